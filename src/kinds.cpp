@@ -1,0 +1,15 @@
+#include "kinds.h"
+
+#include "scenery/backdrop.h"
+
+namespace ic {
+
+std::pair<std::unique_ptr<Entity>, std::string_view> make_kind(std::string_view name) {
+#define IC_MAKE(kind, Class) \
+  if (name == #kind) return {std::unique_ptr<Entity>(std::make_unique<Class>()), std::string_view(Class::kKind)};
+  IC_KINDS(IC_MAKE)
+#undef IC_MAKE
+  return {std::unique_ptr<Entity>(), std::string_view()};
+}
+
+}  // namespace ic

@@ -1,0 +1,20 @@
+// Every entity kind of the game, one line each: the name the world and the tables use, and
+// the class. The factory that makes a kind from its name is built from this list.
+#pragma once
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "runtime/entity.h"
+
+#define IC_KINDS(X)      \
+  X(backdrop, Backdrop)  \
+  /* play */             \
+  /* state */            \
+  /* navigation */       \
+  /* shop */
+
+namespace ic {
+// The entity of the kind named, with that kind's static name; null for an unknown kind.
+std::pair<std::unique_ptr<Entity>, std::string_view> make_kind(std::string_view name);
+}  // namespace ic

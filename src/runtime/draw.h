@@ -1,0 +1,39 @@
+// The drawing context handlers use: a current font, colour, opacity and alignment, and
+// calls that append to the frame's DrawList.
+#pragma once
+#include <string_view>
+
+#include "runtime/draw_list.h"
+
+namespace ic {
+
+class Draw {
+ public:
+  void begin(DrawList* list, View view);
+  void set_kind(std::string_view kind) { kind_ = kind; }
+
+  void set_font(Font f) { font_ = f; }
+  void set_colour(Color c) { colour_ = c; }
+  Color colour() const { return colour_; }
+  void set_alpha(double a) { alpha_ = a; }
+  double alpha() const { return alpha_; }
+  void set_halign(HAlign h) { halign_ = h; }
+  void set_valign(VAlign v) { valign_ = v; }
+
+  void text(double x, double y, std::string_view s);
+  void sprite(const Sprite* s, double frame, double x, double y, double xscale = 1, double yscale = 1,
+              double angle = 0, double alpha = 1);
+  void healthbar(double x1, double y1, double x2, double y2, double amount, Color back, Color mincol,
+                 Color maxcol, bool show_back, bool show_border);
+
+ private:
+  DrawList* list_ = nullptr;
+  std::string_view kind_;
+  Font font_ = Font::font1;
+  Color colour_ = kWhite;
+  double alpha_ = 1;
+  HAlign halign_ = HAlign::left;
+  VAlign valign_ = VAlign::top;
+};
+
+}  // namespace ic

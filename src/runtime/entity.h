@@ -1,0 +1,101 @@
+// The entity: an object of the world with a position, a sprite, three frame timers, motion,
+// and the handlers the frame loop calls. A kind derives from Entity, names itself in kKind,
+// and overrides only the handlers it answers.
+#pragma once
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "runtime/geometry.h"
+
+namespace ic {
+
+class World;
+class Draw;
+struct GameState;
+struct Sprite;
+struct Path;
+
+// Instance values a kind shows in the driver's dump.
+using VarValue = std::variant<double, std::string>;
+using Vars = std::vector<std::pair<std::string, VarValue>>;
+
+class Entity {
+ public:
+  virtual ~Entity() = default;
+
+  std::string_view kind() const { return kind_; }
+  int id() const { return id_; }
+  World& world() const { return *world_; }
+  GameState& state() const;
+
+  double x = 0, y = 0;
+  double frame = 0;       // sprite frame index, grows by anim_speed each frame
+  double anim_speed = 1;  // sprite frames per game frame; 0 keeps the frame handlers set
+  double xscale = 1, yscale = 1, angle = 0, alpha = 1;
+  bool visible = true;
+  int depth = 0;          // higher is further back
+  double speed = 0, direction = 0;  // pixels per frame; degrees counter-clockwise, y down
+
+  void set_sprite(std::string_view name);
+  void set_sprite(const Sprite* s) { sprite_ = s; }
+  const Sprite* sprite() const { return sprite_; }
+  std::string_view sprite_name() const;
+
+  // Timer i (0..2) fires exactly `frames` frames from now; frames <= 0 disarms it.
+  void set_timer(int i, int frames);
+  // Frames left on timer i, or -1 when it is not armed.
+  int timer(int i) const;
+
+  // Runs the destroy handler at once; the entity gets nothing more and leaves the world at
+  // the end of the frame.
+  void destroy();
+  bool destroyed() const { return destroyed_; }
+  bool active() const { return active_; }
+
+  // Follows a stored path at `speed` pixels per frame, placed with its start here, and stops
+  // at its end. An unknown path does nothing.
+  void path_start(std::string_view path, double speed);
+  bool on_path() const { return path_ != nullptr; }
+
+  // The pointer area in world coordinates: the sprite's rectangle around its origin, times the
+  // scale. Kinds may define their own. No sprite, no area.
+  virtual bool area(Rect& out) const;
+  virtual void vars(Vars& /*out*/) const {}
+
+  virtual void on_create() {}
+  virtual void on_game_start() {}
+  virtual void on_begin_step() {}
+  virtual void on_timer(int /*index*/) {}
+  virtual void on_back_key() {}
+  virtual void on_pressed() {}
+  virtual void on_held() {}
+  virtual void on_released() {}
+  virtual void on_step() {}
+  virtual void on_draw() { draw_self(); }
+  virtual void on_game_end() {}
+  virtual void on_destroy() {}
+
+ protected:
+  void draw_self();
+  Draw& draw() const;
+
+ private:
+  friend class World;
+  void follow_path();
+
+  World* world_ = nullptr;
+  std::string_view kind_;
+  int id_ = 0;
+  const Sprite* sprite_ = nullptr;
+  long fire_at_[3] = {-1, -1, -1};  // absolute frame, or -1
+  long paused_left_[3] = {-1, -1, -1};
+  bool destroyed_ = false;
+  bool active_ = true;
+  const Path* path_ = nullptr;
+  double path_speed_ = 0, path_pos_ = 0, path_x0_ = 0, path_y0_ = 0;
+};
+
+}  // namespace ic

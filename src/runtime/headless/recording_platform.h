@@ -1,0 +1,69 @@
+// The headless platform: it plays nothing and shows nothing, it only remembers what the game
+// asked for, so tests and the driver can look.
+#pragma once
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "runtime/platform.h"
+
+namespace ic {
+
+class RecordingAudio : public Audio {
+ public:
+  struct Play {
+    Sound sound;
+    int priority;
+    bool loop;
+  };
+  void play(Sound s, int priority, bool loop) override { plays.push_back({s, priority, loop}); }
+  void set_gain(Sound s, double g) override { gains[static_cast<size_t>(s)] = g; }
+  void stop_all() override { ++stops; }
+  double master_gain() const override { return master; }
+  void set_master_gain(double g) override { master = g; }
+
+  std::vector<Play> plays;
+  std::array<double, kSoundCount> gains{1, 1, 1, 1};
+  double master = 1;
+  int stops = 0;
+};
+
+// A save folder in memory, for in-process tests.
+class MemorySaveStore : public SaveStore {
+ public:
+  bool exists(const std::string& name) override { return files.count(name) != 0; }
+  std::optional<std::string> read(const std::string& name) override {
+    auto it = files.find(name);
+    if (it == files.end()) return std::nullopt;
+    return it->second;
+  }
+  bool write(const std::string& name, std::string_view data) override {
+    if (fail_writes) return false;
+    files[name] = std::string(data);
+    ++writes;
+    return true;
+  }
+  bool rename(const std::string& from, const std::string& to) override {
+    auto it = files.find(from);
+    if (it == files.end()) return false;
+    files[to] = it->second;
+    files.erase(from);
+    return true;
+  }
+  bool remove(const std::string& name) override { return files.erase(name) != 0; }
+
+  std::map<std::string, std::string> files;
+  int writes = 0;
+  bool fail_writes = false;
+};
+
+class RecordingPortal : public Portal {
+ public:
+  bool present() override { return is_present; }
+  void submit(const std::string& statistic, double value) override { submitted.emplace_back(statistic, value); }
+  bool is_present = false;
+  std::vector<std::pair<std::string, double>> submitted;
+};
+
+}  // namespace ic

@@ -1,0 +1,251 @@
+#include "runtime/world.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace ic {
+
+std::string_view sound_name(Sound s) {
+  switch (s) {
+    case Sound::snd_tap: return "snd_tap";
+    case Sound::snd_move: return "snd_move";
+    case Sound::snd_buy: return "snd_buy";
+    case Sound::snd_music: return "snd_music";
+  }
+  return "";
+}
+
+World::World(Platform& platform, const SpriteBank& sprites, const PathBank& paths, Config config)
+    : platform_(platform), sprites_(sprites), paths_(paths), config_(std::move(config)), random_(config_.seed) {}
+
+World::~World() = default;
+
+void World::adopt(std::unique_ptr<Entity> owned, std::string_view kind, double x, double y) {
+  Entity& e = *owned;
+  e.world_ = this;
+  e.kind_ = kind;
+  e.id_ = next_id_++;
+  e.x = x;
+  e.y = y;
+  entities_.push_back(std::move(owned));
+  e.on_create();
+}
+
+Entity* World::create_kind(std::string_view kind, double x, double y) {
+  if (!config_.factory) return nullptr;
+  auto [owned, name] = config_.factory(kind);
+  if (!owned) return nullptr;
+  Entity* e = owned.get();
+  adopt(std::move(owned), name, x, y);
+  return e;
+}
+
+std::vector<Entity*> World::all_of(std::string_view kind, bool include_inactive) {
+  std::vector<Entity*> out;
+  for (auto& e : entities_)
+    if (!e->destroyed_ && (e->active_ || include_inactive) && e->kind_ == kind) out.push_back(e.get());
+  return out;
+}
+
+Entity* World::find(int id) {
+  for (auto& e : entities_)
+    if (e->id_ == id && !e->destroyed_) return e.get();
+  return nullptr;
+}
+
+void World::deactivate(Entity& e) {
+  if (!e.active_) return;
+  for (int i = 0; i < 3; ++i) e.paused_left_[i] = e.fire_at_[i] < 0 ? -1 : std::max(1L, e.fire_at_[i] - frame_);
+  e.active_ = false;
+}
+
+void World::activate(Entity& e) {
+  if (e.active_) return;
+  for (int i = 0; i < 3; ++i) e.fire_at_[i] = e.paused_left_[i] < 0 ? -1 : frame_ + e.paused_left_[i];
+  e.active_ = true;
+}
+
+void World::deactivate_kind(std::string_view kind) {
+  for (auto* e : all_of(kind)) deactivate(*e);
+}
+
+void World::activate_kind(std::string_view kind) {
+  for (auto* e : all_of(kind, true)) activate(*e);
+}
+
+namespace {
+// The port (view-sized) fitted into the display with letterboxing: scale and offsets.
+void fit(const View& v, const Display& d, double& scale, double& ox, double& oy) {
+  double w = v.w > 0 ? v.w : 1, h = v.h > 0 ? v.h : 1;
+  double dw = d.width > 0 ? d.width : w, dh = d.height > 0 ? d.height : h;
+  scale = std::min(dw / w, dh / h);
+  ox = (dw - w * scale) / 2;
+  oy = (dh - h * scale) / 2;
+}
+}  // namespace
+
+void World::display_to_world(double dx, double dy, double& wx, double& wy) const {
+  double s, ox, oy;
+  fit(view_, platform_.display, s, ox, oy);
+  wx = view_.left() + (dx - ox) / s;
+  wy = view_.top() + (dy - oy) / s;
+}
+
+void World::world_to_display(double wx, double wy, double& dx, double& dy) const {
+  double s, ox, oy;
+  fit(view_, platform_.display, s, ox, oy);
+  dx = ox + (wx - view_.left()) * s;
+  dy = oy + (wy - view_.top()) * s;
+}
+
+void World::play_sound(Sound s, int priority, bool loop) {
+  sound_log_.push_back({s, priority, loop});
+  platform_.audio.play(s, priority, loop);
+}
+
+std::vector<World::SoundStart> World::take_sound_log() { return std::exchange(sound_log_, {}); }
+
+void World::request_end() {
+  if (!restarting_) end_requested_ = true;  // an end asked for during a restart is ignored
+}
+
+template <class F>
+void World::each_live(F f) {
+  // Entities created during the phase join from the next phase.
+  size_t n = entities_.size();
+  for (size_t k = 0; k < n; ++k) {
+    Entity& e = *entities_[k];
+    if (!e.destroyed_ && e.active_) f(e);
+  }
+}
+
+void World::start() {
+  if (config_.place) config_.place(*this);
+  each_live([](Entity& e) { e.on_game_start(); });
+}
+
+// One frame. The order is the game's contract:
+//   begin step; timers 0, 1, 2 of each entity; the back key; pointer pressed, held, released;
+//   step; motion, paths and animation; drawing; removal, restart or end.
+void World::frame(const InputFrame& in) {
+  if (ended_) return;
+  ++frame_;
+  update_pointer(in);
+  each_live([](Entity& e) { e.on_begin_step(); });
+  run_timers();
+  if (in.back) each_live([](Entity& e) { e.on_back_key(); });
+  pointer_events();
+  each_live([](Entity& e) { e.on_step(); });
+  move_and_animate();
+  draw_frame();
+  finish_frame();
+  platform_.clock.frame_passed();
+}
+
+void World::update_pointer(const InputFrame& in) {
+  pointer_.pressed = in.pressed;
+  pointer_.released = in.released;
+  pointer_.held = in.down || in.pressed;
+  display_to_world(in.x, in.y, pointer_.x, pointer_.y);
+}
+
+void World::run_timers() {
+  each_live([this](Entity& e) {
+    for (int i = 0; i < 3; ++i) {
+      if (e.destroyed_ || !e.active_) return;
+      if (e.fire_at_[i] >= 0 && e.fire_at_[i] <= frame_) {
+        e.fire_at_[i] = -1;
+        e.on_timer(i);
+      }
+    }
+  });
+}
+
+void World::pointer_events() {
+  if (!pointer_.pressed && !pointer_.held && !pointer_.released) return;
+  // Topmost first: lowest depth, then the most recently created.
+  std::vector<Entity*> hit;
+  size_t n = entities_.size();
+  for (size_t k = n; k-- > 0;) {
+    Entity& e = *entities_[k];
+    Rect r;
+    if (!e.destroyed_ && e.active_ && e.area(r) && r.contains(pointer_.x, pointer_.y)) hit.push_back(&e);
+  }
+  std::stable_sort(hit.begin(), hit.end(), [](Entity* a, Entity* b) { return a->depth < b->depth; });
+  auto each = [&](void (Entity::*handler)()) {
+    for (Entity* e : hit)
+      if (!e->destroyed_ && e->active_) (e->*handler)();
+  };
+  if (pointer_.pressed) each(&Entity::on_pressed);
+  if (pointer_.held) each(&Entity::on_held);
+  if (pointer_.released) each(&Entity::on_released);
+}
+
+void World::move_and_animate() {
+  each_live([](Entity& e) {
+    if (e.speed != 0) {
+      double rad = e.direction * std::numbers::pi / 180;
+      e.x += e.speed * std::cos(rad);
+      e.y -= e.speed * std::sin(rad);
+    }
+    if (e.path_) e.follow_path();
+    if (e.sprite_ && e.anim_speed != 0) {
+      int n = e.sprite_->frames();
+      e.frame += e.anim_speed;
+      if (n > 0 && (e.frame >= n || e.frame < 0)) e.frame = std::fmod(std::fmod(e.frame, n) + n, n);
+    }
+  });
+}
+
+void World::draw_frame() {
+  if (Entity* f = find(follow_id_)) {
+    view_.x = f->x;
+    view_.y = f->y;
+  }
+  draw_.begin(&drawn_, view_);
+  std::vector<Entity*> order;
+  for (auto& e : entities_)
+    if (!e->destroyed_ && e->active_ && e->visible) order.push_back(e.get());
+  std::stable_sort(order.begin(), order.end(), [](Entity* a, Entity* b) { return a->depth > b->depth; });
+  for (Entity* e : order) {
+    if (e->destroyed_) continue;
+    draw_.set_kind(e->kind_);
+    e->on_draw();
+  }
+}
+
+void World::finish_frame() {
+  std::erase_if(entities_, [](const std::unique_ptr<Entity>& e) { return e->destroyed_; });
+  if (restart_requested_) {
+    restart();
+  } else if (end_requested_) {
+    end_game();
+  }
+}
+
+void World::run_game_end() {
+  each_live([](Entity& e) { e.on_game_end(); });
+}
+
+void World::restart() {
+  restart_requested_ = false;
+  restarting_ = true;
+  run_game_end();
+  platform_.audio.stop_all();
+  entities_.clear();  // no destroy handlers
+  follow_id_ = -1;
+  start();
+  restarting_ = false;
+  end_requested_ = false;
+}
+
+void World::end_game() {
+  if (ended_) return;
+  restarting_ = true;  // the end is under way: further end requests change nothing
+  run_game_end();
+  restarting_ = false;
+  ended_ = true;
+}
+
+}  // namespace ic

@@ -1,0 +1,18 @@
+// A screen's background picture: it only shows its sprite, behind everything else.
+#pragma once
+#include "runtime/entity.h"
+
+namespace ic {
+
+class Backdrop : public Entity {
+ public:
+  static constexpr const char* kKind = "backdrop";
+  void on_create() override {
+    depth = 1000;
+    anim_speed = 0;
+  }
+  // Backgrounds take no taps.
+  bool area(Rect&) const override { return false; }
+};
+
+}  // namespace ic

@@ -1,0 +1,153 @@
+// Every global value of the game and its five tables. One plain struct, owned by the World;
+// handlers read and write it directly. The names are the game's own.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace ic {
+
+// A table cell as the driver shows it: a number, or a text (names, sprites, kinds).
+using Cell = std::variant<double, std::string>;
+
+// MpcItems: equipment, raises GPC.
+struct MpcItem {
+  std::string name;         // 0
+  double base_price = 0;    // 1
+  double effect = 0;        // 2
+  double times_bought = 0;  // 3
+  double price = 0;         // 4 current price
+  std::string icon;         // 5 sprite
+  double cycle = 0;         // 6 purchases since the multiplier last grew
+  double multiplier = 1;    // 7
+  static constexpr int kColumns = 8;
+  Cell cell(int c) const;
+  bool set(int c, double v);
+};
+
+// MPSArray: groceries, raises GPS. Its column order differs from MpcItems.
+struct MpsItem {
+  std::string name;         // 0
+  double base_price = 0;    // 1
+  double times_bought = 0;  // 2
+  double price = 0;         // 3
+  double effect = 0;        // 4
+  std::string icon;         // 5
+  double cycle = 0;         // 6
+  double multiplier = 1;    // 7
+  static constexpr int kColumns = 8;
+  Cell cell(int c) const;
+  bool set(int c, double v);
+};
+
+// GymArray: gym machines, raise OFG and stand in the gym scene once owned.
+struct GymItem {
+  std::string name;         // 0
+  double base_price = 0;    // 1
+  double times_bought = 0;  // 2
+  double price = 0;         // 3
+  double effect = 0;        // 4
+  std::string icon;         // 5
+  std::string decoration;   // 6 entity kind placed once owned ("" for none)
+  double deco_x = 0;        // 7
+  double deco_y = 0;        // 8
+  static constexpr int kColumns = 9;
+  Cell cell(int c) const;
+  bool set(int c, double v);
+};
+
+// AchArray: achievements.
+struct AchRow {
+  std::string title;        // 0
+  std::string requirement;  // 1
+  std::string flavour;      // 2
+  std::string reward;       // 3
+  double achieved = 0;      // 4
+  std::string list_icon;    // 5
+  std::string popup_sprite; // 6
+  double threshold = 0;     // 7
+  static constexpr int kColumns = 8;
+  Cell cell(int c) const;
+  bool set(int c, double v);
+};
+
+// PermaUArray: the prestige row.
+struct PermaURow {
+  std::string name;          // 0 "Pemo Angels"
+  double growth_base = 2.5;  // 1
+  double unclaimed = 0;      // 2
+  double one = 1;            // 3
+  std::string description;   // 4
+  double claimed = 0;        // 5
+  static constexpr int kColumns = 6;
+  Cell cell(int c) const;
+  bool set(int c, double v);
+};
+
+struct GameState {
+  // Progress and play.
+  double money = 0;
+  double mpc = 1;
+  double mps = 0;
+  double ofm = 0;
+  double lifetime_earning = 0;
+  double session_earning = 0;
+  double number_of_taps = 0;
+  double lifetime_number_of_taps = 0;
+  double fights_won = 0;
+  double tutorial = 0;
+  double gym_unlocked = 0;
+  double gym_items = 0;
+  double groceries = 0;
+  double equipement = 0;
+  double is_sound_on = 1;
+  double biceps_color = 1;
+  double time_passed = 0;
+  double video_boost = 1;
+  double fast_multiplier = 1;
+  double shake = 0;
+  double limit_clicks = 0;
+  double fight_start = 0;
+  std::optional<double> angel_worth;  // none until the first angel is created
+  double overview_on = 0;
+  std::optional<double> AchGotten;     // empty text until the first grant
+  double color_pick = 0;
+
+  // Item lists: handles of the six buttons of each list (entity ids, -1 none).
+  double buttonD = -1, button1 = -1, button2 = -1, button3 = -1, button4 = -1, button5 = -1;
+  double buttonDg = -1, button1g = -1, button2g = -1, button3g = -1, button4g = -1, button5g = -1;
+  double buttonDo = -1, button1o = -1, button2o = -1, button3o = -1, button4o = -1, button5o = -1;
+  // Scroll state shared by the shop lists.
+  double i = 1, spacing = 133, move_by = 7, y_difference = 133;
+  double movedup_mpc = 0, not_moving_up_mpc = 1, moved_mpc = 0, not_moving_mpc = 1;
+  double movedup = 0, not_moving_up = 1, moved = 0, not_moving = 1;
+  double movedup_ofm = 0, not_moving_up_ofm = 1, moved_ofm = 0, not_moving_ofm = 1;
+  // The gym's overview slide.
+  double distance = 720, distance_moved = 0, overview_move_by = 20, not_moving_overview = 1;
+
+  std::vector<MpcItem> MpcItems;
+  std::vector<MpsItem> MPSArray;
+  std::vector<GymItem> GymArray;
+  std::vector<AchRow> AchArray;
+  std::vector<PermaURow> PermaUArray;
+
+  // One fifth more income for each claimed angel.
+  double prestige_factor() const;
+};
+
+// A global by name, for the driver's dump and `set`.
+struct GlobalRef {
+  std::string_view name;
+  std::variant<double*, std::optional<double>*> value;
+  bool empty_is_text = false;  // an empty optional shows as "" rather than null
+};
+std::vector<GlobalRef> globals(GameState& s);
+
+// Cells of a table by name, for the driver. Rows in order, cells in column order.
+std::vector<std::vector<Cell>> table_cells(const GameState& s, std::string_view table);
+bool set_table_cell(GameState& s, std::string_view table, int row, int col, double v);
+inline constexpr std::string_view kTableNames[] = {"MpcItems", "MPSArray", "GymArray", "AchArray", "PermaUArray"};
+
+}  // namespace ic
