@@ -1,9 +1,12 @@
 // The placed entities of the world: kind, x, y, in creation order. The order matters: it is
 // the order of every phase of every frame.
-#include "world_layout.h"
-
+//
+// The grid (400 x 720 screens, centres): gym (600,1080), main (1000,1080), grocery shop
+// (1400,1080), equipment shop (1800,1080), stats and settings (1000,360), achievements
+// (1000,1800), fight (200,1080), challenge (1800,1800).
 #include "runtime/world.h"
 #include "scenery/backdrop.h"
+#include "world_layout.h"
 
 namespace ic {
 
@@ -12,7 +15,7 @@ void backdrop(World& w, const char* sprite, double x, double y) { w.create<Backd
 }  // namespace
 
 void place_world(World& w) {
-  // Backgrounds: one picture per screen, top-left corners.
+  // Backgrounds: one picture per screen, at its top-left corner. The main screen's is `room`.
   backdrop(w, "spr_bg_gym", 400, 720);
   backdrop(w, "spr_bg_grocery", 1200, 720);
   backdrop(w, "spr_bg_equipment", 1600, 720);
@@ -20,6 +23,14 @@ void place_world(World& w) {
   backdrop(w, "spr_bg_achievements", 800, 1440);
   backdrop(w, "spr_bg_fight", 0, 720);
   backdrop(w, "spr_bg_challenge", 1600, 1440);
+
+  // --- state: tables the save file keeps (achievements, prestige) ---
+
+  // --- play: the controller, the tap area, the input gate, the HUD ---
+
+  // --- navigation: camera, view set-up, buttons, swipes ---
+
+  // --- shops: the three lists, their headers and rails, the gym ---
 }
 
 }  // namespace ic

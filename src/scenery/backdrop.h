@@ -1,6 +1,7 @@
 // A screen's background picture: it only shows its sprite, behind everything else.
 #pragma once
 #include "runtime/entity.h"
+#include "scenery/depths.h"
 
 namespace ic {
 
@@ -8,7 +9,7 @@ class Backdrop : public Entity {
  public:
   static constexpr const char* kKind = "backdrop";
   void on_create() override {
-    depth = 1000;
+    depth = depth::kBackground;
     anim_speed = 0;
   }
   // Backgrounds take no taps.
