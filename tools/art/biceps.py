@@ -14,8 +14,8 @@ import sys
 import os
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from artlib import (OUT, LIME, WHITE, n, svg, write_frames, circle_d, hull_d, mix, path,
-                    ellipse, circle, star_d, darker)
+from artlib import (OUT, LIME, WHITE, n, svg, write_frames, circle_d, hull_d, path, ellipse,
+                    star_d, smooth_d, lighter)
 
 SIZE = 320
 SKINS = {
@@ -24,8 +24,8 @@ SKINS = {
     "black": ("#8d5b3d", "#6a3f28", "#4e2c1b", 0.4),
     "yellow": ("#ffd43b", "#f0a520", "#d98a12", 0.65),
 }
-SLEEVE = ("#4a7bd1", "#3a62aa")      # steel-blue shirt sleeve
 DROP = ("#9fdcff", "#5fb4e6")
+SLEEVE = True   # a shirt sleeve over the shoulder (else a bare deltoid)
 FLEX = [0.0, 0.62, 1.0, 0.4]          # how far each frame is into the flex
 
 
@@ -160,28 +160,28 @@ def union_bbox(boxes):
 # ---- the arm in its design frame ------------------------------------------------------
 
 def build(m, f, tier):
-    """Returns the arm's parts for muscle m (0 skinny .. 1 huge) and flex f (0 .. 1).
+    """The arm's parts for muscle m (0 skinny .. 1 huge) and flex f (0 relaxed .. 1 full).
 
-    Parts are (name, [primitives], fill kind) back to front; points of interest for the
-    details go in `pts`."""
+    Returns the skin primitives back to front as (name, [primitives]) and a dict of the
+    points the details are drawn from."""
     P = {}
     Lu = 172.0
     S = (0.0, 0.0)
     E = (Lu, 6.0)
     rs = lerp(25, 56, m)          # shoulder
     re = lerp(16, 31, m)          # elbow
-    P["rs"], P["re"] = rs, re
+    P.update(S=S, E=E, rs=rs, re=re)
 
     upper = Hull(S, rs, E, re)
     # Triceps hangs under the upper arm.
     tri = Ellipse(Lu * 0.44, lerp(6, 16, m), lerp(52, 80, m), lerp(19, 40, m), 3)
-    # Biceps bulge rises on top, higher and rounder as the arm flexes.
-    bx = lerp(44, 84, m) * (0.9 + 0.1 * f)
-    by = lerp(17, 56, m) * (0.72 + 0.28 * f)
-    bcx = Lu * lerp(0.47, 0.55, f)
+    # Biceps rises on top, higher and rounder as the arm flexes.
+    bx = lerp(42, 76, m) * (0.9 + 0.1 * f)
+    by = lerp(16, 60, m) * (0.7 + 0.3 * f)
+    bcx = Lu * lerp(0.47, 0.56, f)
     r_mid = lerp(rs, re, bcx / Lu)
-    bcy = -r_mid + by * lerp(0.62, 0.3, f) + lerp(4, 8, m)
-    bic = Ellipse(bcx, bcy, bx, by, lerp(-4, -9, f))
+    bcy = -r_mid + by * lerp(0.62, 0.2, f) + lerp(4, 8, m)
+    bic = Ellipse(bcx, bcy, bx, by, lerp(-4, -10, f))
     P["bic"] = bic
 
     # Forearm swings up from the elbow; relaxed it leans outward.
@@ -194,36 +194,24 @@ def build(m, f, tier):
     fore = Hull(E, re * 1.02, W, rw)
     fm_c = (E[0] + up[0] * Lf * 0.36 + right[0] * re * 0.22, E[1] + up[1] * Lf * 0.36 + right[1] * re * 0.22)
     fm = Ellipse(fm_c[0], fm_c[1], lerp(40, 60, m), lerp(13, 31, m), math.degrees(th) - 90 + 4)
-    P.update(E=E, W=W, up=up, right=right, th=th, Lf=Lf, rw=rw, fm=fm)
+    P.update(W=W, up=up, right=right, th=th, Lf=Lf, rw=rw, fm=fm)
 
     # Fist on top of the forearm, fingers curled toward the shoulder (left).
-    fr_perp = lerp(21, 38, m)
-    fr_along = lerp(19, 33, m)
-    F = (W[0] + up[0] * fr_along * 0.85, W[1] + up[1] * fr_along * 0.85)
-    fist = Ellipse(F[0], F[1], fr_perp, fr_along, math.degrees(th))
+    hw = lerp(20, 36, m)
+    hh = lerp(18, 31, m)
+    F = (W[0] + up[0] * hh * 0.8 - right[0] * hw * 0.1, W[1] + up[1] * hh * 0.8 - right[1] * hw * 0.1)
+    fist = RoundRect(F[0], F[1], hw, hh, hh * 0.75, math.degrees(th))
     fingers = []
-    fr = fr_along * 0.36
-    for i in range(3):
-        k = (i - 1) * 0.62 * fr_along + fr_along * 0.06
-        cx = F[0] - right[0] * fr_perp * 0.72 + up[0] * k
-        cy = F[1] - right[1] * fr_perp * 0.72 + up[1] * k
-        fingers.append(Circle(cx, cy, fr))
-    P.update(F=F, fist=fist, fingers=fingers, fr_perp=fr_perp, fr_along=fr_along)
+    rf = hh * 0.3
+    for i in range(4):
+        k = (-0.66 + 0.44 * i) * hh
+        fingers.append(Circle(F[0] - right[0] * hw * 0.8 + up[0] * -k, F[1] - right[1] * hw * 0.8 + up[1] * -k, rf))
+    P.update(F=F, fist=fist, fingers=fingers, hw=hw, hh=hh, rf=rf)
 
-    # Shirt sleeve over the shoulder: loose on the skinny arm, stretched on the big one.
-    sl = Ellipse(-rs * 0.18, -rs * 0.05, rs * lerp(1.5, 1.16, m), rs * lerp(1.42, 1.14, m), -10)
-    P["sleeve"] = sl
-
-    parts = [
-        ("tri", [tri], "skin"),
-        ("upper", [upper], "skin"),
-        ("bic", [bic], "skin"),
-        ("fore", [fore], "skin"),
-        ("fm", [fm], "skin"),
-        ("fist", [fist], "skin"),
-        ("fingers", fingers, "skin"),
-        ("sleeve", [sl], "sleeve"),
-    ]
+    delt = Ellipse(S[0] + rs * 0.12, S[1] - rs * 0.1, rs * 1.08, rs * 0.96, -18)
+    P["delt"] = delt
+    parts = [("tri", [tri]), ("upper", [upper]), ("delt", [delt]), ("bic", [bic]), ("fore", [fore]), ("fm", [fm]),
+             ("fingers", fingers), ("fist", [fist])]
     return parts, P
 
 
@@ -236,9 +224,11 @@ def fit(tier):
     m = tier_muscle(tier)
     boxes = []
     for f in FLEX:
-        parts, _ = build(m, f, tier)
-        for _, prims, _ in parts:
+        parts, P = build(m, f, tier)
+        for _, prims in parts:
             boxes += [p.bbox() for p in prims]
+        r = P["rs"] * sleeve_k(m)
+        boxes.append((-r - P["rs"] * 0.1, -r, r, r))
     x0, y0, x1, y1 = union_bbox(boxes)
     target = SIZE * lerp(0.56, 0.975, (tier - 1) / 5)
     s = target / max(x1 - x0, y1 - y0)
@@ -247,135 +237,176 @@ def fit(tier):
     return s, ox, oy
 
 
+def sleeve_k(m):
+    return lerp(1.3, 1.08, m)
+
+
 # ---- drawing ---------------------------------------------------------------------------
 
-def mp(P, key, s, ox, oy):
-    x, y = P[key]
-    return (x * s + ox, y * s + oy)
+def qpath(a, c, b):
+    return f"M{n(a[0])},{n(a[1])} Q{n(c[0])},{n(c[1])} {n(b[0])},{n(b[1])}"
+
+
+def sleeve(cx, cy, R, fill_a, fill_b):
+    """Shirt sleeve over the shoulder: a round cap cut by the cuff on its right."""
+    def p(ang, rr=R, c=(cx, cy)):
+        a = math.radians(ang)
+        return (c[0] + rr * math.cos(a), c[1] + rr * math.sin(a))
+
+    def shape(c, rr, bulge):
+        a1, a2 = p(-64, rr, c), p(72, rr, c)
+        ctrl = p(4, rr * bulge, c)
+        return (f"M{n(a1[0])},{n(a1[1])} A{n(rr)},{n(rr)} 0 1 0 {n(a2[0])},{n(a2[1])} "
+                f"Q{n(ctrl[0])},{n(ctrl[1])} {n(a1[0])},{n(a1[1])} Z")
+    out = [path(shape((cx, cy), R, 1.02), fill=fill_b)]
+    k = R * 0.12
+    out.append(path(shape((cx - k, cy - k), R * 0.84, 0.95), fill=fill_a))
+    # lime trim along the cuff
+    a1, a2 = p(-64), p(72)
+    b1, b2 = p(-82), p(92)
+    c_out, c_in = p(4, R * 1.02), p(4, R * 0.62)
+    trim = (f"M{n(a1[0])},{n(a1[1])} Q{n(c_out[0])},{n(c_out[1])} {n(a2[0])},{n(a2[1])} "
+            f"A{n(R)},{n(R)} 0 0 0 {n(b2[0])},{n(b2[1])} Q{n(c_in[0])},{n(c_in[1])} {n(b1[0])},{n(b1[1])} "
+            f"A{n(R)},{n(R)} 0 0 0 {n(a1[0])},{n(a1[1])} Z")
+    out.append(path(trim, fill=LIME))
+    out.append(path(qpath(b1, c_in, b2), fill="none", stroke=OUT, stroke_width=1.5, stroke_opacity=0.7))
+    # cloth folds running back from the cuff
+    for a0, c0, e0 in ((-38, (-0.05, -0.62), (-0.38, -0.52)), (40, (0.05, 0.5), (-0.32, 0.5))):
+        st = p(a0, R * 0.7)
+        out.append(path(qpath(st, (cx + c0[0] * R, cy + c0[1] * R), (cx + e0[0] * R, cy + e0[1] * R)),
+                        fill="none", stroke=OUT, stroke_width=2.2, stroke_opacity=0.75))
+    out.append(path(shape((cx, cy), R, 1.02), fill="none", stroke=OUT, stroke_width=3.5))
+    # highlight
+    hx, hy = p(215, R * 0.62)
+    out.append(ellipse(hx, hy, R * 0.24, R * 0.1, -45, fill=WHITE, fill_opacity=0.35))
+    # a little wider than tall, like a sleeve around the arm
+    return [f'<g transform="translate({n(cx)} {n(cy)}) scale(1 0.9) translate({n(-cx)} {n(-cy)})">'] + out + ["</g>"]
+
+
+def vein(points, colour, w):
+    return path(smooth_d(points), fill="none", stroke=colour, stroke_width=w, stroke_opacity=0.85)
 
 
 def draw(colour, tier, frame):
-    base, shade, vein, hl = SKINS[colour]
+    base, shade, vcol, hl = SKINS[colour]
     m = tier_muscle(tier)
     f = FLEX[frame]
     s, ox, oy = fit(tier)
     parts, P = build(m, f, tier)
-    parts = [(name, [p.map(s, ox, oy) for p in prims], kind) for name, prims, kind in parts]
-    M = {k: (v.map(s, ox, oy) if hasattr(v, "map") else v) for k, v in P.items() if k in ("bic", "fm", "fist", "sleeve")}
-    E = mp(P, "E", s, ox, oy)
-    W = mp(P, "W", s, ox, oy)
-    F = mp(P, "F", s, ox, oy)
+    parts = [(name, [p.map(s, ox, oy) for p in prims]) for name, prims in parts]
+    T = lambda q: (q[0] * s + ox, q[1] * s + oy)
+    bic, fm, fist = P["bic"].map(s, ox, oy), P["fm"].map(s, ox, oy), P["fist"].map(s, ox, oy)
+    fingers = [c.map(s, ox, oy) for c in P["fingers"]]
+    S, E, W, F = T(P["S"]), T(P["E"]), T(P["W"]), T(P["F"])
     up, right = P["up"], P["right"]
-    rw = P["rw"] * s
-    fr_perp, fr_along = P["fr_perp"] * s, P["fr_along"] * s
+    rs, re, rw = P["rs"] * s, P["re"] * s, P["rw"] * s
+    hw, hh, rf = P["hw"] * s, P["hh"] * s, P["rf"] * s
+    at = lambda c, a, u: (c[0] + right[0] * a + up[0] * u, c[1] + right[1] * a + up[1] * u)
     out = []
 
-    # 1. merged outline
-    for _, prims, kind in parts:
+    # 1. merged outline, 2. cel-shaded fills back to front
+    for _, prims in parts:
         for p in prims:
             out.append(path(p.d(), fill=OUT, stroke=OUT, stroke_width=6))
-    # 2. fills with cel shade, back to front
-    for name, prims, kind in parts:
-        b, sh = (base, shade) if kind == "skin" else SLEEVE
-        lam = {"tri": 0.8, "upper": 0.8, "bic": 0.8, "fore": 0.76, "fm": 0.74, "fist": 0.78,
-               "fingers": 0.78, "sleeve": 0.8}[name]
+    lams = {"delt": 0.8, "tri": 0.8, "upper": 0.8, "bic": 0.8, "fore": 0.76, "fm": 0.74, "fist": 0.8, "fingers": 0.7}
+    for name, prims in parts:
         for p in prims:
-            out.append(path(p.d(), fill=sh))
-            out.append(path(p.lit(lam).d(), fill=b))
-        if name == "fingers":
-            # finger separations
-            for p in prims:
-                out.append(path(p.d(), fill="none", stroke=OUT, stroke_width=2))
-        if name == "fist":
-            pass
+            out.append(path(p.d(), fill=shade))
+            out.append(path(p.lit(lams[name]).d(), fill=base))
 
-    bic = M["bic"]
-    # 3. details: crease where the biceps meets the forearm, triceps line
-    crease_a = bic.point(20, 1.0)
-    crease_b = bic.point(55, 0.93)
-    ctrl = (crease_a[0] + (crease_b[0] - crease_a[0]) * 0.5 + 4, crease_a[1] + (crease_b[1] - crease_a[1]) * 0.5 + 2)
-    out.append(path(f"M{n(crease_a[0])},{n(crease_a[1])} Q{n(ctrl[0])},{n(ctrl[1])} {n(crease_b[0])},{n(crease_b[1])}",
+    # 3. details
+    # crease where the biceps meets the forearm
+    ca, cb = bic.point(18, 1.0), bic.point(58, 0.9)
+    out.append(path(qpath(ca, ((ca[0] + cb[0]) / 2 + 4, (ca[1] + cb[1]) / 2 + 2), cb),
                     fill="none", stroke=OUT, stroke_width=2))
     if tier >= 3:
-        # muscle definition under the biceps
-        a = bic.point(110, 0.98)
-        b = bic.point(150, 0.98)
-        out.append(path(f"M{n(a[0])},{n(a[1])} Q{n((a[0]+b[0])/2)},{n((a[1]+b[1])/2 + 3)} {n(b[0])},{n(b[1])}",
-                        fill="none", stroke=OUT, stroke_width=2, stroke_opacity=0.55))
-    # elbow point
-    ex, ey = E[0] + right[0] * P["re"] * s * 0.45, E[1] + right[1] * P["re"] * s * 0.45 + P["re"] * s * 0.35
-    out.append(path(f"M{n(ex - 5)},{n(ey - 3)} q5,5 10,0", fill="none", stroke=OUT, stroke_width=2, stroke_opacity=0.6))
+        a, b = bic.point(112, 0.97), bic.point(150, 0.97)
+        out.append(path(qpath(a, ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2 + 3), b),
+                        fill="none", stroke=OUT, stroke_width=2, stroke_opacity=0.5))
+    # elbow
+    ex, ey = at(E, re * 0.45, -re * 0.3)
+    out.append(path(f"M{n(ex - 5)},{n(ey - 2)} q5,5 10,0", fill="none", stroke=OUT, stroke_width=2, stroke_opacity=0.55))
 
-    # thumb across the front of the fist
-    th0 = (F[0] - right[0] * fr_perp * 0.25 - up[0] * fr_along * 0.05, F[1] - right[1] * fr_perp * 0.25 - up[1] * fr_along * 0.05)
-    thumb = Ellipse(th0[0], th0[1], fr_perp * 0.46, fr_along * 0.3, math.degrees(P["th"]) + 8)
+    # fingers: separations from the outer edge inward, and the thumb across them
+    for i in range(3):
+        c1, c2 = fingers[i], fingers[i + 1]
+        mx, my = (c1.x + c2.x) / 2, (c1.y + c2.y) / 2
+        p0 = (mx - right[0] * rf * 0.95, my - right[1] * rf * 0.95)
+        p1 = (mx + right[0] * rf * 1.25, my + right[1] * rf * 1.25)
+        out.append(path(f"M{n(p0[0])},{n(p0[1])} L{n(p1[0])},{n(p1[1])}", fill="none", stroke=OUT, stroke_width=2))
+    t1, t2 = at(F, -hw * 0.5, -hh * 0.38), at(F, hw * 0.22, -hh * 0.12)
+    thumb = Hull(t1, hh * 0.22, t2, hh * 0.2)
     out.append(path(thumb.d(), fill=base, stroke=OUT, stroke_width=2))
-    # knuckle line on top of the fist
-    k1 = (F[0] - right[0] * fr_perp * 0.2 + up[0] * fr_along * 0.62, F[1] - right[1] * fr_perp * 0.2 + up[1] * fr_along * 0.62)
-    k2 = (F[0] + right[0] * fr_perp * 0.5 + up[0] * fr_along * 0.55, F[1] + right[1] * fr_perp * 0.5 + up[1] * fr_along * 0.55)
-    out.append(path(f"M{n(k1[0])},{n(k1[1])} L{n(k2[0])},{n(k2[1])}", fill="none", stroke=OUT, stroke_width=2, stroke_opacity=0.5))
+    nail = at(F, -hw * 0.58, -hh * 0.38)
+    out.append(ellipse(nail[0], nail[1], hh * 0.1, hh * 0.12, math.degrees(P["th"]), fill=lighter(base, 0.35), stroke=OUT, stroke_width=1.2))
+    # knuckles on top
+    k1, k2, k3 = at(F, -hw * 0.3, hh * 0.58), at(F, hw * 0.05, hh * 0.72), at(F, hw * 0.45, hh * 0.6)
+    out.append(path(smooth_d([k1, k2, k3]), fill="none", stroke=OUT, stroke_width=1.6, stroke_opacity=0.45))
 
     # veins on the strongest arms
     if tier >= 5:
-        vw = 2.2 if tier == 5 else 2.8
-        fm = M["fm"]
-        a, b, c = fm.point(165, 0.55), fm.point(200, 0.2), fm.point(0, 0.5)
-        out.append(path(f"M{n(a[0])},{n(a[1])} Q{n(b[0])},{n(b[1])} {n(c[0])},{n(c[1])}", fill="none", stroke=vein, stroke_width=vw))
-        bb = fm.point(150, 0.1)
-        out.append(path(f"M{n(b[0])},{n(b[1])} Q{n(bb[0])},{n(bb[1])} {n(fm.point(110, 0.6)[0])},{n(fm.point(110, 0.6)[1])}",
-                        fill="none", stroke=vein, stroke_width=vw * 0.8))
-        p1, p2, p3 = bic.point(200, 0.55), bic.point(245, 0.25), bic.point(330, 0.45)
-        out.append(path(f"M{n(p1[0])},{n(p1[1])} Q{n(p2[0])},{n(p2[1])} {n(p3[0])},{n(p3[1])}", fill="none", stroke=vein, stroke_width=vw))
+        vw = 2.0 if tier == 5 else 2.6
+        v = [fm.point(168, 0.62), fm.point(185, 0.18), fm.point(195, -0.2), fm.point(5, 0.25), fm.point(0, 0.62)]
+        v = [fm.point(178, 0.7), fm.point(190, 0.3), fm.point(160, 0.0), fm.point(20, 0.2), fm.point(5, 0.6)]
+        out.append(vein(v, vcol, vw))
+        out.append(vein([v[2], fm.point(120, 0.35), fm.point(95, 0.6)], vcol, vw * 0.75))
+        b = [bic.point(200, 0.5), bic.point(235, 0.35), bic.point(285, 0.4), bic.point(325, 0.55)]
+        out.append(vein(b, vcol, vw))
         if tier == 6:
-            q1, q2 = bic.point(260, 0.3), bic.point(290, 0.7)
-            out.append(path(f"M{n(p2[0])},{n(p2[1])} Q{n(q1[0])},{n(q1[1])} {n(q2[0])},{n(q2[1])}", fill="none", stroke=vein, stroke_width=vw * 0.8))
+            out.append(vein([b[1], bic.point(250, 0.1), bic.point(300, 0.05)], vcol, vw * 0.7))
 
     # sweatband on the wrist of the biggest arm
     if tier == 6:
-        bw = rw * 1.18
-        c1 = (W[0] - up[0] * bw * 0.15, W[1] - up[1] * bw * 0.15)
-        c2 = (W[0] - up[0] * bw * 1.15, W[1] - up[1] * bw * 1.15)
-        band = f"M{n(c1[0] - right[0]*bw)},{n(c1[1] - right[1]*bw)} L{n(c1[0] + right[0]*bw)},{n(c1[1] + right[1]*bw)} " \
-               f"L{n(c2[0] + right[0]*bw*1.08)},{n(c2[1] + right[1]*bw*1.08)} L{n(c2[0] - right[0]*bw*1.04)},{n(c2[1] - right[1]*bw*1.04)} Z"
+        bw = rw * 1.2
+        c1 = (W[0] - up[0] * bw * 0.05, W[1] - up[1] * bw * 0.05)
+        c2 = (W[0] - up[0] * bw * 1.05, W[1] - up[1] * bw * 1.05)
+        q = [(c1, -1.0), (c1, 1.0), (c2, 1.06), (c2, -1.04)]
+        band = "M" + " L".join(f"{n(c[0] + right[0] * bw * k)},{n(c[1] + right[1] * bw * k)}" for c, k in q) + " Z"
         out.append(path(band, fill=LIME, stroke=OUT, stroke_width=3))
-        mid1 = (c1[0] * 0.5 + c2[0] * 0.5, c1[1] * 0.5 + c2[1] * 0.5)
-        out.append(path(f"M{n(mid1[0] - right[0]*bw)},{n(mid1[1] - right[1]*bw)} L{n(mid1[0] + right[0]*bw*1.04)},{n(mid1[1] + right[1]*bw*1.04)}",
-                        fill="none", stroke="#8fb300", stroke_width=2))
-
-    # sleeve cuff trim
-    sl = M["sleeve"]
-    a, b = sl.point(-62, 1.0), sl.point(62, 1.0)
-    cuff_c = sl.point(0, 0.92)
-    out.append(path(f"M{n(a[0])},{n(a[1])} Q{n(cuff_c[0] + 10)},{n(cuff_c[1])} {n(b[0])},{n(b[1])}", fill="none", stroke=LIME, stroke_width=5))
-    out.append(path(f"M{n(a[0])},{n(a[1])} Q{n(cuff_c[0] + 10)},{n(cuff_c[1])} {n(b[0])},{n(b[1])}", fill="none", stroke=OUT, stroke_width=1.5, stroke_opacity=0.6))
+        mid = ((c1[0] + c2[0]) / 2, (c1[1] + c2[1]) / 2)
+        out.append(path(f"M{n(mid[0] - right[0] * bw)},{n(mid[1] - right[1] * bw)} L{n(mid[0] + right[0] * bw * 1.04)},{n(mid[1] + right[1] * bw * 1.04)}",
+                        fill="none", stroke="#8db000", stroke_width=2))
 
     # highlights from the top-left
-    for prim, ang, k, rr in ((bic, 225, 0.55, 0.22), (M["fist"], 225, 0.5, 0.22), (M["fm"], 200, 0.5, 0.18), (sl, 225, 0.55, 0.2)):
+    for prim, ang, k, rr, op in ((bic, 228, 0.55, 0.24, hl), (fm, 195, 0.5, 0.2, hl * 0.8)):
         hx, hy = prim.point(ang, k)
-        out.append(ellipse(hx, hy, prim.rx * rr, prim.ry * rr * 0.55, prim.rot - 25, fill=WHITE, fill_opacity=hl if prim is not sl else 0.35))
+        out.append(ellipse(hx, hy, prim.rx * rr, prim.ry * rr * 0.5, prim.rot - 22, fill=WHITE, fill_opacity=op))
+    hx, hy = at(F, -hw * 0.1, hh * 0.45)
+    out.append(ellipse(hx, hy, hw * 0.28, hh * 0.12, math.degrees(P["th"]) - 10, fill=WHITE, fill_opacity=hl))
+
+    # the sleeve goes over the shoulder
+    if SLEEVE:
+        out += sleeve(S[0] - rs * 0.1, S[1] - rs * 0.04, rs * sleeve_k(m), "#57517a", "#3f3a5c")
+    else:
+        delt = P["delt"].map(s, ox, oy)
+        a, b = delt.point(-40, 1.0), delt.point(50, 1.0)
+        out.append(path(qpath(a, delt.point(5, 1.08), b), fill="none", stroke=OUT, stroke_width=2, stroke_opacity=0.6))
+        hx, hy = delt.point(225, 0.55)
+        out.append(ellipse(hx, hy, delt.rx * 0.24, delt.ry * 0.12, -40, fill=WHITE, fill_opacity=hl))
 
     # flex effects
-    peak = bic.point(265, 1.0)
+    peak = bic.point(270, 1.0)
     if frame == 1:
-        # motion arcs beside the rising fist
         for i in range(2):
-            ax = F[0] + right[0] * (fr_perp + 10 + i * 9)
-            ay = F[1] + right[1] * (fr_perp + 10 + i * 9) + 8
-            out.append(path(f"M{n(ax)},{n(ay - 10 - i*3)} q5,10 0,{n(20 + i*6)}", fill="none", stroke=OUT, stroke_width=2, stroke_opacity=0.45))
-    if frame == 2:
-        # shine on the peak and power lines, a sweat drop flying off
-        sx, sy = bic.point(235, 0.62)
-        out.append(path(star_d(sx, sy, 7 + 5 * m, 2 + m, 4), fill=WHITE, stroke=OUT, stroke_width=1.5))
-        for ang, ln in ((-125, 12), (-95, 14), (-65, 12)):
-            a = math.radians(ang)
-            r0 = 8
-            x0, y0 = peak[0] + math.cos(a) * r0, peak[1] + math.sin(a) * r0
-            out.append(path(f"M{n(x0)},{n(y0)} l{n(math.cos(a)*ln)},{n(math.sin(a)*ln)}", fill="none", stroke=OUT, stroke_width=3))
-        out.append(drop(bic.point(200, 1.0)[0] - 14, bic.point(200, 1.0)[1] - 20, 6 + 2 * m))
-    if frame == 3:
-        sx, sy = bic.point(235, 0.62)
-        out.append(path(star_d(sx, sy, 4 + 2 * m, 1.5, 4), fill=WHITE, stroke=OUT, stroke_width=1.2))
-        out.append(drop(bic.point(200, 1.0)[0] - 20, bic.point(200, 1.0)[1] + 4, 5 + 2 * m))
+            a = at(F, hw + 9 + i * 8, -4)
+            out.append(path(f"M{n(a[0])},{n(a[1] - 9 - i * 3)} q5,9 0,{n(18 + i * 6)}", fill="none", stroke=OUT,
+                            stroke_width=2, stroke_opacity=0.45))
+    if frame in (2, 3):
+        sx, sy = bic.point(232, 0.6)
+        big = frame == 2
+        if big:
+            out.append(path(star_d(sx, sy, 7 + 6 * m, 2 + m, 4), fill=WHITE, stroke=OUT, stroke_width=1.5))
+        dx, dy = bic.point(228, 1.0)
+        if big:
+            for ang, ln in ((-128, 11), (-97, 14), (-66, 11)):
+                a = math.radians(ang)
+                x0, y0 = peak[0] + math.cos(a) * 9, peak[1] + math.sin(a) * 9
+                out.append(path(f"M{n(x0)},{n(y0)} l{n(math.cos(a) * ln)},{n(math.sin(a) * ln)}", fill="none",
+                                stroke=OUT, stroke_width=3))
+            out.append(drop(dx - 10, dy - 22, 5 + 2.5 * m))
+        else:
+            rx, ry = bic.point(250, 0.72)
+            out.append(drop(rx, ry, 4.5 + 2 * m))
     return svg(SIZE, SIZE, 160, 160, out)
 
 
