@@ -1,5 +1,8 @@
 #include "kinds.h"
 
+#include "play/biceps.h"
+#include "play/hud.h"
+#include "play/tap.h"
 #include "scenery/backdrop.h"
 
 namespace ic {

@@ -10,6 +10,15 @@
 #define IC_KINDS(X)      \
   X(backdrop, Backdrop)  \
   /* play */             \
+  X(biceps, Biceps)                         \
+  X(tap_gain_invisible, TapGainInvisible)   \
+  X(gain_text, GainText)                    \
+  X(limit_click, LimitClick)                \
+  X(gui, Gui)                               \
+  X(main_top, MainTop)                      \
+  X(grocery_top, GroceryTop)                \
+  X(stats, Stats)                           \
+  X(room, Room)                             \
   /* state */            \
   /* navigation */       \
   /* shop */

@@ -4,6 +4,9 @@
 // The grid (400 x 720 screens, centres): gym (600,1080), main (1000,1080), grocery shop
 // (1400,1080), equipment shop (1800,1080), stats and settings (1000,360), achievements
 // (1000,1800), fight (200,1080), challenge (1800,1800).
+#include "play/biceps.h"
+#include "play/hud.h"
+#include "play/tap.h"
 #include "runtime/world.h"
 #include "scenery/backdrop.h"
 #include "world_layout.h"
@@ -27,6 +30,14 @@ void place_world(World& w) {
   // --- state: tables the save file keeps (achievements, prestige) ---
 
   // --- play: the controller, the tap area, the input gate, the HUD ---
+  w.create<Room>(800, 720);
+  w.create<Biceps>(1000, 1110);
+  w.create<TapGainInvisible>(1000, 1110);
+  w.create<LimitClick>(0, 0);
+  w.create<Gui>(1000, 720);
+  w.create<MainTop>(800, 720);
+  w.create<Stats>(1000, 200);
+  for (double left : {1200.0, 1600.0, 400.0}) w.create<GroceryTop>(left, 670);  // the shop headers
 
   // --- navigation: camera, view set-up, buttons, swipes ---
 

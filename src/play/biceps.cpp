@@ -1,0 +1,155 @@
+#include "play/biceps.h"
+
+#include "runtime/world.h"
+#include "scenery/depths.h"
+#include "state/save_game.h"
+
+namespace ic {
+
+namespace {
+// Money achievements that raise the biceps a tier, highest first, and the tier they give.
+constexpr struct {
+  int row;
+  int tier;
+} kTiers[] = {{8, 6}, {6, 5}, {5, 4}, {3, 3}, {1, 2}};
+
+constexpr const char* kLooks[3][6] = {
+    {"spr_white_01", "spr_white_02", "spr_white_03", "spr_white_04", "spr_white_05", "spr_white_06"},
+    {"spr_black_01", "spr_black_02", "spr_black_03", "spr_black_04", "spr_black_05", "spr_black_06"},
+    {"spr_yellow_01", "spr_yellow_02", "spr_yellow_03", "spr_yellow_04", "spr_yellow_05", "spr_yellow_06"},
+};
+}  // namespace
+
+const char* biceps_sprite(double colour, const GameState& s) {
+  int c = colour == 1 ? 0 : colour == 2 ? 1 : colour == 3 ? 2 : -1;
+  if (c < 0) return nullptr;
+  int tier = 1;
+  for (auto t : kTiers) {
+    if (t.row < static_cast<int>(s.AchArray.size()) && s.AchArray[static_cast<size_t>(t.row)].achieved == 1) {
+      tier = t.tier;
+      break;
+    }
+  }
+  return kLooks[c][tier - 1];
+}
+
+void Biceps::on_create() {
+  GameState& s = state();
+  s.money = 0;
+  s.mps = 0;
+  s.mpc = 1;
+  s.ofm = 0;
+  s.lifetime_earning = 0;
+  s.session_earning = 0;
+  s.fight_start = 0;
+  s.lifetime_number_of_taps = 0;
+  s.number_of_taps = 0;
+  anim_speed = 0;
+  can_get_money = 1;
+  s.time_passed = 0;
+  // The runtime has no double-tap emulation of a second button: a quick double tap is two presses.
+  s.fights_won = 0;
+  world().play_sound(Sound::snd_music, 1, true);
+  s.tutorial = 0;
+  set_timer(1, 5000);
+  set_timer(2, 1800);
+  s.video_boost = 1;
+  s.gym_unlocked = 0;
+  s.gym_items = 0;
+  s.groceries = 0;
+  s.equipement = 0;
+  s.is_sound_on = 1;
+  depth = depth::kActor;
+  set_sprite("spr_white_01");
+}
+
+void Biceps::on_game_start() {
+  GameState& s = state();
+  laodgame(world());
+  if (s.tutorial == 0) world().create_kind("tut_01", 800, 720);
+  if (s.gym_unlocked == 0) {
+    for (Entity* e : world().all_of("overview_shop")) e->set_timer(0, 1);
+    world().create_kind("buy_gym", 600, 1080);
+    world().create_kind("gym_blur", 600, 1080);
+  }
+  apply_sound_setting();
+  place_gym_machines();
+}
+
+void Biceps::apply_sound_setting() {
+  GameState& s = state();
+  const char* look = nullptr;
+  if (s.is_sound_on == 0) {
+    world().platform().audio.set_master_gain(0);
+    look = "spr_ui_unmute";
+  } else if (s.is_sound_on == 1) {
+    world().platform().audio.set_master_gain(1);
+    look = "spr_ui_mute";
+  }
+  if (look)
+    for (Entity* e : world().all_of("mute")) e->set_sprite(look);
+}
+
+void Biceps::place_gym_machines() {
+  const auto& gym = state().GymArray;
+  for (size_t r = 1; r <= 7 && r < gym.size(); ++r) {
+    if (gym[r].times_bought < 1) continue;
+    world().create_kind(gym[r].decoration, gym[r].deco_x, gym[r].deco_y);
+    if (r == 1) world().create_kind("gym_weight_right", 448, 1095);
+  }
+}
+
+void Biceps::on_step() {
+  pay_passive_income();
+  choose_sprite();
+}
+
+void Biceps::pay_passive_income() {
+  if (can_get_money != 1) return;
+  GameState& s = state();
+  double p = s.mps * s.prestige_factor() * s.video_boost / 6;
+  s.money += p;
+  s.lifetime_earning += p;
+  s.session_earning += p;
+  can_get_money = 0;
+  set_timer(0, 10);
+}
+
+void Biceps::choose_sprite() {
+  if (const char* look = biceps_sprite(state().biceps_color, state())) set_sprite(look);
+}
+
+void Biceps::on_timer(int index) {
+  switch (index) {
+    case 0: can_get_money = 1; break;
+    case 1: spawn_angel(); break;
+    case 2:
+      savegame(world());
+      set_timer(2, 1800);
+      break;
+  }
+}
+
+void Biceps::spawn_angel() {
+  set_timer(1, 5000);
+  int odds = world().random().irandom_range(0, 2);
+  int ay = world().random().irandom_range(800, 1200);
+  if (odds == 1) world().create_kind("angel", 800, ay);
+  if (odds == 2) world().create_kind("angel_right", 1200, ay);
+}
+
+void Biceps::on_game_end() {
+  savegame(world());
+  Portal& portal = world().platform().portal;
+  if (portal.present()) portal.submit("Session earnings", state().session_earning);
+  destroy();
+}
+
+void Biceps::on_destroy() {
+  savegame(world());
+  world().request_end();
+}
+
+void Biceps::on_back_key() { world().request_end(); }
+
+}  // namespace ic

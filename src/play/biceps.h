@@ -1,0 +1,34 @@
+// The big biceps on the main screen, and the controller of a run: run defaults, the load at
+// game start and the scene it builds, passive income, bonus angels, autosave, game end.
+#pragma once
+#include "runtime/entity.h"
+
+namespace ic {
+
+class Biceps : public Entity {
+ public:
+  static constexpr const char* kKind = "biceps";
+  void on_create() override;
+  void on_game_start() override;
+  void on_step() override;
+  void on_timer(int index) override;
+  void on_game_end() override;
+  void on_destroy() override;
+  void on_back_key() override;
+  void vars(Vars& out) const override { out.emplace_back("can_get_money", can_get_money); }
+
+  double can_get_money = 1;
+
+ private:
+  void pay_passive_income();
+  void choose_sprite();
+  void spawn_angel();
+  void apply_sound_setting();
+  void place_gym_machines();
+};
+
+// The biceps look for a colour (1 white, 2 black, 3 yellow) and the money achievements held;
+// null for an unknown colour.
+const char* biceps_sprite(double colour, const struct GameState& s);
+
+}  // namespace ic

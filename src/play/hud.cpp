@@ -1,0 +1,135 @@
+#include "play/hud.h"
+
+#include "play/amount_text.h"
+#include "runtime/world.h"
+#include "scenery/depths.h"
+
+namespace ic {
+
+void Rates::update(const GameState& s) {
+  double pf = s.prestige_factor();
+  mpc_mod = s.mpc * pf * s.video_boost;
+  mps_mod = s.mps * pf * s.video_boost;
+  ofm_mod = s.ofm * pf;
+}
+
+namespace {
+
+void rates_vars(const Rates& r, Vars& out) {
+  out.emplace_back("mpc_mod", r.mpc_mod);
+  out.emplace_back("mps_mod", r.mps_mod);
+  out.emplace_back("ofm_mod", r.ofm_mod);
+}
+
+// The labels and the three rates at their fixed places at the top of the main screen.
+void draw_rates(Draw& d, const GameState& s, const Rates& r, std::span<const AmountRow> gpc_rows,
+                std::span<const AmountRow> ofg_rows) {
+  constexpr double kX[3] = {866, 999, 1132};
+  d.set_halign(HAlign::center);
+  d.set_valign(VAlign::top);
+  d.text(kX[0], 725, "GPC");
+  d.text(kX[1], 725, "GPS");
+  d.text(kX[2], 725, "OFG");
+  d.text(kX[0], 750, amount_text(s.mpc, r.mpc_mod, gpc_rows, Compare::greater));
+  d.text(kX[1], 750, amount_text(s.mps, r.mps_mod, gpc_rows, Compare::greater));
+  d.text(kX[2], 750, amount_text(s.ofm, r.ofm_mod, ofg_rows, Compare::greater));
+}
+
+void neon_text(Draw& d) {
+  d.set_alpha(1);
+  d.set_font(Font::font2);
+  d.set_colour(kNeon);
+}
+
+}  // namespace
+
+void Gui::on_create() {
+  rates = {};
+  depth = depth::kHiddenHud;  // under main_top's panel, which shows the same totals
+}
+
+void Gui::vars(Vars& out) const { rates_vars(rates, out); }
+
+void Gui::on_draw() {
+  Draw& d = draw();
+  const GameState& s = state();
+  neon_text(d);
+  d.set_halign(HAlign::center);
+  d.set_valign(VAlign::middle);
+  d.text(x, 820, amount_text(s.money, amounts::kGui, Compare::greater) + " Gains");
+  draw_rates(d, s, rates, amounts::kGui, amounts::kGuiOfg);
+}
+
+void MainTop::on_create() {
+  rates = {};
+  depth = depth::kPanel;
+  anim_speed = 0;
+  set_sprite("spr_main_top");
+}
+
+void MainTop::vars(Vars& out) const { rates_vars(rates, out); }
+
+void MainTop::on_draw() {
+  Draw& d = draw();
+  const GameState& s = state();
+  neon_text(d);
+  draw_self();
+  d.set_halign(HAlign::center);
+  d.set_valign(VAlign::middle);
+  d.text(x + 200, y + 90, amount_text(s.money, amounts::kMainTopMoney, Compare::greater) + " Gains");
+  draw_rates(d, s, rates, amounts::kMainTopRate, amounts::kMainTopRate);
+}
+
+void GroceryTop::on_create() {
+  depth = depth::kShopEdge;
+  anim_speed = 0;
+  set_sprite("spr_grocery_top");
+}
+
+void GroceryTop::on_draw() {
+  Draw& d = draw();
+  neon_text(d);
+  draw_self();
+  d.set_halign(HAlign::center);
+  d.set_valign(VAlign::middle);
+  d.text(x + 200, y + 90, amount_text(state().money, amounts::kGroceryTop, Compare::greater) + " Gains");
+}
+
+void Stats::on_create() {
+  depth = depth::kPanel;
+  anim_speed = 0;
+  set_sprite("spr_stats");
+}
+
+void Stats::on_draw() {
+  Draw& d = draw();
+  const GameState& s = state();
+  d.set_alpha(1);
+  d.set_colour(kBlack);
+  d.set_halign(HAlign::left);
+  d.set_valign(VAlign::middle);
+  draw_self();
+  d.set_font(Font::font1);
+  const double vx = x + 25;
+  d.text(vx, y - 51, amount_text(s.lifetime_earning, amounts::kStats, Compare::at_least));
+  d.text(vx, y - 34, amount_text(s.session_earning, amounts::kStats, Compare::at_least));
+  d.text(vx, y - 16, amount_text(s.number_of_taps, amounts::kStatsTaps, Compare::at_least));
+  d.text(vx, y + 1, amount_text(s.lifetime_number_of_taps, amounts::kStats, Compare::at_least));
+  d.text(vx, y + 18, number_text(s.groceries));
+  d.text(vx, y + 35, number_text(s.equipement));
+  d.text(vx, y + 53, number_text(s.gym_items));
+}
+
+void Room::on_create() {
+  depth = depth::kRoom;
+  anim_speed = 0;
+  set_sprite("spr_room_01");
+}
+
+void Room::on_step() {
+  const auto& items = state().MpcItems;
+  auto owned = [&](size_t row) { return row < items.size() && items[row].times_bought >= 1; };
+  set_sprite(owned(7) ? "spr_room_03" : owned(4) ? "spr_room_02" : "spr_room_01");
+}
+
+}  // namespace ic

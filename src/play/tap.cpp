@@ -1,0 +1,129 @@
+#include "play/tap.h"
+
+#include <cmath>
+
+#include "play/amount_text.h"
+#include "play/text_outline.h"
+#include "runtime/world.h"
+#include "scenery/depths.h"
+
+namespace ic {
+
+double tap_income(const GameState& s) { return s.mpc * s.prestige_factor() * s.fast_multiplier * s.video_boost; }
+
+void TapGainInvisible::on_create() {
+  tap_counter = 0;
+  alarm_on = 0;
+  state().fast_multiplier = 1;
+  state().shake = 0;
+  visible = false;
+  depth = depth::kTapArea;
+  set_sprite("spr_tap_area");
+}
+
+// Three blocks, each testing the gate; only the last closes it, so an open gate runs all three.
+void TapGainInvisible::on_pressed() {
+  GameState& s = state();
+  if (s.limit_clicks == 0) {
+    world().play_sound(Sound::snd_tap, 3, false);
+    world().set_sound_gain(Sound::snd_tap, 0.1);
+    world().create<GainText>(world().pointer().x, world().pointer().y);
+  }
+  if (s.limit_clicks == 0) {
+    if (alarm_on == 0) {
+      alarm_on = 1;
+      set_timer(0, 600);
+      tap_counter = 0;
+    }
+    tap_counter += 1;
+  }
+  if (s.limit_clicks == 0) {
+    double t = tap_income(s);
+    s.money += t;
+    s.lifetime_earning += t;
+    s.session_earning += t;
+    s.number_of_taps += 1;
+    s.lifetime_number_of_taps += 1;
+    for (Entity* b : world().all_of("biceps")) {
+      int n = b->sprite() ? b->sprite()->frames() : 1;
+      b->frame = std::fmod(std::floor(b->frame) + 1, n > 0 ? n : 1);
+    }
+    s.limit_clicks = 1;
+  }
+}
+
+// The end of a streak window: its taps set the factor and shake of the next one.
+void TapGainInvisible::on_timer(int index) {
+  if (index != 0) return;
+  GameState& s = state();
+  if (tap_counter >= 45) {
+    s.fast_multiplier = 1.4;
+    s.shake = 2;
+    set_timer(0, 400);
+  } else if (tap_counter >= 32 && tap_counter <= 39) {
+    s.fast_multiplier = 1.2;
+    s.shake = 1;
+    set_timer(0, 400);
+  } else {
+    // 40 to 44 taps end the streak too: the 1.2 band stops at 39 and 1.4 starts at 45.
+    s.fast_multiplier = 1;
+    s.shake = 0;
+    alarm_on = 0;
+  }
+  tap_counter = 0;
+}
+
+void TapGainInvisible::on_step() {
+  double level = state().shake;
+  if (level != 1 && level != 2) return;
+  int r = level == 2 ? 2 : 1;
+  for (Entity* cam : world().all_of("camera")) {
+    cam->x += world().random().irandom_range(-r, r);
+    cam->y += world().random().irandom_range(-r, r);
+  }
+}
+
+void GainText::on_create() {
+  direction = 45.0 * world().random().irandom_range(0, 7);
+  speed = 3;
+  set_timer(0, 60);
+  alpha = 1;
+  amount = tap_income(state());
+  depth = depth::kFloatingText;
+}
+
+void GainText::on_timer(int index) {
+  if (index == 0) destroy();
+}
+
+void GainText::on_step() { alpha -= 0.03; }
+
+void GainText::on_draw() {
+  Draw& d = draw();
+  d.set_alpha(alpha);
+  d.set_font(Font::font4);
+  d.set_colour(kNeon);
+  d.set_halign(HAlign::center);
+  d.set_valign(VAlign::middle);
+  draw_text_outline(d, x, y, "+ " + amount_text(amount, amounts::kGainText, Compare::at_least));
+  d.set_alpha(1);
+}
+
+void LimitClick::on_create() {
+  state().limit_clicks = 0;
+  step_count = 0;
+  visible = false;
+}
+
+void LimitClick::on_step() {
+  GameState& s = state();
+  if (s.limit_clicks == 1) {
+    step_count += 1;
+    if (step_count > 1) {
+      step_count = 0;
+      s.limit_clicks = 0;
+    }
+  }
+}
+
+}  // namespace ic

@@ -1,0 +1,51 @@
+// Tapping: the tap area over the biceps, the floating text of a tap, and the input gate.
+#pragma once
+#include "runtime/entity.h"
+
+namespace ic {
+
+// The invisible area over the biceps that credits taps, counts the streak and shakes the camera.
+class TapGainInvisible : public Entity {
+ public:
+  static constexpr const char* kKind = "tap_gain_invisible";
+  void on_create() override;
+  void on_pressed() override;
+  void on_timer(int index) override;
+  void on_step() override;
+  void vars(Vars& out) const override {
+    out.emplace_back("tap_counter", tap_counter);
+    out.emplace_back("alarm_on", alarm_on);
+  }
+
+  double tap_counter = 0;
+  double alarm_on = 0;
+};
+
+// "+ 12.50" drifting away from the finger.
+class GainText : public Entity {
+ public:
+  static constexpr const char* kKind = "gain_text";
+  void on_create() override;
+  void on_timer(int index) override;
+  void on_step() override;
+  void on_draw() override;
+  void vars(Vars& out) const override { out.emplace_back("amount", amount); }
+
+  double amount = 0;
+};
+
+// Reopens the input gate one frame after a handled pointer action.
+class LimitClick : public Entity {
+ public:
+  static constexpr const char* kKind = "limit_click";
+  void on_create() override;
+  void on_step() override;
+  void vars(Vars& out) const override { out.emplace_back("step_count", step_count); }
+
+  double step_count = 0;
+};
+
+// What one tap earns now: GPC times the prestige, streak and video factors.
+double tap_income(const struct GameState& s);
+
+}  // namespace ic
