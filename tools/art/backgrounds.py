@@ -11,10 +11,10 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from artlib import (n, svg, write_sprite, rect, path, circle, ellipse, line, polygon, round_rect_d, mix, darker,
-                    lighter, lin_grad, rad_grad, WHITE, LIME, GOLD, RED, BLUE, ORANGE, CREAM)
-from scenery import (W, H, box, quad, wall, plank_floor, tile_floor, baseboard, window, poster, flexer, dumbbell,
-                     plate, kettlebell, dumbbell_rack, plate_tree, mirror, ceiling_light, edge, shelf, apple, orange,
+from artlib import (n, svg, write_sprite, rect, path, circle, ellipse, line, polygon, round_rect_d, darker,
+                    lighter, lin_grad, rad_grad, WHITE, LIME, GOLD, RED, BLUE, ORANGE)
+from scenery import (W, H, box, quad, wall, plank_floor, tile_floor, baseboard, window, flexer, dumbbell,
+                     kettlebell, dumbbell_rack, plate_tree, mirror, edge, shelf, apple, orange,
                      banana, broccoli, carton, crate, bottle, trophy, medal)
 from svgtext import text_path
 

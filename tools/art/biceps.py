@@ -295,7 +295,7 @@ def draw(colour, tier, frame):
     parts, P = build(m, f, tier)
     parts = [(name, [p.map(s, ox, oy) for p in prims]) for name, prims in parts]
     T = lambda q: (q[0] * s + ox, q[1] * s + oy)
-    bic, fm, fist = P["bic"].map(s, ox, oy), P["fm"].map(s, ox, oy), P["fist"].map(s, ox, oy)
+    bic, fm = P["bic"].map(s, ox, oy), P["fm"].map(s, ox, oy)
     fingers = [c.map(s, ox, oy) for c in P["fingers"]]
     S, E, W, F = T(P["S"]), T(P["E"]), T(P["W"]), T(P["F"])
     up, right = P["up"], P["right"]
@@ -346,7 +346,6 @@ def draw(colour, tier, frame):
     # veins on the strongest arms
     if tier >= 5:
         vw = 2.0 if tier == 5 else 2.6
-        v = [fm.point(168, 0.62), fm.point(185, 0.18), fm.point(195, -0.2), fm.point(5, 0.25), fm.point(0, 0.62)]
         v = [fm.point(178, 0.7), fm.point(190, 0.3), fm.point(160, 0.0), fm.point(20, 0.2), fm.point(5, 0.6)]
         out.append(vein(v, vcol, vw))
         out.append(vein([v[2], fm.point(120, 0.35), fm.point(95, 0.6)], vcol, vw * 0.75))

@@ -8,10 +8,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from artlib import n, svg, write_sprite, rect, path, circle, ellipse, line, polygon, round_rect_d, mix, darker, lighter, \
-    WHITE, LIME
+from artlib import svg, write_sprite, rect, path, circle, ellipse, line, darker, lighter, WHITE, LIME
 from scenery import (W, H, box, quad, wall, plank_floor, tile_floor, baseboard, window, poster, flexer, dumbbell,
-                     plate, kettlebell, dumbbell_rack, plate_tree, mirror, ceiling_light, edge)
+                     kettlebell, dumbbell_rack, plate_tree, mirror, ceiling_light, edge)
 
 FLOOR = 570
 

@@ -2,13 +2,11 @@
 """Building blocks for the 400x720 screen backgrounds: walls, perspective floors, windows,
 shelves, gym things and groceries. Backgrounds are calm: soft colours, thin edges drawn in
 a darker tone of each thing's own colour instead of the black outline of foreground art."""
-import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from artlib import (n, rect, path, circle, ellipse, line, polygon, round_rect_d, mix, darker, lighter,
-                    lin_grad, rad_grad, smooth_d, WHITE)
+from artlib import n, rect, path, circle, ellipse, line, polygon, round_rect_d, darker, lighter, lin_grad, WHITE
 
 W, H = 400, 720
 

@@ -9,9 +9,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from artlib import (OUT, CHAR1, CHAR2, LIME, CREAM, GOLD, ORANGE, WHITE, n, svg, write_sprite, circle,
-                    ellipse, rect, path, line, polygon, round_rect_d, circle_d, star_d, mix, darker,
-                    lighter, lin_grad)
+from artlib import (OUT, CHAR1, CHAR2, LIME, CREAM, GOLD, WHITE, n, svg, write_sprite, circle, rect, path,
+                    line, round_rect_d, star_d, darker, lighter, lin_grad)
 from svgtext import text_path
 
 WELL = "#1a1828"        # dark wells the game's lime texts sit in
@@ -155,7 +154,7 @@ def stats_card():
     out.append(path(round_rect_d(4, 6, 352, 192, 14), fill=OUT, fill_opacity=0.35))          # drop shadow
     out.append(path(round_rect_d(2, 2, 352, 192, 14), fill=CREAM, stroke=OUT, stroke_width=3))
     # charcoal header with the title
-    out.append(path(f"M2,16 A14,14 0 0 1 16,2 H340 A14,14 0 0 1 354,16 V38 H2 Z", fill=CHAR2, stroke=OUT, stroke_width=3))
+    out.append(path("M2,16 A14,14 0 0 1 16,2 H340 A14,14 0 0 1 354,16 V38 H2 Z", fill=CHAR2, stroke=OUT, stroke_width=3))
     out.append(rect(3.5, 36, 349, 3, fill=LIME))
     d, _ = text_path("STATS", size=20, bold=True, anchor="middle", letter_spacing=2)
     out.append(f'<path transform="translate(178,31)" d="{d}" fill="{LIME}"/>')
@@ -195,12 +194,12 @@ def gym_earn():
     out.append(path(round_rect_d(12, 12, 296, 122, 9), fill=CREAM, stroke=OUT, stroke_width=2))
     out.append(path(round_rect_d(18, 15, 200, 3, 1.5), fill=WHITE, fill_opacity=0.5))
     # night sky corner: a moon and stars in the top-right
-    out.append(path(f"M272,12 H299 A9,9 0 0 1 308,21 V48 A36,36 0 0 1 272,12 Z", fill=CHAR1))
+    out.append(path("M272,12 H299 A9,9 0 0 1 308,21 V48 A36,36 0 0 1 272,12 Z", fill=CHAR1))
     out.append(path(moon_d(295, 24, 8), fill=GOLD, stroke=OUT, stroke_width=1.5))
     out.append(path(star_d(282, 18, 3, 1.2, 4), fill=LIME))
     out.append(path(star_d(302, 39, 2.3, 0.9, 4), fill=LIME))
     # dumbbell resting in the bottom-left
-    out.append(path(f"M12,94 A40,40 0 0 1 52,134 H21 A9,9 0 0 1 12,125 Z", fill="#e8dfc8"))
+    out.append(path("M12,94 A40,40 0 0 1 52,134 H21 A9,9 0 0 1 12,125 Z", fill="#e8dfc8"))
     out.append(icon_dumbbell(31, 121, 28, fill="#9a97a8", plate=CHAR2, sw=1.5))
     # z's of a sleeping gym by the moon
     for x, y, s in ((283, 29, 6), (293, 36, 4)):
