@@ -1,5 +1,11 @@
 #include "kinds.h"
 
+#include "navigation/camera.h"
+#include "navigation/camera_test.h"
+#include "navigation/exit.h"
+#include "navigation/move_mps.h"
+#include "navigation/nav_button.h"
+#include "navigation/swipe_control.h"
 #include "play/biceps.h"
 #include "play/hud.h"
 #include "play/tap.h"

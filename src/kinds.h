@@ -21,6 +21,20 @@
   X(room, Room)                             \
   /* state */            \
   /* navigation */       \
+  X(camera, Camera)                         \
+  X(camera_test, CameraTest)                \
+  X(move_gym, MoveGym)                      \
+  X(move_shop, MoveShop)                    \
+  X(move_stats, MoveStats)                  \
+  X(move_ach, MoveAch)                      \
+  X(move_right, MoveRight)                  \
+  X(back_left, BackLeft)                    \
+  X(back_right, BackRight)                  \
+  X(back_up, BackUp)                        \
+  X(back_down, BackDown)                    \
+  X(move_mps, MoveMps)                      \
+  X(exit, Exit)                             \
+  X(swipe_control, SwipeControl)            \
   /* shop */
 
 namespace ic {

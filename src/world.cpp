@@ -4,6 +4,12 @@
 // The grid (400 x 720 screens, centres): gym (600,1080), main (1000,1080), grocery shop
 // (1400,1080), equipment shop (1800,1080), stats and settings (1000,360), achievements
 // (1000,1800), fight (200,1080), challenge (1800,1800).
+#include "navigation/camera.h"
+#include "navigation/camera_test.h"
+#include "navigation/exit.h"
+#include "navigation/move_mps.h"
+#include "navigation/nav_button.h"
+#include "navigation/swipe_control.h"
 #include "play/biceps.h"
 #include "play/hud.h"
 #include "play/tap.h"
@@ -40,6 +46,29 @@ void place_world(World& w) {
   for (double left : {1200.0, 1600.0, 400.0}) w.create<GroceryTop>(left, 670);  // the shop headers
 
   // --- navigation: camera, view set-up, buttons, swipes ---
+  w.create<Camera>(1000, 1080);
+  w.create<CameraTest>(0, 0);
+  // Main screen: the row of four round buttons under the biceps.
+  w.create<MoveGym>(880, 1390);
+  w.create<MoveStats>(960, 1390);
+  w.create<MoveAch>(1040, 1390);
+  w.create<MoveShop>(1120, 1390);
+  // Shop headers (scaled to the header's 48-pixel buttons). The equipment header's right
+  // place belongs to the challenge button, the gym header's left one to the overview.
+  w.create<BackLeft>(1230, 754).scaled(0.75);   // grocery -> main
+  w.create<MoveRight>(1570, 754).scaled(0.75);  // grocery -> equipment
+  w.create<BackLeft>(1630, 754).scaled(0.75);   // equipment -> grocery
+  w.create<BackRight>(770, 754).scaled(0.75);   // gym -> main
+  // Stats and settings: down to the main screen at the bottom, Exit above it.
+  w.create<Exit>(1000, 612);
+  w.create<BackDown>(1000, 680);
+  // Achievements: up to the main screen at the top; "MPS" beside it goes up as well.
+  w.create<BackUp>(1000, 1480);
+  w.create<MoveMps>(1100, 1480);
+  // Fight and challenge screens: no swipe leaves them, so each has its way back.
+  w.create<BackRight>(334, 760);   // fight -> gym
+  w.create<BackUp>(1800, 1480);    // challenge -> equipment
+  w.create<SwipeControl>(0, 0);
 
   // --- shops: the three lists, their headers and rails, the gym ---
 }

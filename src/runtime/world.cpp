@@ -147,6 +147,7 @@ void World::update_pointer(const InputFrame& in) {
   pointer_.pressed = in.pressed;
   pointer_.released = in.released;
   pointer_.held = in.down || in.pressed;
+  pointer_.nav = in.nav;
   display_to_world(in.x, in.y, pointer_.x, pointer_.y);
 }
 

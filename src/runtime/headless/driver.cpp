@@ -101,6 +101,7 @@ Driver::Result Driver::line(const std::string& text, int n) {
     for (long f = 0; f < k && !world_.ended(); ++f) {
       world_.frame(pending_);
       pending_.pressed = pending_.released = pending_.back = false;
+      pending_.nav = Nav::none;
     }
     return Result::ok;
   }
@@ -129,8 +130,13 @@ Driver::Result Driver::line(const std::string& text, int n) {
     return Result::ok;
   }
   if (cmd == "key") {
-    if (!args(1, 1) || w[1] != "back") return fail("the only key is back");
-    pending_.back = true;
+    if (!args(1, 1)) return fail("key takes back, left, right, up or down");
+    if (w[1] == "back") pending_.back = true;
+    else if (w[1] == "left") pending_.nav = Nav::left;
+    else if (w[1] == "right") pending_.nav = Nav::right;
+    else if (w[1] == "up") pending_.nav = Nav::up;
+    else if (w[1] == "down") pending_.nav = Nav::down;
+    else return fail("key takes back, left, right, up or down");
     return Result::ok;
   }
   if (cmd == "set") {

@@ -1,0 +1,20 @@
+#include "navigation/exit.h"
+
+#include "navigation/move_mps.h"
+#include "runtime/world.h"
+#include "scenery/depths.h"
+
+namespace ic {
+
+void Exit::on_create() {
+  set_sprite("spr_ui_button");
+  anim_speed = 0;
+  depth = depth::kButton;
+}
+
+// Deliberately outside the gate: a closed gate never keeps the player in the game.
+void Exit::on_pressed() { world().request_end(); }
+
+void Exit::on_draw() { draw_labelled_button(*this, draw(), "Exit"); }
+
+}  // namespace ic

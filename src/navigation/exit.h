@@ -1,0 +1,15 @@
+// "Exit": ends the game on the press (the game-end handlers save first). Outside the gate.
+#pragma once
+#include "runtime/entity.h"
+
+namespace ic {
+
+class Exit : public Entity {
+ public:
+  static constexpr const char* kKind = "exit";
+  void on_create() override;
+  void on_pressed() override;
+  void on_draw() override;
+};
+
+}  // namespace ic
