@@ -51,7 +51,7 @@ void Entity::follow_path() {
   for (size_t k = 1; k < pts.size(); ++k) {
     double dx = pts[k].x - pts[k - 1].x, dy = pts[k].y - pts[k - 1].y;
     double len = std::hypot(dx, dy);
-    if (left <= len && len > 0) {
+    if (left < len && len > 0) {  // exactly at the end counts as arrived
       x = path_x0_ + pts[k - 1].x + dx * left / len;
       y = path_y0_ + pts[k - 1].y + dy * left / len;
       return;

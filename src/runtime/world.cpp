@@ -56,7 +56,9 @@ Entity* World::find(int id) {
 
 void World::deactivate(Entity& e) {
   if (!e.active_) return;
-  for (int i = 0; i < 3; ++i) e.paused_left_[i] = e.fire_at_[i] < 0 ? -1 : std::max(1L, e.fire_at_[i] - frame_);
+  // A timer due this very frame keeps 0 left: switched back on before the timer phase, it
+  // still fires in it.
+  for (int i = 0; i < 3; ++i) e.paused_left_[i] = e.fire_at_[i] < 0 ? -1 : std::max(0L, e.fire_at_[i] - frame_);
   e.active_ = false;
 }
 

@@ -1,0 +1,115 @@
+// The order of one frame's phases, of entities within a phase, and when new entities join.
+#include <gtest/gtest.h>
+
+#include "runtime/test_world.h"
+
+namespace ic::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST(FrameOrder, PhasesRunInOrderAndEntitiesInCreationOrder) {
+  TestWorld tw([](TestWorld& t) {
+    t.spawn("a", 50, 50, {{"create", [](Probe& p) { p.set_timer(0, 1); }}});
+    t.spawn("b", 50, 50, {{"create", [](Probe& p) { p.set_timer(0, 1); }}});
+  });
+  tw.start();
+  InputFrame in = tw.at(50, 50);
+  in.pressed = in.released = in.back = true;  // a press and its release in the same frame
+  tw.frame(in);
+  // Both probes share a depth, so the pointer reaches b (created later, on top) first.
+  EXPECT_EQ(tw.in_frame(1), (Strings{"a:begin_step", "b:begin_step", "a:timer0", "b:timer0", "a:back", "b:back",
+                                     "b:pressed", "a:pressed", "b:held", "a:held", "b:released", "a:released",
+                                     "a:step", "b:step", "a:draw", "b:draw"}));
+}
+
+TEST(FrameOrder, MotionAndAnimationHappenBetweenStepAndDraw) {
+  std::vector<double> seen;
+  TestWorld tw([&](TestWorld& t) {
+    Probe& p = t.spawn("a", 0, 0,
+                       {{"step", [&](Probe& p) { seen.insert(seen.end(), {p.x, p.frame}); }},
+                        {"draw", [&](Probe& p) { seen.insert(seen.end(), {p.x, p.frame}); }}});
+    p.speed = 3;
+  });
+  tw.start();
+  tw.frames(1);
+  EXPECT_EQ(seen, (std::vector<double>{0, 0, 3, 1}));
+}
+
+TEST(FrameOrder, PointerEventsGoTopmostFirstAndHeldReachesEveryoneAfterPressed) {
+  TestWorld tw([](TestWorld& t) {
+    t.spawn("back", 50, 50).depth = 10;
+    t.spawn("front", 50, 50).depth = -5;
+    t.spawn("mid_old", 50, 50);
+    t.spawn("mid_new", 50, 50);
+    t.spawn("away", 300, 300);
+  });
+  tw.start();
+  tw.press(50, 50);
+  EXPECT_EQ(tw.in_frame(1, {"pressed", "held", "released"}),
+            (Strings{"front:pressed", "mid_new:pressed", "mid_old:pressed", "back:pressed", "front:held",
+                     "mid_new:held", "mid_old:held", "back:held"}));
+  tw.hold(50, 50);
+  EXPECT_EQ(tw.in_frame(2, {"pressed", "held", "released"}),
+            (Strings{"front:held", "mid_new:held", "mid_old:held", "back:held"}));
+  tw.release(50, 50);
+  EXPECT_EQ(tw.in_frame(3, {"pressed", "held", "released"}),
+            (Strings{"front:released", "mid_new:released", "mid_old:released", "back:released"}));
+}
+
+TEST(Creation, NestedCreatesRunAtOnceBeforeTheOuterGoesOn) {
+  TestWorld tw([](TestWorld& t) {
+    t.spawn("outer", 0, 0, {{"create", [&t](Probe& p) {
+                               t.spawn("inner", 0, 0, {{"create", [&t](Probe&) { t.spawn("innermost"); }}});
+                               p.event("after");
+                             }}});
+    t.spawn("next");
+  });
+  tw.start();
+  EXPECT_EQ(tw.in_frame(0, {"create", "after"}),
+            (Strings{"outer:create", "inner:create", "innermost:create", "outer:after", "next:create"}));
+  Strings order;
+  for (auto& e : tw.world->entities()) order.push_back(static_cast<Probe&>(*e).name);
+  EXPECT_EQ(order, (Strings{"outer", "inner", "innermost", "next"}));
+}
+
+// An entity made in one phase of frame 2 takes part from the next phase of that frame.
+TEST(Creation, ANewEntityJoinsFromTheNextPhase) {
+  struct Case {
+    std::string phase;
+    Strings frame2;  // what the newcomer receives in frame 2
+  };
+  const Case cases[] = {
+      {"game_start", {"new:begin_step", "new:back", "new:pressed", "new:held", "new:step", "new:draw"}},
+      {"begin_step", {"new:create", "new:back", "new:pressed", "new:held", "new:step", "new:draw"}},
+      {"timer1", {"new:create", "new:back", "new:pressed", "new:held", "new:step", "new:draw"}},
+      {"back", {"new:create", "new:pressed", "new:held", "new:step", "new:draw"}},
+      {"pressed", {"new:create", "new:step", "new:draw"}},  // the pointer events are one phase
+      {"step", {"new:create", "new:draw"}},
+      {"draw", {"new:create"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.phase);
+    TestWorld tw([&](TestWorld& t) {
+      t.spawn("maker", 50, 50,
+              {{"create", [](Probe& p) { p.set_timer(1, 2); }},
+               {c.phase, [&t, &c](Probe& p) {
+                  if (p.world().frame_count() == 2 || c.phase == "game_start") t.spawn("new", 50, 50);
+                }}});
+    });
+    tw.start();
+    tw.frames(1);
+    InputFrame in = tw.at(50, 50);
+    in.pressed = in.down = in.back = true;
+    tw.frame(in);
+    Strings got;
+    for (auto& s : tw.in_frame(2))
+      if (s.starts_with("new:")) got.push_back(s);
+    EXPECT_EQ(got, c.frame2);
+    EXPECT_EQ(tw.when("new", "create").size(), 1u);
+    EXPECT_TRUE(tw.when("new", "game_start").empty());
+  }
+}
+
+}  // namespace
+}  // namespace ic::test
