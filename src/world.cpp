@@ -53,12 +53,12 @@ void place_world(World& w) {
   w.create<MoveStats>(960, 1390);
   w.create<MoveAch>(1040, 1390);
   w.create<MoveShop>(1120, 1390);
-  // Shop headers (scaled to the header's 48-pixel buttons). The equipment header's right
-  // place belongs to the challenge button, the gym header's left one to the overview.
-  w.create<BackLeft>(1230, 754).scaled(0.75);   // grocery -> main
-  w.create<MoveRight>(1570, 754).scaled(0.75);  // grocery -> equipment
-  w.create<BackLeft>(1630, 754).scaled(0.75);   // equipment -> grocery
-  w.create<BackRight>(770, 754).scaled(0.75);   // gym -> main
+  // Shop headers, in the header's sockets. The equipment header's right socket belongs to
+  // the challenge button; the gym's overview stands beside its back button.
+  w.create<BackLeft>(1230, 754).on_shop_header();   // grocery -> main
+  w.create<MoveRight>(1570, 754).on_shop_header();  // grocery -> equipment
+  w.create<BackLeft>(1630, 754).on_shop_header();   // equipment -> grocery
+  w.create<BackRight>(770, 754).on_shop_header();   // gym -> main
   // Stats and settings: down to the main screen at the bottom, Exit above it.
   w.create<Exit>(1000, 612);
   w.create<BackDown>(1000, 680);

@@ -2,6 +2,7 @@
 // the camera target by one screen. Both go through the input gate. One row per kind.
 #pragma once
 #include "runtime/entity.h"
+#include "scenery/depths.h"
 
 namespace ic {
 
@@ -37,11 +38,18 @@ class NavButton : public Entity {
   void on_released() override;
 
   const NavRow& row() const { return row_; }
-  // Draws and hits at s times the size (the shop headers use 0.75), keeping the mirror.
+  // Draws and hits at s times the size, keeping the mirror.
   NavButton& scaled(double s) {
     xscale *= s;
     yscale *= s;
     return *this;
+  }
+  // In a shop header's 48-pixel socket: three quarters of the size, and drawn over the header
+  // and the locked gym's veil like the gym's overview button beside it, so the way back always
+  // shows and takes the press first.
+  NavButton& on_shop_header() {
+    depth = depth::kVeilPanel - 1;
+    return scaled(0.75);
   }
 
  private:

@@ -131,7 +131,7 @@ TEST(NavButton, TheBackArrowIsTurnedTowardWhereItLeads) {
   Entity& right = place_button(n, kBackRight, 100, 200);
   Entity& up = place_button(n, kBackUp, 100, 300);
   Entity& down = place_button(n, kBackDown, 100, 400);
-  static_cast<NavButton&>(right).scaled(0.75);
+  static_cast<NavButton&>(right).on_shop_header();
   EXPECT_EQ(left.angle, 0);
   EXPECT_EQ(left.xscale, 1);
   EXPECT_EQ(right.xscale, -0.75);  // mirrored, and scaled like a shop header's button
@@ -142,7 +142,10 @@ TEST(NavButton, TheBackArrowIsTurnedTowardWhereItLeads) {
   ASSERT_TRUE(right.area(r));
   EXPECT_EQ(r.left, 100 - 24);
   EXPECT_EQ(r.right, 100 + 24);
-  EXPECT_EQ(right.depth, 0);
+  // Over the header and the locked gym's veil, so it shows and takes the press before them.
+  EXPECT_LT(right.depth, depth::kShopEdge);
+  EXPECT_LT(right.depth, depth::kVeil);
+  EXPECT_EQ(left.depth, depth::kButton);
 }
 
 TEST(MoveMps, MovesUpOnThePressWhateverTheGate) {
