@@ -1,5 +1,6 @@
 #include "kinds.h"
 
+#include "achievements/ach_tracker.h"
 #include "navigation/camera.h"
 #include "navigation/camera_test.h"
 #include "navigation/exit.h"
@@ -9,7 +10,9 @@
 #include "play/biceps.h"
 #include "play/hud.h"
 #include "play/tap.h"
+#include "prestige/pemo_angels.h"
 #include "scenery/backdrop.h"
+#include "state/offline_gain_show.h"
 
 namespace ic {
 

@@ -20,6 +20,9 @@
   X(stats, Stats)                           \
   X(room, Room)                             \
   /* state */            \
+  X(offline_gain_show, OfflineGainShow)     \
+  X(ach_tracker, AchTracker)                \
+  X(PemoAngels, PemoAngels)                 \
   /* navigation */       \
   X(camera, Camera)                         \
   X(camera_test, CameraTest)                \

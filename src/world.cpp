@@ -4,6 +4,7 @@
 // The grid (400 x 720 screens, centres): gym (600,1080), main (1000,1080), grocery shop
 // (1400,1080), equipment shop (1800,1080), stats and settings (1000,360), achievements
 // (1000,1800), fight (200,1080), challenge (1800,1800).
+#include "achievements/ach_tracker.h"
 #include "navigation/camera.h"
 #include "navigation/camera_test.h"
 #include "navigation/exit.h"
@@ -13,6 +14,7 @@
 #include "play/biceps.h"
 #include "play/hud.h"
 #include "play/tap.h"
+#include "prestige/pemo_angels.h"
 #include "runtime/world.h"
 #include "scenery/backdrop.h"
 #include "world_layout.h"
@@ -34,6 +36,9 @@ void place_world(World& w) {
   backdrop(w, "spr_bg_challenge", 1600, 1440);
 
   // --- state: tables the save file keeps (achievements, prestige) ---
+  w.create<AchTracker>(0, 0);
+  // The angel panel of the stats screen; hidden until it draws its face and counts.
+  w.create<PemoAngels>(1000, 560).visible = false;
 
   // --- play: the controller, the tap area, the input gate, the HUD ---
   w.create<Room>(800, 720);

@@ -52,7 +52,11 @@ std::optional<std::string> FileSaveStore::read(const std::string& name) {
   for (;;) {
     ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
+    if (n < 0) {  // a read error is no file, not the part read so far
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
     out.append(buf, static_cast<size_t>(n));
     if (out.size() > (64u << 20)) break;  // no save is this large; stop reading junk
   }
