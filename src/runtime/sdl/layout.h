@@ -1,0 +1,49 @@
+// The arithmetic of drawing, kept free of SDL so it can be checked on its own: fitting the
+// view into the output, the supersample factor, UTF-8 decoding and the placement of glyphs.
+#pragma once
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "runtime/draw_list.h"
+
+namespace ic {
+
+// The view fitted into an output of outW x outH pixels, never stretched: one scale for both
+// axes, centred, the rest black bars. A world point (wx, wy) lands at
+// (ox + (wx - view.left()) * scale, oy + (wy - view.top()) * scale).
+struct Fit {
+  double scale = 1, ox = 0, oy = 0;
+  double x(double wx, const View& v) const { return ox + (wx - v.left()) * scale; }
+  double y(double wy, const View& v) const { return oy + (wy - v.top()) * scale; }
+};
+Fit fit_view(const View& view, int out_w, int out_h);
+
+// How many texture pixels per world pixel sprites and glyphs are rasterised at for an output
+// scale: ceil(scale), between 1 and 3.
+int supersample_for(double scale);
+
+// UTF-8 to code points; a malformed byte becomes U+FFFD and decoding goes on after it.
+std::u32string decode_utf8(std::string_view s);
+
+// Glyph metrics as the layout needs them, in the font's pixels.
+struct GlyphMetrics {
+  std::function<double(char32_t)> advance;
+  std::function<double(char32_t prev, char32_t cur)> kerning;  // may be empty
+};
+
+struct PlacedGlyph {
+  char32_t cp;
+  double x, y;  // the pen: left of the glyph's advance box, top of its line
+};
+
+struct TextLayout {
+  std::vector<PlacedGlyph> glyphs;  // line breaks are not glyphs
+  double width = 0, height = 0;     // the widest line; lines x line height
+};
+
+// Lays a text out around its anchor at (0, 0): "#" and '\n' start a new line; each line is
+// aligned on its own horizontally, the block as a whole vertically.
+TextLayout layout_text(std::string_view utf8, const GlyphMetrics& m, double line_height, HAlign h, VAlign v);
+
+}  // namespace ic

@@ -1,0 +1,286 @@
+#include "runtime/sdl/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/sprite_bank.h"
+
+namespace ic {
+
+namespace {
+
+struct FontFile {
+  const char* file;
+  int size;  // world pixels
+};
+// font1 .. font4: sized so that every panel's text fits its panel.
+constexpr FontFile kFonts[] = {
+    {"DejaVuSans.ttf", 13}, {"DejaVuSans-Bold.ttf", 18}, {"DejaVuSans-Bold.ttf", 14}, {"DejaVuSans-Bold.ttf", 24}};
+
+bool finite(std::initializer_list<double> vs) {
+  for (double v : vs)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+Uint8 alpha_byte(double a) { return static_cast<Uint8>(std::lround(std::clamp(a, 0.0, 1.0) * 255)); }
+
+// Whole pixels, so that a texture made at the output scale is copied, not scaled.
+void snap(SDL_FRect& r) {
+  r.x = std::round(r.x);
+  r.y = std::round(r.y);
+  r.w = std::round(r.w);
+  r.h = std::round(r.h);
+}
+
+SDL_Texture* texture_from(SDL_Renderer* r, SDL_Surface* surf) {
+  if (!surf) return nullptr;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(r, surf);
+  SDL_FreeSurface(surf);
+  if (t) {
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  }
+  return t;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* r, std::string font_dir) : r_(r), font_dir_(std::move(font_dir)) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  // SDL_ttf counts its users: this reference is ours until the destructor.
+  ttf_ = TTF_Init() == 0;
+  SDL_RendererInfo info;
+  exact_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+Renderer::~Renderer() {
+  worker_.reset();  // before the textures go: it may still hand surfaces back
+  flush();
+  if (ttf_) TTF_Quit();
+}
+
+void Renderer::flush() {
+  for (auto& [file, t] : sprites_)
+    if (t) SDL_DestroyTexture(t);
+  sprites_.clear();
+  asked_.clear();
+  ++generation_;
+  for (auto& f : fonts_) {
+    for (auto& [cp, g] : f.glyphs)
+      if (g.tex) SDL_DestroyTexture(g.tex);
+    f.glyphs.clear();
+    if (f.font) TTF_CloseFont(f.font);
+    f = FontFace{};
+  }
+}
+
+void Renderer::choose_supersample(double scale) {
+  constexpr int kSettleFrames = 30;
+  double want = exact_ ? std::clamp(scale, 0.25, 3.0) : supersample_for(scale);
+  if (want == s_) {
+    settled_ = 0;
+    return;
+  }
+  if (exact_ && s_ != 0) {
+    if (want != pending_) {
+      pending_ = want;
+      settled_ = 0;
+    }
+    if (++settled_ < kSettleFrames) return;
+  }
+  // Everything rasterised so far is at the wrong size.
+  flush();
+  s_ = want;
+  settled_ = 0;
+}
+
+namespace {
+int raster_px(double world, double s) { return std::max(1, static_cast<int>(std::lround(world * s))); }
+}  // namespace
+
+SDL_Texture* Renderer::sprite_texture(const std::string& file, double w, double h) {
+  auto it = sprites_.find(file);
+  if (it != sprites_.end()) return it->second;
+  SDL_Texture* t = texture_from(r_, rasterise_svg(file, raster_px(w, s_), raster_px(h, s_)));
+  sprites_.emplace(file, t);  // a file that would not load is not tried again
+  return t;
+}
+
+void Renderer::prefetch(const std::string& file, double w, double h) {
+  if (!worker_ || sprites_.count(file) || !asked_.insert(file).second) return;
+  worker_->request({file, raster_px(w, s_), raster_px(h, s_), generation_});
+}
+
+void Renderer::adopt_prefetched() {
+  if (!worker_) return;
+  // A few a frame: each is a texture upload.
+  for (RasterWorker::Done& d : worker_->take(4)) {
+    if (d.job.generation != generation_ || sprites_.count(d.job.file)) {
+      if (d.surface) SDL_FreeSurface(d.surface);  // too late, or made for another size
+      continue;
+    }
+    sprites_.emplace(d.job.file, texture_from(r_, d.surface));
+  }
+}
+
+Renderer::FontFace* Renderer::face(Font f) {
+  int i = static_cast<int>(f) - 1;
+  if (i < 0 || i >= 4 || !ttf_) return nullptr;
+  FontFace& ff = fonts_[static_cast<size_t>(i)];
+  if (!ff.tried) {
+    ff.tried = true;
+    std::string path = font_dir_ + "/" + kFonts[i].file;
+    ff.font = TTF_OpenFont(path.c_str(), std::max(1, static_cast<int>(std::lround(kFonts[i].size * s_))));
+    if (ff.font) {
+      ff.line_skip = TTF_FontLineSkip(ff.font);
+      ff.ascent = TTF_FontAscent(ff.font);
+    }
+  }
+  return ff.font ? &ff : nullptr;
+}
+
+const Renderer::Glyph& Renderer::glyph(FontFace& ff, char32_t cp) {
+  auto it = ff.glyphs.find(cp);
+  if (it != ff.glyphs.end()) return it->second;
+  Glyph g;
+  int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
+  if (TTF_GlyphMetrics32(ff.font, cp, &minx, &maxx, &miny, &maxy, &adv) == 0) g.advance = adv;
+  if (cp != U' ') {
+    g.tex = texture_from(r_, TTF_RenderGlyph32_Blended(ff.font, cp, SDL_Color{255, 255, 255, 255}));
+    if (g.tex) SDL_QueryTexture(g.tex, nullptr, nullptr, &g.w, &g.h);
+    // SDL_ttf widens the surface to the left, or upward, for a glyph that overhangs its pen
+    // box or rises above the ascent; the texture's corner then lies before the pen.
+    g.xoff = std::min(minx, 0);
+    g.yoff = std::min(ff.ascent - maxy, 0);
+  }
+  return ff.glyphs.emplace(cp, g).first->second;
+}
+
+void Renderer::draw(const DrawList& frame) {
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(r_, &ow, &oh);
+  const View& v = frame.view;
+  Fit fit = fit_view(v, ow, oh);
+  SDL_RenderSetClipRect(r_, nullptr);
+  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+  SDL_RenderClear(r_);
+  if (!finite({v.x, v.y, fit.scale, fit.ox, fit.oy})) return;  // a broken view shows black
+  choose_supersample(fit.scale);
+  adopt_prefetched();
+
+  // The port: whatever lies outside the view stays in the black bars.
+  SDL_Rect port{static_cast<int>(std::lround(fit.ox)), static_cast<int>(std::lround(fit.oy)),
+                static_cast<int>(std::lround(v.w * fit.scale)), static_cast<int>(std::lround(v.h * fit.scale))};
+  SDL_RenderSetClipRect(r_, &port);
+  for (const DrawItem& item : frame.items) {
+    std::visit(
+        [&](const auto& cmd) {
+          using T = std::decay_t<decltype(cmd)>;
+          if constexpr (std::is_same_v<T, DrawSprite>) sprite(cmd, v, fit);
+          else if constexpr (std::is_same_v<T, DrawText>) text(cmd, v, fit);
+          else bar(cmd, v, fit);
+        },
+        item.cmd);
+  }
+  SDL_RenderSetClipRect(r_, nullptr);
+}
+
+void Renderer::sprite(const DrawSprite& d, const View& v, const Fit& fit) {
+  const Sprite* sp = d.sprite;
+  if (!sp || d.frame < 0 || d.frame >= sp->frames() || d.alpha <= 0) return;
+  if (!finite({d.x, d.y, d.xscale, d.yscale, d.angle})) return;  // a broken value draws nothing
+  double axs = std::fabs(d.xscale), ays = std::fabs(d.yscale);
+  if (axs == 0 || ays == 0) return;
+  // Off the port, not even rasterised: a circle around the origin that holds the sprite at
+  // any angle.
+  double reach = std::hypot(std::max(sp->xorig, sp->width - sp->xorig) * axs,
+                            std::max(sp->yorig, sp->height - sp->yorig) * ays);
+  const std::string& file = sp->files[static_cast<size_t>(d.frame)];
+  if (d.x + reach < v.left() || d.x - reach > v.left() + v.w || d.y + reach < v.top() || d.y - reach > v.top() + v.h) {
+    prefetch(file, sp->width, sp->height);
+    return;
+  }
+  SDL_Texture* tex = sprite_texture(file, sp->width, sp->height);
+  if (!tex) return;
+  bool fx = d.xscale < 0, fy = d.yscale < 0;
+  // The origin inside the drawn box, which a mirror moves to the other side.
+  double oxi = (fx ? sp->width - sp->xorig : sp->xorig) * axs;
+  double oyi = (fy ? sp->height - sp->yorig : sp->yorig) * ays;
+  SDL_FRect dst{static_cast<float>(fit.x(d.x - oxi, v)), static_cast<float>(fit.y(d.y - oyi, v)),
+                static_cast<float>(sp->width * axs * fit.scale), static_cast<float>(sp->height * ays * fit.scale)};
+  if (exact_) {
+    snap(dst);
+    if (axs == 1 && ays == 1 && fit.scale == s_) {  // the texture's own size, to the pixel
+      int tw = 0, th = 0;
+      SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+      dst.w = static_cast<float>(tw);
+      dst.h = static_cast<float>(th);
+    }
+  }
+  SDL_FPoint centre{static_cast<float>(oxi * fit.scale), static_cast<float>(oyi * fit.scale)};
+  int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
+  SDL_SetTextureAlphaMod(tex, alpha_byte(d.alpha));
+  if (d.angle == 0 && flip == 0) {
+    SDL_RenderCopyF(r_, tex, nullptr, &dst);  // much the cheaper path on a software renderer
+    return;
+  }
+  // The game turns counter-clockwise, SDL clockwise.
+  SDL_RenderCopyExF(r_, tex, nullptr, &dst, -d.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::text(const DrawText& d, const View& v, const Fit& fit) {
+  if (d.alpha <= 0 || d.text.empty() || !finite({d.x, d.y})) return;
+  FontFace* ff = face(d.font);
+  if (!ff) return;
+  GlyphMetrics m;
+  m.advance = [&](char32_t cp) { return glyph(*ff, cp).advance; };
+  m.kerning = [&](char32_t a, char32_t b) {
+    return static_cast<double>(TTF_GetFontKerningSizeGlyphs32(ff->font, a, b));
+  };
+  TextLayout lay = layout_text(d.text, m, ff->line_skip, d.halign, d.valign);
+  double k = fit.scale / s_;  // output pixels per font pixel
+  double ax = fit.x(d.x, v), ay = fit.y(d.y, v);
+  Uint8 a = alpha_byte(d.alpha);
+  for (const PlacedGlyph& pg : lay.glyphs) {
+    const Glyph& g = glyph(*ff, pg.cp);
+    if (!g.tex) continue;
+    // Whole output pixels keep the strokes sharp.
+    SDL_FRect dst{static_cast<float>(std::round(ax + (pg.x + g.xoff) * k)),
+                  static_cast<float>(std::round(ay + (pg.y + g.yoff) * k)), static_cast<float>(g.w * k),
+                  static_cast<float>(g.h * k)};
+    if (exact_) snap(dst);
+    SDL_SetTextureColorMod(g.tex, d.color.r, d.color.g, d.color.b);
+    SDL_SetTextureAlphaMod(g.tex, a);
+    SDL_RenderCopyF(r_, g.tex, nullptr, &dst);
+  }
+}
+
+void Renderer::bar(const DrawBar& d, const View& v, const Fit& fit) {
+  if (d.alpha <= 0 || !finite({d.x1, d.y1, d.x2, d.y2})) return;
+  double l = std::min(d.x1, d.x2), r = std::max(d.x1, d.x2);
+  double t = std::min(d.y1, d.y2), b = std::max(d.y1, d.y2);
+  Uint8 a = alpha_byte(d.alpha);
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+  auto fill = [&](double x1, double y1, double x2, double y2, Color c) {
+    SDL_FRect rc{static_cast<float>(fit.x(x1, v)), static_cast<float>(fit.y(y1, v)),
+                 static_cast<float>((x2 - x1) * fit.scale), static_cast<float>((y2 - y1) * fit.scale)};
+    if (rc.w <= 0 || rc.h <= 0) return;
+    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, a);
+    SDL_RenderFillRectF(r_, &rc);
+  };
+  if (d.show_back) fill(l, t, r, b, d.back);
+  double f = std::isfinite(d.amount) ? std::clamp(d.amount, 0.0, 100.0) / 100 : 0;
+  auto mix = [f](std::uint8_t p, std::uint8_t q) { return static_cast<std::uint8_t>(std::lround(p + (q - p) * f)); };
+  Color c{mix(d.mincol.r, d.maxcol.r), mix(d.mincol.g, d.maxcol.g), mix(d.mincol.b, d.maxcol.b)};
+  fill(l, t, l + (r - l) * f, b, c);
+  if (d.show_border) {
+    double px = 1;  // one world pixel
+    fill(l, t, r, t + px, kBlack);
+    fill(l, b - px, r, b, kBlack);
+    fill(l, t, l + px, b, kBlack);
+    fill(r - px, t, r, b, kBlack);
+  }
+}
+
+}  // namespace ic

@@ -1,0 +1,49 @@
+// Sound on SDL_mixer: the four synthesised sounds on 16 channels, with priorities and gains.
+// Without an audio device every call quietly does nothing; master_gain still answers.
+#pragma once
+#include <SDL_mixer.h>
+
+#include <array>
+
+#include "runtime/platform.h"
+
+namespace ic {
+
+class SdlAudio : public Audio {
+ public:
+  static constexpr int kChannels = 16;
+
+  // Opens the default device at 44.1 kHz stereo and synthesises the sounds.
+  SdlAudio();
+  ~SdlAudio() override;
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  bool open() const { return open_; }
+  // The mixer's copy of a sound (tests look at which channel plays what).
+  Mix_Chunk* chunk(Sound s) const { return chunks_[static_cast<size_t>(s)]; }
+
+  // A free channel, else the one of lowest priority if it is at most this one's; else the
+  // sound is dropped.
+  void play(Sound s, int priority, bool loop) override;
+  void set_gain(Sound s, double gain) override;
+  void stop_all() override;
+  double master_gain() const override { return master_; }
+  void set_master_gain(double gain) override;
+
+ private:
+  void apply_volume(int channel);
+
+  bool subsystem_ = false;
+  bool open_ = false;
+  std::array<Mix_Chunk*, kSoundCount> chunks_{};
+  std::array<double, kSoundCount> gains_{1, 1, 1, 1};
+  struct Slot {
+    int sound = -1;
+    int priority = 0;
+  };
+  std::array<Slot, kChannels> slots_{};
+  double master_ = 1;
+};
+
+}  // namespace ic

@@ -1,0 +1,199 @@
+// The window's arithmetic: letterboxing, supersampling, UTF-8, glyph placement, and how the
+// pointer's events are cut into frames.
+#include <gtest/gtest.h>
+
+#include "runtime/sdl/layout.h"
+#include "runtime/sdl/pointer_input.h"
+
+namespace ic {
+namespace {
+
+TEST(SdlLetterbox, FitsTheViewWithoutStretching) {
+  struct Case {
+    double vw, vh;
+    int ow, oh;
+    double scale, ox, oy;
+  } cases[] = {
+      {405, 720, 1080, 1920, 1080.0 / 405, 0, (1920 - 720 * (1080.0 / 405)) / 2},  // tall phone
+      {400, 720, 1000, 720, 1, 300, 0},                                           // wide window: side bars
+      {400, 720, 400, 1440, 1, 0, 360},                                           // very tall: top and bottom
+      {405, 720, 405, 720, 1, 0, 0},
+      {0, 720, 100, 100, 100.0 / 720, 50 - 0.5 * 100.0 / 720, 0},  // a view of no width is taken as 1 wide
+  };
+  for (const Case& c : cases) {
+    View v{0, 0, c.vw, c.vh};
+    Fit f = fit_view(v, c.ow, c.oh);
+    SCOPED_TRACE(testing::Message() << c.vw << "x" << c.vh << " into " << c.ow << "x" << c.oh);
+    EXPECT_NEAR(f.scale, c.scale, 1e-9);
+    EXPECT_NEAR(f.ox, c.ox, 1e-9);
+    EXPECT_NEAR(f.oy, c.oy, 1e-9);
+  }
+  // World to output: the view's corners land on the port's corners.
+  View v{1000, 1080, 400, 720};
+  Fit f = fit_view(v, 1000, 720);
+  EXPECT_DOUBLE_EQ(f.x(800, v), 300);
+  EXPECT_DOUBLE_EQ(f.x(1200, v), 700);
+  EXPECT_DOUBLE_EQ(f.y(720, v), 0);
+  EXPECT_DOUBLE_EQ(f.y(1440, v), 720);
+}
+
+TEST(SdlLetterbox, SupersampleIsTheScaleRoundedUpBetweenOneAndThree) {
+  struct Case {
+    double scale;
+    int s;
+  } cases[] = {{0.4, 1}, {1.0, 1}, {1.0000001, 1}, {1.2, 2}, {2.0, 2}, {2.67, 3}, {7, 3}, {0, 1}, {-1, 1}};
+  for (auto c : cases) EXPECT_EQ(supersample_for(c.scale), c.s) << c.scale;
+}
+
+TEST(SdlText, DecodesUtf8AndReplacesMalformedBytes) {
+  struct Case {
+    const char* in;
+    std::u32string out;
+  } cases[] = {
+      {"Gains", U"Gains"},
+      {"\xC3\xA9t\xC3\xA9", U"\u00e9t\u00e9"},
+      {"\xE2\x82\xAC" "5", U"\u20ac5"},
+      {"\xF0\x9F\x92\xAA", U"\U0001F4AA"},
+      {"a\xFF" "b", U"a\uFFFDb"},       // not a lead byte
+      {"\xC3", U"\uFFFD"},              // cut short at the end
+      {"\xC3(", U"\uFFFD("},            // a lead byte without its continuation
+      {"\xC0\xAF", U"\uFFFD\uFFFD"},    // overlong
+      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
+  };
+  for (const Case& c : cases) EXPECT_EQ(decode_utf8(c.in), c.out) << c.in;
+}
+
+// Every glyph 10 wide, lines 20 high; "AV" kerns by -3.
+GlyphMetrics fixed_metrics() {
+  GlyphMetrics m;
+  m.advance = [](char32_t) { return 10.0; };
+  m.kerning = [](char32_t a, char32_t b) { return a == U'A' && b == U'V' ? -3.0 : 0.0; };
+  return m;
+}
+
+struct Pos {
+  char32_t cp;
+  double x, y;
+};
+
+void expect_glyphs(const TextLayout& t, std::vector<Pos> want) {
+  ASSERT_EQ(t.glyphs.size(), want.size());
+  for (size_t k = 0; k < want.size(); ++k) {
+    EXPECT_EQ(t.glyphs[k].cp, want[k].cp) << k;
+    EXPECT_DOUBLE_EQ(t.glyphs[k].x, want[k].x) << k;
+    EXPECT_DOUBLE_EQ(t.glyphs[k].y, want[k].y) << k;
+  }
+}
+
+TEST(SdlText, HashStartsALineAndEachLineIsAlignedOnItsOwn) {
+  GlyphMetrics m = fixed_metrics();
+  // "abc#d": the first line 30 wide, the second 10.
+  expect_glyphs(layout_text("abc#d", m, 20, HAlign::left, VAlign::top),
+                {{'a', 0, 0}, {'b', 10, 0}, {'c', 20, 0}, {'d', 0, 20}});
+  expect_glyphs(layout_text("abc#d", m, 20, HAlign::center, VAlign::top),
+                {{'a', -15, 0}, {'b', -5, 0}, {'c', 5, 0}, {'d', -5, 20}});
+  expect_glyphs(layout_text("abc#d", m, 20, HAlign::right, VAlign::top),
+                {{'a', -30, 0}, {'b', -20, 0}, {'c', -10, 0}, {'d', -10, 20}});
+  // The block as a whole moves up for middle and bottom.
+  expect_glyphs(layout_text("abc#d", m, 20, HAlign::left, VAlign::middle),
+                {{'a', 0, -20}, {'b', 10, -20}, {'c', 20, -20}, {'d', 0, 0}});
+  expect_glyphs(layout_text("abc\nd", m, 20, HAlign::right, VAlign::bottom),
+                {{'a', -30, -40}, {'b', -20, -40}, {'c', -10, -40}, {'d', -10, -20}});
+
+  TextLayout t = layout_text("abc#d", m, 20, HAlign::left, VAlign::top);
+  EXPECT_DOUBLE_EQ(t.width, 30);
+  EXPECT_DOUBLE_EQ(t.height, 40);
+}
+
+TEST(SdlText, EdgeCasesOfLines) {
+  GlyphMetrics m = fixed_metrics();
+  // An empty line still takes its height; a trailing "#" adds an empty line.
+  TextLayout t = layout_text("a##b#", m, 20, HAlign::center, VAlign::top);
+  expect_glyphs(t, {{'a', -5, 0}, {'b', -5, 40}});
+  EXPECT_DOUBLE_EQ(t.height, 80);
+  TextLayout e = layout_text("", m, 20, HAlign::left, VAlign::bottom);
+  EXPECT_TRUE(e.glyphs.empty());
+  EXPECT_DOUBLE_EQ(e.height, 20);
+  // Kerning between neighbours, never across a line break; a space is a glyph with an advance.
+  expect_glyphs(layout_text("AV#V A", m, 20, HAlign::left, VAlign::top),
+                {{'A', 0, 0}, {'V', 7, 0}, {'V', 0, 20}, {' ', 10, 20}, {'A', 20, 20}});
+  TextLayout k = layout_text("AV", m, 20, HAlign::right, VAlign::top);
+  EXPECT_DOUBLE_EQ(k.width, 17);
+  EXPECT_DOUBLE_EQ(k.glyphs[0].x, -17);
+}
+
+TEST(SdlPointer, ATapBetweenTwoFramesArrivesWholePressFirst) {
+  PointerInput in;
+  in.press(10, 20);
+  in.release(12, 22);
+  InputFrame f = in.take();
+  EXPECT_TRUE(f.pressed);
+  EXPECT_TRUE(f.released);
+  EXPECT_FALSE(f.down);
+  EXPECT_EQ(f.x, 12);
+  EXPECT_EQ(f.y, 22);
+  InputFrame g = in.take();
+  EXPECT_FALSE(g.pressed || g.released || g.down);
+  EXPECT_EQ(g.x, 12);  // the pointer stays where it was last seen
+}
+
+TEST(SdlPointer, EventsAFrameCannotCarryWaitForTheNextOnes) {
+  PointerInput in;
+  // Two taps before a frame: one tap a frame.
+  in.press(1, 1);
+  in.release(1, 1);
+  in.press(2, 2);
+  in.release(3, 3);
+  InputFrame a = in.take(), b = in.take(), c = in.take();
+  EXPECT_TRUE(a.pressed && a.released);
+  EXPECT_EQ(a.x, 1);
+  EXPECT_TRUE(b.pressed && b.released);
+  EXPECT_EQ(b.x, 3);
+  EXPECT_FALSE(c.pressed || c.released);
+
+  // Held across frames, then up and down again: the release first, the new press after.
+  PointerInput h;
+  h.press(5, 5);
+  InputFrame d = h.take();
+  EXPECT_TRUE(d.pressed && d.down && !d.released);
+  h.move(6, 6);
+  InputFrame e = h.take();
+  EXPECT_TRUE(!e.pressed && e.down && e.x == 6);
+  h.release(7, 7);
+  h.move(8, 8);
+  h.press(9, 9);
+  InputFrame r = h.take();
+  EXPECT_TRUE(r.released && !r.pressed && !r.down);
+  EXPECT_EQ(r.x, 7);  // where it went up, not where it moved after
+  InputFrame p = h.take();
+  EXPECT_TRUE(p.pressed && p.down);
+  EXPECT_EQ(p.x, 9);
+
+  // A stray release, or a press while already down, changes nothing.
+  PointerInput s;
+  s.release(1, 1);
+  EXPECT_FALSE(s.take().released);
+  s.press(1, 1);
+  s.take();
+  s.press(2, 2);
+  InputFrame again = s.take();
+  EXPECT_FALSE(again.pressed);
+  EXPECT_TRUE(again.down);
+}
+
+TEST(SdlPointer, KeysAreSeenByOneFrameAndScreenMovesGoOneAFrame) {
+  PointerInput in;
+  in.back();
+  in.nav(Nav::left);
+  in.nav(Nav::up);
+  InputFrame a = in.take();
+  EXPECT_TRUE(a.back);
+  EXPECT_EQ(a.nav, Nav::left);
+  InputFrame b = in.take();
+  EXPECT_FALSE(b.back);
+  EXPECT_EQ(b.nav, Nav::up);
+  EXPECT_EQ(in.take().nav, Nav::none);
+}
+
+}  // namespace
+}  // namespace ic

@@ -1,0 +1,206 @@
+// The real window on a virtual X display: it opens, draws, and a close request (SIGTERM, which
+// SDL turns into a quit like the close button) ends the game cleanly: exit 0, game saved.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+bool on_path(const std::string& tool) {
+  const char* path = std::getenv("PATH");
+  std::string p = path ? path : "/usr/bin:/bin";
+  size_t start = 0;
+  while (start <= p.size()) {
+    size_t end = p.find(':', start);
+    if (end == std::string::npos) end = p.size();
+    if (access((p.substr(start, end - start) + "/" + tool).c_str(), X_OK) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+// Starts a program with extra environment values; its output goes to `log`.
+pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& log) {
+  pid_t pid = fork();
+  if (pid != 0) return pid;
+  for (const auto& e : env) putenv(const_cast<char*>(e.c_str()));
+  int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (out >= 0) {
+    dup2(out, 1);
+    dup2(out, 2);
+  }
+  int in = open("/dev/null", O_RDONLY);
+  if (in >= 0) dup2(in, 0);
+  std::vector<char*> args;
+  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  execvp(args[0], args.data());
+  _exit(127);
+}
+
+// Waits for a child up to `limit`; its wait status, or -1 if it is still running.
+int wait_for(pid_t pid, std::chrono::milliseconds limit) {
+  auto until = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < until) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) return status;
+    std::this_thread::sleep_for(20ms);
+  }
+  return -1;
+}
+
+int run(const std::string& cmd) { return std::system(cmd.c_str()); }
+
+// Whether a process has its own handler for SIGTERM (the SigCgt mask in /proc).
+bool catches_sigterm(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("SigCgt:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (SIGTERM - 1)) & 1;
+  return false;
+}
+
+// A virtual X server on a display number it picks itself.
+class Xvfb {
+ public:
+  Xvfb() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(fds[0]);
+      int devnull = open("/dev/null", O_WRONLY);
+      if (devnull >= 0) dup2(devnull, 2);
+      std::string fd = std::to_string(fds[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "600x900x24", "-nolisten", "tcp", nullptr);
+      _exit(127);
+    }
+    close(fds[1]);
+    pollfd p{fds[0], POLLIN, 0};
+    std::string num;
+    char c;
+    while (poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') num += c;
+    close(fds[0]);
+    if (!num.empty()) display_ = ":" + num;
+  }
+  ~Xvfb() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      if (wait_for(pid_, 5000ms) < 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+      }
+    }
+  }
+  const std::string& display() const { return display_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
+TEST(SdlWindow, OpensDrawsAndClosesCleanlyOnAQuitRequest) {
+  if (!on_path("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+  fs::path dir = fs::temp_directory_path() / ("ic_window_" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "headless");
+  fs::create_directories(dir / "window");
+
+  // Whether the game saves at its end yet: the driver's quit tells.
+  ASSERT_EQ(run("echo quit | '" + std::string(IRONCLICK_BIN) + "' --headless --save-dir '" +
+                (dir / "headless").string() + "' > /dev/null"),
+            0);
+  bool saves = fs::exists(dir / "headless" / "Save.sav");
+
+  Xvfb x;
+  ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+  std::string log = (dir / "window.log").string();
+  // The X libraries SDL loads and unloads leave a few allocations at exit that the leak
+  // checker cannot even name; the game's own code is leak-checked in-process elsewhere.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  std::string asan_env = "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":detect_leaks=0";
+  pid_t game = spawn({IRONCLICK_BIN, "--save-dir", (dir / "window").string(), "--seed", "7"},
+                     {"DISPLAY=" + x.display(), "SDL_AUDIODRIVER=dummy", asan_env}, log);
+  ASSERT_GT(game, 0);
+
+  // SDL turns SIGTERM into a quit once it has taken the signal over: wait for that.
+  bool catching = false;
+  for (int k = 0; k < 600 && !catching; ++k) {
+    catching = catches_sigterm(game);
+    if (!catching) {
+      int status = 0;
+      ASSERT_NE(waitpid(game, &status, WNOHANG), game) << "the game stopped before SDL started";
+      std::this_thread::sleep_for(50ms);
+    }
+  }
+  ASSERT_TRUE(catching) << "SDL never took SIGTERM over";
+  // Then for the window, by its name where xwininfo is at hand.
+  bool seen = false;
+  if (on_path("xwininfo")) {
+    for (int k = 0; k < 300 && !seen; ++k) {
+      seen = run("DISPLAY=" + x.display() + " xwininfo -name Ironclick > /dev/null 2>&1") == 0;
+      if (!seen) {
+        int status = 0;
+        ASSERT_NE(waitpid(game, &status, WNOHANG), game) << "the game stopped before its window opened";
+        std::this_thread::sleep_for(50ms);
+      }
+    }
+    ASSERT_TRUE(seen) << "no window named Ironclick";
+  }
+  std::this_thread::sleep_for(seen ? 1500ms : 3000ms);  // some frames drawn
+
+  // What the display shows: the game's picture, not a black window.
+  if (on_path("import")) {
+    std::string shot = (dir / "screen.png").string();
+    if (run("DISPLAY=" + x.display() + " import -window root '" + shot + "' 2>/dev/null") == 0) {
+      SDL_Surface* s = IMG_Load(shot.c_str());
+      ASSERT_NE(s, nullptr);
+      SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_FreeSurface(s);
+      long lit = 0;
+      for (int y = 0; y < rgba->h; ++y)
+        for (int xx = 0; xx < rgba->w; ++xx) {
+          auto* p = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + xx * 4;
+          if (p[0] > 24 || p[1] > 24 || p[2] > 24) ++lit;
+        }
+      SDL_FreeSurface(rgba);
+      EXPECT_GT(lit, 405L * 720 / 2) << "the window shows almost nothing";
+    }
+  }
+
+  ASSERT_EQ(kill(game, SIGTERM), 0);
+  int status = wait_for(game, 15000ms);
+  if (status < 0) {
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    FAIL() << "the game did not end after the quit request";
+  }
+  std::ifstream in(log);
+  std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0) << "\n"
+                                 << said;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << said;
+  if (saves) {
+    EXPECT_TRUE(fs::exists(dir / "window" / "Save.sav")) << "the game-end handlers did not save";
+  }
+  fs::remove_all(dir);
+}
+
+}  // namespace
