@@ -12,6 +12,7 @@
 #include "play/tap.h"
 #include "prestige/pemo_angels.h"
 #include "scenery/backdrop.h"
+#include "shop/shop_kinds.h"
 #include "state/offline_gain_show.h"
 
 namespace ic {

@@ -38,7 +38,31 @@
   X(move_mps, MoveMps)                      \
   X(exit, Exit)                             \
   X(swipe_control, SwipeControl)            \
-  /* shop */
+  /* shop */             \
+  X(mpc_cont, MpcCont)                     \
+  X(mps_cont, MpsCont)                     \
+  X(ofm_cont, OfmCont)                     \
+  X(upgrade_mpc, UpgradeMpc)               \
+  X(upgrade_mps, UpgradeMps)               \
+  X(upgrade_ofm, UpgradeOfm)               \
+  X(mpc_up, MpcUp)                         \
+  X(mpc_down, MpcDown)                     \
+  X(mps_up, MpsUp)                         \
+  X(mps_down, MpsDown)                     \
+  X(ofm_up, OfmUp)                         \
+  X(ofm_down, OfmDown)                     \
+  X(shop_bottom, ShopBottom)               \
+  X(overview_shop, OverviewShop)           \
+  X(buy_gym, BuyGym)                       \
+  X(gym_blur, GymBlur)                     \
+  X(gym_weights, GymWeights)               \
+  X(gym_weight_right, GymWeightRight)      \
+  X(gym_treadmill, GymTreadmill)           \
+  X(gym_squat_rack, GymSquatRack)          \
+  X(gym_bench, GymBench)                   \
+  X(gym_leg_press, GymLegPress)            \
+  X(gym_pec_deck, GymPecDeck)              \
+  X(gym_pull_machine, GymPullMachine)
 
 namespace ic {
 // The entity of the kind named, with that kind's static name; null for an unknown kind.

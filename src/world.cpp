@@ -17,12 +17,30 @@
 #include "prestige/pemo_angels.h"
 #include "runtime/world.h"
 #include "scenery/backdrop.h"
+#include "scenery/depths.h"
+#include "shop/shop_kinds.h"
 #include "world_layout.h"
 
 namespace ic {
 
 namespace {
 void backdrop(World& w, const char* sprite, double x, double y) { w.create<Backdrop>(x, y).set_sprite(sprite); }
+
+// A shop screen from its left edge: the list at (left+170, 850) with five slots 133 apart,
+// its arrows at the right, a hidden counter edge over the header (where the slot above the
+// window hides) and a visible rail over the bottom edge. The hidden edge takes the header's
+// taps after the header's buttons and before the cards, so those buttons still work.
+template <class Container, class Up, class Down>
+void shop_screen(World& w, double left) {
+  w.create<Container>(left + 170, 850);
+  w.create<Up>(left + 366, 900);
+  w.create<Down>(left + 366, 1330);
+  auto& header_edge = w.create<ShopBottom>(left, 720);
+  header_edge.visible = false;
+  header_edge.yscale = 3;
+  header_edge.depth = depth::kPanel;
+  w.create<ShopBottom>(left, 1426);
+}
 }  // namespace
 
 void place_world(World& w) {
@@ -76,6 +94,10 @@ void place_world(World& w) {
   w.create<SwipeControl>(0, 0);
 
   // --- shops: the three lists, their headers and rails, the gym ---
+  shop_screen<MpsCont, MpsUp, MpsDown>(w, 1200);
+  shop_screen<MpcCont, MpcUp, MpcDown>(w, 1600);
+  shop_screen<OfmCont, OfmUp, OfmDown>(w, 400);
+  w.create<OverviewShop>(710, 754);
 }
 
 }  // namespace ic

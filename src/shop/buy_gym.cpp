@@ -1,0 +1,54 @@
+#include "shop/buy_gym.h"
+
+#include "play/amount_text.h"
+#include "runtime/world.h"
+#include "scenery/depths.h"
+#include "shop/input_gate.h"
+#include "shop/overview_shop.h"
+
+namespace ic {
+
+void BuyGym::on_create() {
+  anim_speed = 0;
+  depth = depth::kVeilButton;
+  set_sprite("spr_buy_gym");
+}
+
+void BuyGym::on_pressed() {
+  if (pass_gate(state())) set_sprite("spr_buy_gym_pressed");
+}
+
+// The gym purchase does not save: the unlock is kept by the next save of any kind.
+void BuyGym::on_released() {
+  GameState& s = state();
+  if (!pass_gate(s)) return;
+  if (!(s.money >= price)) {
+    set_sprite("spr_buy_gym");
+    return;
+  }
+  world().play_sound(Sound::snd_buy, 2, false);
+  s.money -= price;
+  s.gym_unlocked = 1;
+  for (auto* o : world().all<OverviewShop>()) o->slide_in();
+  destroy();
+  for (auto* b : world().all<GymBlur>()) b->destroy();
+}
+
+void BuyGym::on_draw() {
+  draw_self();
+  Draw& d = draw();
+  d.set_font(Font::font2);
+  d.set_colour(kBlack);
+  d.set_alpha(1);
+  d.set_halign(HAlign::center);
+  d.set_valign(VAlign::middle);
+  d.text(x - 10, y + 22, number_text(price));
+}
+
+void GymBlur::on_create() {
+  anim_speed = 0;
+  depth = depth::kVeil;
+  set_sprite("spr_gym_blur");
+}
+
+}  // namespace ic

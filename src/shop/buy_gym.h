@@ -1,0 +1,27 @@
+// The locked gym: the sign that sells the gym itself for 15000 Gains, and the veil over the
+// gym screen until it is bought. The game controller places both at a start with the gym
+// locked; the purchase removes both and brings the machine list back in view.
+#pragma once
+#include "runtime/entity.h"
+
+namespace ic {
+
+class BuyGym : public Entity {
+ public:
+  static constexpr const char* kKind = "buy_gym";
+  void on_create() override;
+  void on_pressed() override;
+  void on_released() override;
+  void on_draw() override;
+  void vars(Vars& out) const override { out.emplace_back("price", price); }
+
+  double price = 15000;
+};
+
+class GymBlur : public Entity {
+ public:
+  static constexpr const char* kKind = "gym_blur";
+  void on_create() override;
+};
+
+}  // namespace ic

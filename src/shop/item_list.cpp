@@ -1,0 +1,131 @@
+#include "shop/item_list.h"
+
+#include "runtime/world.h"
+#include "scenery/depths.h"
+#include "shop/input_gate.h"
+
+namespace ic {
+
+namespace {
+
+ListItem* slot_item(World& w, const ListSpec& l, int slot) {
+  double id = w.state().*l.handles[slot];
+  return dynamic_cast<ListItem*>(w.find(static_cast<int>(id)));
+}
+
+Entity* arrow_of(World& w, const ArrowSpec& a) {
+  auto arrows = w.all_of(a.kind);
+  return arrows.empty() ? nullptr : arrows.front();
+}
+
+// A slide that way is asked for or under way. After its completion the chain's last timer
+// firing finds the flag down and ends, so an armed timer with the flag down is no slide.
+bool sliding(World& w, const ArrowSpec& a) {
+  const GameState& s = w.state();
+  Entity* e = arrow_of(w, a);
+  return s.*a.moved > 0 || (e && e->timer(0) >= 1 && s.*a.ready == 1);
+}
+
+template <class F>
+void each_item(World& w, const ListSpec& l, F f) {
+  for (Entity* e : w.all_of(l.item)) f(static_cast<ListItem&>(*e));
+}
+
+}  // namespace
+
+int list_row(World& w, ShopList l, int slot) {
+  if (slot < 0 || slot > 5) return -1;
+  ListItem* item = slot_item(w, list_spec(l), slot);
+  return item ? item->row() : -1;
+}
+
+bool scroll_request(World& w, ShopList l, ScrollDirection d) {
+  const ListSpec& spec = list_spec(l);
+  const GameState& s = w.state();
+  if (spec.needs_overview_in && s.overview_on != 0) return false;
+  int first = list_row(w, l, 1), last = list_row(w, l, 5);
+  if (first < 0 || last < 0) return false;
+  bool later = d == ScrollDirection::later_rows;
+  bool in_bounds = later ? first >= 1 && last < spec.last_row : first > 1 && last <= spec.last_row;
+  if (!in_bounds) return false;
+  // Deliberately stricter than letting both slides run: the two would cancel frame by frame
+  // and the rows would shift one way and back, so the other way waits until the list rests.
+  auto other = later ? ScrollDirection::earlier_rows : ScrollDirection::later_rows;
+  if (sliding(w, spec.arrow(other))) return false;
+  Entity* arrow = arrow_of(w, spec.arrow(d));
+  if (!arrow) return false;
+  arrow->set_timer(0, 1);
+  return true;
+}
+
+void ListContainerBase::on_create() {
+  GameState& s = state();
+  s.i = 1;
+  s.spacing = 133;
+  const ListSpec& spec = list_spec(list_);
+  for (int k = 0; k < 6; ++k) {
+    ListItem& item = make_item(x, y + (k - 1) * s.spacing);
+    s.*spec.handles[k] = item.id();
+    item.show_row(k);
+  }
+}
+
+void ListArrowBase::on_create() {
+  GameState& s = state();
+  s.y_difference = 133;
+  if (!earlier()) s.move_by = 7;
+  anim_speed = 0;
+  depth = depth::kButton;
+  set_sprite(earlier() ? "spr_up" : "spr_down");
+}
+
+bool list_asleep(const GameState& s, ShopList l) { return list_spec(l).needs_overview_in && s.overview_on == 1; }
+
+bool list_away(const GameState& s, ShopList l) { return list_asleep(s, l) && s.distance_moved == 0; }
+
+void ListArrowBase::on_pressed() {
+  if (list_asleep(state(), list_) || !pass_gate(state())) return;
+  set_sprite(earlier() ? "spr_up_pressed" : "spr_down_pressed");
+}
+
+void ListArrowBase::on_released() {
+  if (list_asleep(state(), list_) || !pass_gate(state())) return;
+  scroll_request(world(), list_, way_);  // a refused request changes nothing more
+  set_sprite(earlier() ? "spr_up" : "spr_down");
+}
+
+void ListArrowBase::on_timer(int index) {
+  GameState& s = state();
+  const ArrowSpec& a = spec();
+  if (index == 0) {
+    if (!(s.*a.moved < s.y_difference && s.*a.ready == 1)) return;  // the chain ends
+    double dy = earlier() ? s.move_by : -s.move_by;
+    each_item(world(), list_spec(list_), [&](ListItem& item) {
+      item.y += dy;
+      item.frame = 0;
+    });
+    s.*a.moved += s.move_by;
+    set_timer(0, 1);
+  } else if (index == 1) {
+    s.*a.ready = 1;
+  }
+}
+
+// The step completes in the frame of the last movement: the buttons jump back to the slots
+// they left and take the neighbouring rows, so the list never rests between slots.
+void ListArrowBase::on_step() {
+  GameState& s = state();
+  const ArrowSpec& a = spec();
+  if (s.*a.moved < s.y_difference) return;
+  s.*a.moved = 0;
+  s.*a.ready = 0;
+  set_timer(1, a.cooling);
+  double dy = earlier() ? -s.y_difference : s.y_difference;
+  int rows = earlier() ? -1 : 1;
+  each_item(world(), list_spec(list_), [&](ListItem& item) {
+    item.y += dy;
+    item.show_row(item.row() + rows);
+  });
+}
+
+}  // namespace ic

@@ -1,0 +1,23 @@
+// The counter edge of a shop screen: a panel that takes taps and does nothing with them but
+// close the input gate, so no card beneath it buys. One shows as the rail over the screen's
+// bottom edge; a hidden one, stretched, lies over the header where the slot above hides.
+#pragma once
+#include "runtime/entity.h"
+#include "scenery/depths.h"
+#include "shop/input_gate.h"
+
+namespace ic {
+
+class ShopBottom : public Entity {
+ public:
+  static constexpr const char* kKind = "shop_bottom";
+  void on_create() override {
+    anim_speed = 0;
+    depth = depth::kShopEdge;
+    set_sprite("spr_shop_bottom");
+  }
+  void on_pressed() override { pass_gate(state()); }
+  void on_released() override { pass_gate(state()); }
+};
+
+}  // namespace ic

@@ -1,0 +1,24 @@
+// The shop kinds by name: the three lists' containers, item buttons and arrows, the gym's
+// overview button, sale sign and veil, the counter edge and the gym decorations.
+#pragma once
+#include "shop/buy_gym.h"
+#include "shop/gym_decorations.h"
+#include "shop/item_list.h"
+#include "shop/overview_shop.h"
+#include "shop/shop_bottom.h"
+#include "shop/upgrade_item.h"
+
+namespace ic {
+
+using MpcCont = ListContainer<ShopList::equipment, UpgradeMpc>;
+using MpsCont = ListContainer<ShopList::grocery, UpgradeMps>;
+using OfmCont = ListContainer<ShopList::gym, UpgradeOfm>;
+
+using MpcUp = ListArrow<ShopList::equipment, ScrollDirection::earlier_rows>;
+using MpcDown = ListArrow<ShopList::equipment, ScrollDirection::later_rows>;
+using MpsUp = ListArrow<ShopList::grocery, ScrollDirection::earlier_rows>;
+using MpsDown = ListArrow<ShopList::grocery, ScrollDirection::later_rows>;
+using OfmUp = ListArrow<ShopList::gym, ScrollDirection::earlier_rows>;
+using OfmDown = ListArrow<ShopList::gym, ScrollDirection::later_rows>;
+
+}  // namespace ic

@@ -1,0 +1,86 @@
+// The item buttons of the three shops: `upgrade_mpc` (equipment, GPC), `upgrade_mps`
+// (groceries, GPS) and `upgrade_ofm` (gym machines, OFG). One button shows one row of its
+// shop's table as a card and sells it on release; the table below says what differs per shop.
+#pragma once
+#include <cmath>
+#include <span>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "play/amount_text.h"
+#include "shop/item_list.h"
+#include "state/game_state.h"
+#include "state/tables.h"
+
+namespace ic {
+
+template <class Row>
+struct ShopSpec {
+  using RowType = Row;
+  const char* kind;
+  ShopList list;
+  const char* row_var;                 // the button's row index, as the dump names it
+  std::vector<Row> GameState::*table;
+  void (*fill)(GameState&);            // every button refills the whole table when created
+  double growth;                       // price = base price x growth ^ times bought
+  double GameState::*rate;             // what a purchase raises
+  double GameState::*counter;          // purchases of the shop, whatever the row
+  std::span<const AmountRow> price_rows;
+  bool whole_price;                    // the gym writes its prices in whole units
+  std::span<const AmountRow> gain_rows;
+  const char* gain_unit;
+};
+
+// kind, list, row index, table, filler, growth, rate, counter, price rows, whole units,
+// gain rows, gain unit.
+inline constexpr ShopSpec<MpcItem> kEquipmentShop{
+    "upgrade_mpc", ShopList::equipment, "mpc_array", &GameState::MpcItems, fill_mpc_items, 1.08,
+    &GameState::mpc, &GameState::equipement, amounts::kShopPrice, false, amounts::kGainB, " GPC"};
+inline constexpr ShopSpec<MpsItem> kGroceryShop{
+    "upgrade_mps", ShopList::grocery, "mps_array", &GameState::MPSArray, fill_mps_array, 1.11,
+    &GameState::mps, &GameState::groceries, amounts::kShopPrice, false, amounts::kGainT, " GPS"};
+inline constexpr ShopSpec<GymItem> kGymShop{
+    "upgrade_ofm", ShopList::gym, "ofm_array", &GameState::GymArray, fill_gym_array, 1.15,
+    &GameState::ofm, &GameState::gym_items, amounts::kGymPrice, true, amounts::kGainB, " OFG"};
+
+// The integer part a price is tested and paid by: cut toward zero in floating point, so a
+// price beyond 2^63 keeps its size.
+inline double whole_price(double price) { return std::trunc(price); }
+
+// The texts of a card, as drawn.
+struct CardTexts {
+  std::string price, name, gain, count;
+};
+
+template <const auto& Spec>
+class UpgradeItem : public ListItem {
+ public:
+  using Row = typename std::remove_cvref_t<decltype(Spec)>::RowType;
+  static constexpr const char* kKind = Spec.kind;
+
+  void on_create() override;
+  void on_pressed() override;
+  void on_released() override;
+  void on_draw() override;
+  void show_row(int r) override;
+  void vars(Vars& out) const override { out.emplace_back(Spec.row_var, static_cast<double>(row())); }
+
+  // The purchase of the row shown; false, and no change, when the balance is short.
+  bool buy();
+  // What the card of row r reads; empty texts for a row the table lacks.
+  static CardTexts texts(const GameState& s, int r);
+
+ private:
+  Row* shown_row();
+};
+
+using UpgradeMpc = UpgradeItem<kEquipmentShop>;
+using UpgradeMps = UpgradeItem<kGroceryShop>;
+using UpgradeOfm = UpgradeItem<kGymShop>;
+
+extern template class UpgradeItem<kEquipmentShop>;
+extern template class UpgradeItem<kGroceryShop>;
+extern template class UpgradeItem<kGymShop>;
+
+}  // namespace ic
