@@ -66,7 +66,10 @@ void place_world(World& w) {
   w.create<Gui>(1000, 720);
   w.create<MainTop>(800, 720);
   w.create<Stats>(1000, 200);
-  for (double left : {1200.0, 1600.0, 400.0}) w.create<GroceryTop>(left, 670);  // the shop headers
+  // The shop headers; the gym's stays readable over the locked gym's veil.
+  w.create<GroceryTop>(1200, 670);
+  w.create<GroceryTop>(1600, 670);
+  w.create<GroceryTop>(400, 670).depth = depth::kVeilPanel;
 
   // --- navigation: camera, view set-up, buttons, swipes ---
   w.create<Camera>(1000, 1080);
@@ -97,7 +100,7 @@ void place_world(World& w) {
   shop_screen<MpsCont, MpsUp, MpsDown>(w, 1200);
   shop_screen<MpcCont, MpcUp, MpcDown>(w, 1600);
   shop_screen<OfmCont, OfmUp, OfmDown>(w, 400);
-  w.create<OverviewShop>(710, 754);
+  w.create<OverviewShop>(430, 754);  // the gym header's left socket, clear of the balance
 }
 
 }  // namespace ic

@@ -106,7 +106,7 @@ class ListContainer : public ListContainerBase {
   ListContainer() : ListContainerBase(L) {}
 
  private:
-  ListItem& make_item(double x, double y) override { return world().create<Item>(x, y); }
+  ListItem& make_item(double x, double y) override { return world().template create<Item>(x, y); }
 };
 
 // An arrow: asks for a scroll on release, slides the buttons 7 pixels a frame on its timer 0,
