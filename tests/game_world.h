@@ -1,8 +1,13 @@
 // The whole game in-process on the recording platform, for tests that play it frame by frame.
 #pragma once
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "game.h"
+#include "runtime/headless/driver.h"
 #include "runtime/headless/recording_platform.h"
 #include "runtime/system_clock.h"
 #include "runtime/world.h"
@@ -51,6 +56,29 @@ struct GameWorld {
   FrameClock clock_;
   Platform platform;
   std::unique_ptr<World> world;
+};
+
+// The game through the driver, in-process, from a save that has seen the tutorial and earned
+// nothing offline, so nothing covers the main screen. `script` returns the dumps, parsed.
+struct GameRun {
+  GameRun() {
+    g.saves.files["Save.sav"] = "[save1]\ntutorial=1\nofm=0\n";
+    g.start();
+  }
+  std::vector<nlohmann::json> script(const std::string& text) {
+    std::istringstream in(text);
+    std::ostringstream out, err;
+    Driver d(*g.world, g.clock_, out, err);
+    status = d.run(in);
+    errors = err.str();
+    std::vector<nlohmann::json> lines;
+    std::istringstream printed(out.str());
+    for (std::string l; std::getline(printed, l);) lines.push_back(nlohmann::json::parse(l));
+    return lines;
+  }
+  GameWorld g;
+  int status = 0;
+  std::string errors;
 };
 
 }  // namespace ic::test

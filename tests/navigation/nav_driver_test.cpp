@@ -18,28 +18,7 @@ namespace {
 
 using json = nlohmann::json;
 
-// The game with a save that has seen the tutorial and earned nothing offline, so nothing
-// covers the main screen; the script's dumps, parsed.
-struct GameRun {
-  GameRun() {
-    g.saves.files["Save.sav"] = "[save1]\ntutorial=1\nofm=0\n";
-    g.start();
-  }
-  std::vector<json> script(const std::string& text) {
-    std::istringstream in(text);
-    std::ostringstream out, err;
-    Driver d(*g.world, g.clock_, out, err);
-    status = d.run(in);
-    errors = err.str();
-    std::vector<json> dumps;
-    std::istringstream lines(out.str());
-    for (std::string l; std::getline(lines, l);) dumps.push_back(json::parse(l));
-    return dumps;
-  }
-  test::GameWorld g;
-  int status = 0;
-  std::string errors;
-};
+using test::GameRun;
 
 const json* entity(const json& dump, const std::string& kind) {
   for (const json& e : dump["entities"])
