@@ -187,3 +187,29 @@ TEST(Biceps, BackKeyEndsTheGame) {
 
 }  // namespace
 }  // namespace ic
+
+namespace ic {
+namespace {
+
+TEST(Biceps, GameEndSavesTwiceAndReportsTheSessionWherePresent) {
+  for (bool present : {false, true}) {
+    test::GameWorld g;
+    g.portal.is_present = present;
+    g.start();
+    g.s().session_earning = 1234.5;
+    int before = g.saves.writes;
+    g.world->end_game();
+    EXPECT_EQ(g.saves.writes - before, 2) << "the game-end handler and the destroy handler each save";
+    if (present) {
+      ASSERT_EQ(g.portal.submitted.size(), 1u);
+      EXPECT_EQ(g.portal.submitted[0].first, "Session earnings");
+      EXPECT_EQ(g.portal.submitted[0].second, 1234.5);
+    } else {
+      EXPECT_TRUE(g.portal.submitted.empty());
+    }
+    EXPECT_TRUE(g.world->ended());
+  }
+}
+
+}  // namespace
+}  // namespace ic
