@@ -8,26 +8,26 @@ namespace ic {
 
 namespace {
 
-ListItem* slot_item(World& w, const ListSpec& l, int slot) {
+ListItem* slot_item(World& w, const ListTraits& l, int slot) {
   double id = w.state().*l.handles[slot];
   return dynamic_cast<ListItem*>(w.find(static_cast<int>(id)));
 }
 
-Entity* arrow_of(World& w, const ArrowSpec& a) {
+Entity* arrow_of(World& w, const ArrowTraits& a) {
   auto arrows = w.all_of(a.kind);
   return arrows.empty() ? nullptr : arrows.front();
 }
 
 // A slide that way is asked for or under way. After its completion the chain's last timer
 // firing finds the flag down and ends, so an armed timer with the flag down is no slide.
-bool sliding(World& w, const ArrowSpec& a) {
+bool sliding(World& w, const ArrowTraits& a) {
   const GameState& s = w.state();
   Entity* e = arrow_of(w, a);
   return s.*a.moved > 0 || (e && e->timer(0) >= 1 && s.*a.ready == 1);
 }
 
 template <class F>
-void each_item(World& w, const ListSpec& l, F f) {
+void each_item(World& w, const ListTraits& l, F f) {
   for (Entity* e : w.all_of(l.item)) f(static_cast<ListItem&>(*e));
 }
 
@@ -35,24 +35,24 @@ void each_item(World& w, const ListSpec& l, F f) {
 
 int list_row(World& w, ShopList l, int slot) {
   if (slot < 0 || slot > 5) return -1;
-  ListItem* item = slot_item(w, list_spec(l), slot);
+  ListItem* item = slot_item(w, list_traits(l), slot);
   return item ? item->row() : -1;
 }
 
 bool scroll_request(World& w, ShopList l, ScrollDirection d) {
-  const ListSpec& spec = list_spec(l);
+  const ListTraits& traits = list_traits(l);
   const GameState& s = w.state();
-  if (spec.needs_overview_in && s.overview_on != 0) return false;
+  if (traits.needs_overview_in && s.overview_on != 0) return false;
   int first = list_row(w, l, 1), last = list_row(w, l, 5);
   if (first < 0 || last < 0) return false;
   bool later = d == ScrollDirection::later_rows;
-  bool in_bounds = later ? first >= 1 && last < spec.last_row : first > 1 && last <= spec.last_row;
+  bool in_bounds = later ? first >= 1 && last < traits.last_row : first > 1 && last <= traits.last_row;
   if (!in_bounds) return false;
   // Deliberately stricter than letting both slides run: the two would cancel frame by frame
   // and the rows would shift one way and back, so the other way waits until the list rests.
   auto other = later ? ScrollDirection::earlier_rows : ScrollDirection::later_rows;
-  if (sliding(w, spec.arrow(other))) return false;
-  Entity* arrow = arrow_of(w, spec.arrow(d));
+  if (sliding(w, traits.arrow(other))) return false;
+  Entity* arrow = arrow_of(w, traits.arrow(d));
   if (!arrow) return false;
   arrow->set_timer(0, 1);
   return true;
@@ -62,10 +62,10 @@ void ListContainerBase::on_create() {
   GameState& s = state();
   s.i = 1;
   s.spacing = 133;
-  const ListSpec& spec = list_spec(list_);
+  const ListTraits& traits = list_traits(list_);
   for (int k = 0; k < 6; ++k) {
     ListItem& item = make_item(x, y + (k - 1) * s.spacing);
-    s.*spec.handles[k] = item.id();
+    s.*traits.handles[k] = item.id();
     item.show_row(k);
   }
 }
@@ -79,7 +79,7 @@ void ListArrowBase::on_create() {
   set_sprite(earlier() ? "spr_up" : "spr_down");
 }
 
-bool list_asleep(const GameState& s, ShopList l) { return list_spec(l).needs_overview_in && s.overview_on == 1; }
+bool list_asleep(const GameState& s, ShopList l) { return list_traits(l).needs_overview_in && s.overview_on == 1; }
 
 bool list_away(const GameState& s, ShopList l) { return list_asleep(s, l) && s.distance_moved == 0; }
 
@@ -96,11 +96,11 @@ void ListArrowBase::on_released() {
 
 void ListArrowBase::on_timer(int index) {
   GameState& s = state();
-  const ArrowSpec& a = spec();
+  const ArrowTraits& a = traits();
   if (index == 0) {
     if (!(s.*a.moved < s.y_difference && s.*a.ready == 1)) return;  // the chain ends
     double dy = earlier() ? s.move_by : -s.move_by;
-    each_item(world(), list_spec(list_), [&](ListItem& item) {
+    each_item(world(), list_traits(list_), [&](ListItem& item) {
       item.y += dy;
       item.frame = 0;
     });
@@ -115,14 +115,14 @@ void ListArrowBase::on_timer(int index) {
 // they left and take the neighbouring rows, so the list never rests between slots.
 void ListArrowBase::on_step() {
   GameState& s = state();
-  const ArrowSpec& a = spec();
+  const ArrowTraits& a = traits();
   if (s.*a.moved < s.y_difference) return;
   s.*a.moved = 0;
   s.*a.ready = 0;
   set_timer(1, a.cooling);
   double dy = earlier() ? -s.y_difference : s.y_difference;
   int rows = earlier() ? -1 : 1;
-  each_item(world(), list_spec(list_), [&](ListItem& item) {
+  each_item(world(), list_traits(list_), [&](ListItem& item) {
     item.y += dy;
     item.show_row(item.row() + rows);
   });

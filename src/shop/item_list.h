@@ -21,26 +21,26 @@ class ListItem : public Entity {
   int row_ = 0;
 };
 
-struct ArrowSpec {
+struct ArrowTraits {
   const char* kind;
   double GameState::*moved;  // distance moved in the running step, 0 to 133
   double GameState::*ready;  // 1 may move, 0 cooling down
   int cooling;               // frames from a step's completion to the flag's return
 };
 
-struct ListSpec {
+struct ListTraits {
   const char* container;
   const char* item;
   double GameState::*handles[6];  // the button above the window, then slots 1 to 5
-  ArrowSpec up, down;             // toward earlier rows, toward later rows
+  ArrowTraits up, down;             // toward earlier rows, toward later rows
   int last_row;                   // the highest row slot 5 may show
   bool needs_overview_in;         // the gym list scrolls only while its machines are in view
-  constexpr const ArrowSpec& arrow(ScrollDirection d) const {
+  constexpr const ArrowTraits& arrow(ScrollDirection d) const {
     return d == ScrollDirection::earlier_rows ? up : down;
   }
 };
 
-inline constexpr ListSpec kLists[] = {
+inline constexpr ListTraits kLists[] = {
     {"mpc_cont",
      "upgrade_mpc",
      {&GameState::buttonDg, &GameState::button1g, &GameState::button2g, &GameState::button3g, &GameState::button4g,
@@ -67,7 +67,7 @@ inline constexpr ListSpec kLists[] = {
      true},
 };
 
-constexpr const ListSpec& list_spec(ShopList l) { return kLists[static_cast<int>(l)]; }
+constexpr const ListTraits& list_traits(ShopList l) { return kLists[static_cast<int>(l)]; }
 
 // The gym's list while its machines are slid out of view (or on their way out): its arrows
 // and buttons take no taps. At rest out of view its buttons are not drawn either, since
@@ -102,7 +102,7 @@ class ListContainerBase : public Entity, public ScrollTarget {
 template <ShopList L, class Item>
 class ListContainer : public ListContainerBase {
  public:
-  static constexpr const char* kKind = list_spec(L).container;
+  static constexpr const char* kKind = list_traits(L).container;
   ListContainer() : ListContainerBase(L) {}
 
  private:
@@ -123,7 +123,7 @@ class ListArrowBase : public Entity {
   ListArrowBase(ShopList l, ScrollDirection d) : list_(l), way_(d) {}
 
  private:
-  const ArrowSpec& spec() const { return list_spec(list_).arrow(way_); }
+  const ArrowTraits& traits() const { return list_traits(list_).arrow(way_); }
   bool earlier() const { return way_ == ScrollDirection::earlier_rows; }
   ShopList list_;
   ScrollDirection way_;
@@ -132,7 +132,7 @@ class ListArrowBase : public Entity {
 template <ShopList L, ScrollDirection D>
 class ListArrow : public ListArrowBase {
  public:
-  static constexpr const char* kKind = list_spec(L).arrow(D).kind;
+  static constexpr const char* kKind = list_traits(L).arrow(D).kind;
   ListArrow() : ListArrowBase(L, D) {}
 };
 

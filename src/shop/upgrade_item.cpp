@@ -20,42 +20,42 @@ double multiplier(const Row& r) {
 }
 }  // namespace
 
-template <const auto& Spec>
-typename UpgradeItem<Spec>::Row* UpgradeItem<Spec>::shown_row() {
-  auto& table = state().*Spec.table;
+template <const auto& Shop>
+typename UpgradeItem<Shop>::Row* UpgradeItem<Shop>::shown_row() {
+  auto& table = state().*Shop.table;
   return row() >= 0 && row() < static_cast<int>(table.size()) ? &table[static_cast<size_t>(row())] : nullptr;
 }
 
-template <const auto& Spec>
-void UpgradeItem<Spec>::on_create() {
+template <const auto& Shop>
+void UpgradeItem<Shop>::on_create() {
   anim_speed = 0;
   depth = depth::kListItem;
-  Spec.fill(state());
+  Shop.fill(state());
   show_row(0);
 }
 
 // The card is the row's icon: its sprite gives the button's look and its pointer area.
-template <const auto& Spec>
-void UpgradeItem<Spec>::show_row(int r) {
+template <const auto& Shop>
+void UpgradeItem<Shop>::show_row(int r) {
   ListItem::show_row(r);
   const Row* row = shown_row();
   set_sprite(row ? row->icon : std::string_view());
 }
 
-template <const auto& Spec>
-void UpgradeItem<Spec>::on_pressed() {
-  if (!list_asleep(state(), Spec.list) && pass_gate(state())) frame = 1;
+template <const auto& Shop>
+void UpgradeItem<Shop>::on_pressed() {
+  if (!list_asleep(state(), Shop.list) && pass_gate(state())) frame = 1;
 }
 
-template <const auto& Spec>
-void UpgradeItem<Spec>::on_released() {
-  if (list_asleep(state(), Spec.list) || !pass_gate(state())) return;
+template <const auto& Shop>
+void UpgradeItem<Shop>::on_released() {
+  if (list_asleep(state(), Shop.list) || !pass_gate(state())) return;
   buy();
   frame = 0;
 }
 
-template <const auto& Spec>
-bool UpgradeItem<Spec>::buy() {
+template <const auto& Shop>
+bool UpgradeItem<Shop>::buy() {
   GameState& s = state();
   Row* r = shown_row();
   if (!r) return false;
@@ -66,9 +66,9 @@ bool UpgradeItem<Spec>::buy() {
     if (r->times_bought < 1) place_gym_decorations(world(), *r, row());
   r->times_bought += 1;
   s.money -= price;
-  s.*Spec.rate += r->effect * multiplier(*r);
-  r->price = whole_price(r->base_price * std::pow(Spec.growth, r->times_bought));
-  s.*Spec.counter += 1;
+  s.*Shop.rate += r->effect * multiplier(*r);
+  r->price = whole_price(r->base_price * std::pow(Shop.growth, r->times_bought));
+  s.*Shop.counter += 1;
   if constexpr (kHasMultiplier<Row>) {
     // A cycle beyond 19 (a damaged save) is taken as the twentieth purchase, so it heals.
     if (r->cycle < 19) {
@@ -82,23 +82,23 @@ bool UpgradeItem<Spec>::buy() {
   return true;
 }
 
-template <const auto& Spec>
-CardTexts UpgradeItem<Spec>::texts(const GameState& s, int r) {
-  const auto& table = s.*Spec.table;
+template <const auto& Shop>
+CardTexts UpgradeItem<Shop>::texts(const GameState& s, int r) {
+  const auto& table = s.*Shop.table;
   if (r < 0 || r >= static_cast<int>(table.size())) return {};
   const Row& row = table[static_cast<size_t>(r)];
   CardTexts t;
-  t.price = Spec.whole_price ? whole_amount_text(row.price, Spec.price_rows, Compare::at_least)
-                             : amount_text(row.price, Spec.price_rows, Compare::at_least);
+  t.price = Shop.whole_price ? whole_amount_text(row.price, Shop.price_rows, Compare::at_least)
+                             : amount_text(row.price, Shop.price_rows, Compare::at_least);
   t.name = row.name;
-  t.gain = "+" + whole_amount_text(row.effect * multiplier(row), Spec.gain_rows, Compare::at_least) + Spec.gain_unit;
+  t.gain = "+" + whole_amount_text(row.effect * multiplier(row), Shop.gain_rows, Compare::at_least) + Shop.gain_unit;
   t.count = "X " + number_text(row.times_bought);
   return t;
 }
 
-template <const auto& Spec>
-void UpgradeItem<Spec>::on_draw() {
-  if (list_away(state(), Spec.list)) return;
+template <const auto& Shop>
+void UpgradeItem<Shop>::on_draw() {
+  if (list_away(state(), Shop.list)) return;
   draw_self();
   if (!shown_row()) return;
   CardTexts t = texts(state(), row());

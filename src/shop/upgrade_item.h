@@ -16,7 +16,7 @@
 namespace ic {
 
 template <class Row>
-struct ShopSpec {
+struct ShopTraits {
   using RowType = Row;
   const char* kind;
   ShopList list;
@@ -34,13 +34,13 @@ struct ShopSpec {
 
 // kind, list, row index, table, filler, growth, rate, counter, price rows, whole units,
 // gain rows, gain unit.
-inline constexpr ShopSpec<MpcItem> kEquipmentShop{
+inline constexpr ShopTraits<MpcItem> kEquipmentShop{
     "upgrade_mpc", ShopList::equipment, "mpc_array", &GameState::MpcItems, fill_mpc_items, 1.08,
     &GameState::mpc, &GameState::equipement, amounts::kShopPrice, false, amounts::kGainB, " GPC"};
-inline constexpr ShopSpec<MpsItem> kGroceryShop{
+inline constexpr ShopTraits<MpsItem> kGroceryShop{
     "upgrade_mps", ShopList::grocery, "mps_array", &GameState::MPSArray, fill_mps_array, 1.11,
     &GameState::mps, &GameState::groceries, amounts::kShopPrice, false, amounts::kGainT, " GPS"};
-inline constexpr ShopSpec<GymItem> kGymShop{
+inline constexpr ShopTraits<GymItem> kGymShop{
     "upgrade_ofm", ShopList::gym, "ofm_array", &GameState::GymArray, fill_gym_array, 1.15,
     &GameState::ofm, &GameState::gym_items, amounts::kGymPrice, true, amounts::kGainB, " OFG"};
 
@@ -53,18 +53,18 @@ struct CardTexts {
   std::string price, name, gain, count;
 };
 
-template <const auto& Spec>
+template <const auto& Shop>
 class UpgradeItem : public ListItem {
  public:
-  using Row = typename std::remove_cvref_t<decltype(Spec)>::RowType;
-  static constexpr const char* kKind = Spec.kind;
+  using Row = typename std::remove_cvref_t<decltype(Shop)>::RowType;
+  static constexpr const char* kKind = Shop.kind;
 
   void on_create() override;
   void on_pressed() override;
   void on_released() override;
   void on_draw() override;
   void show_row(int r) override;
-  void vars(Vars& out) const override { out.emplace_back(Spec.row_var, static_cast<double>(row())); }
+  void vars(Vars& out) const override { out.emplace_back(Shop.row_var, static_cast<double>(row())); }
 
   // The purchase of the row shown; false, and no change, when the balance is short.
   bool buy();

@@ -22,34 +22,34 @@ struct TextCase {
   const char* count_text;
 };
 
-template <const auto& Spec>
+template <const auto& Shop>
 void check_start(const std::vector<StartCase>& rows) {
   GameState s;
-  Spec.fill(s);
-  ASSERT_EQ((s.*Spec.table).size(), rows.size()) << Spec.kind;
+  Shop.fill(s);
+  ASSERT_EQ((s.*Shop.table).size(), rows.size()) << Shop.kind;
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-    CardTexts t = UpgradeItem<Spec>::texts(s, r);
-    EXPECT_EQ(t.name, rows[r].name) << Spec.kind << " row " << r;
-    EXPECT_EQ(t.price, rows[r].price) << Spec.kind << " row " << r;
-    EXPECT_EQ(t.gain, rows[r].gain) << Spec.kind << " row " << r;
-    EXPECT_EQ(t.count, "X 0") << Spec.kind << " row " << r;
+    CardTexts t = UpgradeItem<Shop>::texts(s, r);
+    EXPECT_EQ(t.name, rows[r].name) << Shop.kind << " row " << r;
+    EXPECT_EQ(t.price, rows[r].price) << Shop.kind << " row " << r;
+    EXPECT_EQ(t.gain, rows[r].gain) << Shop.kind << " row " << r;
+    EXPECT_EQ(t.count, "X 0") << Shop.kind << " row " << r;
   }
 }
 
-template <const auto& Spec>
+template <const auto& Shop>
 void check_cases(const std::vector<TextCase>& cases) {
   for (const auto& c : cases) {
     GameState s;
-    Spec.fill(s);
-    auto& row = (s.*Spec.table)[1];
+    Shop.fill(s);
+    auto& row = (s.*Shop.table)[1];
     row.price = c.price;
     row.effect = c.effect;
     row.times_bought = c.times;
     if constexpr (requires { row.multiplier; }) row.multiplier = c.multiplier;
-    CardTexts t = UpgradeItem<Spec>::texts(s, 1);
-    EXPECT_EQ(t.price, c.price_text) << Spec.kind << " price " << c.price;
-    EXPECT_EQ(t.gain, c.gain_text) << Spec.kind << " effect " << c.effect << " x " << c.multiplier;
-    EXPECT_EQ(t.count, c.count_text) << Spec.kind << " times " << c.times;
+    CardTexts t = UpgradeItem<Shop>::texts(s, 1);
+    EXPECT_EQ(t.price, c.price_text) << Shop.kind << " price " << c.price;
+    EXPECT_EQ(t.gain, c.gain_text) << Shop.kind << " effect " << c.effect << " x " << c.multiplier;
+    EXPECT_EQ(t.count, c.count_text) << Shop.kind << " times " << c.times;
   }
 }
 

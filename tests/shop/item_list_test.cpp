@@ -35,12 +35,12 @@ void expect_rests(ShopWorld& g, ShopList l, int first_row, const char* when) {
 TEST(ItemList, BuildsSixButtonsInTheirSlotsWithRowsZeroToFive) {
   for (const auto& c : kCases) {
     ShopWorld g;
-    const ListSpec& spec = list_spec(c.list);
-    ASSERT_EQ(g.count(spec.item), 6) << spec.item;
+    const ListTraits& traits = list_traits(c.list);
+    ASSERT_EQ(g.count(traits.item), 6) << traits.item;
     for (int k = 0; k < 6; ++k) {
       ListItem* item = g.slot(c.list, k);
-      ASSERT_NE(item, nullptr) << spec.container << " slot " << k;
-      EXPECT_EQ(item->kind(), spec.item);
+      ASSERT_NE(item, nullptr) << traits.container << " slot " << k;
+      EXPECT_EQ(item->kind(), traits.item);
       EXPECT_EQ(item->x, c.cx);
       EXPECT_EQ(item->frame, 0);
       EXPECT_EQ(item->anim_speed, 0);
@@ -59,7 +59,7 @@ TEST(ItemList, ASlideTakesNineteenFramesAndCompletesInItsLastFrame) {
   for (auto way : {kLater, kEarlier}) {
     ShopWorld g;
     const ShopList l = ShopList::grocery;
-    const ArrowSpec& a = list_spec(l).arrow(way);
+    const ArrowTraits& a = list_traits(l).arrow(way);
     if (way == kEarlier) g.scroll(l, kLater);
     int first = way == kLater ? 1 : 2;
     const double step = way == kLater ? -7 : 7;
@@ -91,8 +91,8 @@ TEST(ItemList, FiveScrollsShowTheLastRowsAndTheGymStopsAfterThree) {
   for (const auto& c : kCases) {
     ShopWorld g;
     ready(g, c.list);
-    const ListSpec& spec = list_spec(c.list);
-    expect_rests(g, c.list, 1, spec.container);
+    const ListTraits& traits = list_traits(c.list);
+    expect_rests(g, c.list, 1, traits.container);
     // At the top the up arrow changes its look and closes the gate, and nothing moves.
     Entity* up = g.arrow(c.list, kEarlier);
     g.press_on(*up);
@@ -106,10 +106,10 @@ TEST(ItemList, FiveScrollsShowTheLastRowsAndTheGymStopsAfterThree) {
     expect_rests(g, c.list, 1, "after the refused up");
     for (int n = 1; n <= c.scrolls; ++n) {
       g.scroll(c.list, kLater);
-      expect_rests(g, c.list, 1 + n, spec.container);
+      expect_rests(g, c.list, 1 + n, traits.container);
     }
-    EXPECT_EQ(g.row(c.list, 5), spec.last_row);
-    EXPECT_FALSE(scroll_request(*g.world, c.list, kLater)) << spec.container << ": one more is refused";
+    EXPECT_EQ(g.row(c.list, 5), traits.last_row);
+    EXPECT_FALSE(scroll_request(*g.world, c.list, kLater)) << traits.container << ": one more is refused";
     g.scroll(c.list, kLater);
     expect_rests(g, c.list, 1 + c.scrolls, "after the refused down");
     for (int n = c.scrolls; n >= 1; --n) g.scroll(c.list, kEarlier);
@@ -215,10 +215,10 @@ TEST(ItemList, SwipesScrollExactlyLikeTheArrows) {
       double from = way == kLater ? 1300 : 1000, to = way == kLater ? 1000 : 1300;
       by_swipe.stroke(c.cx, from, to);
       ASSERT_EQ(by_arrow.world->frame_count(), by_swipe.world->frame_count());
-      const ArrowSpec& a = list_spec(c.list).arrow(way);
+      const ArrowTraits& a = list_traits(c.list).arrow(way);
       for (int f = 0; f < 40; ++f) {
         for (int k = 0; k < 6; ++k) {
-          ASSERT_EQ(by_arrow.slot(c.list, k)->y, by_swipe.slot(c.list, k)->y) << list_spec(c.list).container << " f" << f;
+          ASSERT_EQ(by_arrow.slot(c.list, k)->y, by_swipe.slot(c.list, k)->y) << list_traits(c.list).container << " f" << f;
           ASSERT_EQ(by_arrow.row(c.list, k), by_swipe.row(c.list, k));
         }
         ASSERT_EQ(by_arrow.s().*a.moved, by_swipe.s().*a.moved);

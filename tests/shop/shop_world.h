@@ -13,11 +13,11 @@ struct ShopWorld : GameWorld {
   ShopWorld() { start(); }
 
   ListItem* slot(ShopList l, int k) {
-    double id = s().*list_spec(l).handles[k];
+    double id = s().*list_traits(l).handles[k];
     return dynamic_cast<ListItem*>(world->find(static_cast<int>(id)));
   }
   int row(ShopList l, int k) { return slot(l, k)->row(); }
-  Entity* arrow(ShopList l, ScrollDirection d) { return world->all_of(list_spec(l).arrow(d).kind).at(0); }
+  Entity* arrow(ShopList l, ScrollDirection d) { return world->all_of(list_traits(l).arrow(d).kind).at(0); }
   Entity* first(std::string_view kind) {
     auto all = world->all_of(kind);
     return all.empty() ? nullptr : all.front();
