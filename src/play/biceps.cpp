@@ -2,6 +2,7 @@
 
 #include "runtime/world.h"
 #include "scenery/depths.h"
+#include "shop/gym_decorations.h"
 #include "state/save_game.h"
 
 namespace ic {
@@ -91,12 +92,10 @@ void Biceps::apply_sound_setting() {
 }
 
 void Biceps::place_gym_machines() {
+  // The same decorations a machine's first purchase places, once for each machine owned.
   const auto& gym = state().GymArray;
-  for (size_t r = 1; r <= 7 && r < gym.size(); ++r) {
-    if (gym[r].times_bought < 1) continue;
-    world().create_kind(gym[r].decoration, gym[r].deco_x, gym[r].deco_y);
-    if (r == 1) world().create_kind("gym_weight_right", 448, 1095);
-  }
+  for (size_t r = 1; r <= 7 && r < gym.size(); ++r)
+    if (gym[r].times_bought >= 1) place_gym_decorations(world(), gym[r], static_cast<int>(r));
 }
 
 void Biceps::on_step() {

@@ -7,7 +7,9 @@ namespace ic {
 
 void stand_decoration(Entity& e, const char* sprite) {
   e.anim_speed = 0;
-  e.depth = depth::kScenery;
+  // Machines standing nearer the front (lower on the screen) are drawn over those behind,
+  // whatever order they were bought in.
+  e.depth = depth::kScenery + static_cast<int>((1440 - e.y) / 4);
   e.set_sprite(sprite);
 }
 
