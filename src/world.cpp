@@ -80,7 +80,7 @@ void place_world(World& w) {
   w.create<MoveAch>(1040, 1390);
   w.create<MoveShop>(1120, 1390);
   // Shop headers, in the header's sockets. The equipment header's right socket belongs to
-  // the challenge button; the gym's overview stands beside its back button.
+  // the challenge button; the gym's overview eye takes its left socket.
   w.create<BackLeft>(1230, 754).on_shop_header();   // grocery -> main
   w.create<MoveRight>(1570, 754).on_shop_header();  // grocery -> equipment
   w.create<BackLeft>(1630, 754).on_shop_header();   // equipment -> grocery
