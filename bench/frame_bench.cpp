@@ -5,24 +5,19 @@
 
 #include "game.h"
 #include "runtime/headless/recording_platform.h"
-#include "runtime/system_clock.h"
 #include "runtime/world.h"
 
 namespace {
 
 struct Game {
-  Game() : clock(0), platform{audio, saves, clock, ic::Display{1080, 1920, 6}, ads, portal} {
+  Game() : device(saves, 0, ic::Display{1080, 1920, 6}) {
     static const ic::Assets assets = ic::load_assets();
     saves.files["Save.sav"] = "[save1]\ntutorial=1\nofm=0\n";
-    world = std::make_unique<ic::World>(platform, assets.sprites, assets.paths, ic::game_config(1));
+    world = std::make_unique<ic::World>(device.platform, assets.sprites, assets.paths, ic::game_config(1));
     world->start();
   }
-  ic::RecordingAudio audio;
   ic::MemorySaveStore saves;
-  ic::FrameClock clock;
-  ic::AdService ads;
-  ic::Portal portal;
-  ic::Platform platform;
+  ic::HeadlessDevice device;
   std::unique_ptr<ic::World> world;
 };
 
@@ -41,7 +36,7 @@ void BM_TappingFrame(benchmark::State& state) {
   long k = 0;
   for (auto _ : state) {
     g.world->frame(k++ % 2 ? ic::InputFrame{} : tap);
-    g.audio.plays.clear();
+    g.device.audio.plays.clear();
   }
 }
 BENCHMARK(BM_TappingFrame);

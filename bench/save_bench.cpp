@@ -65,14 +65,10 @@ struct Folder {
 void BM_SaveToDisk(benchmark::State& st) {
   Folder folder;
   FileSaveStore store(folder.dir);
-  RecordingAudio audio;
-  FrameClock clock(86400);
-  AdService ads;
-  Portal portal;
-  Platform platform{audio, store, clock, Display{}, ads, portal};
+  HeadlessDevice device(store, 86400);
   SpriteBank sprites;
   PathBank paths;
-  World world(platform, sprites, paths, World::Config{});
+  World world(device.platform, sprites, paths, World::Config{});
   play_a_while(world.state());
   for (auto _ : st) {
     world.state().money += 1;  // every save writes new values

@@ -98,15 +98,11 @@ int main(int argc, char** argv) {
     return ic::run_window(w);
   }
 
-  ic::FrameClock clock(o.clock.value_or(ic::seconds_of_year_now()));
-  ic::RecordingAudio audio;
-  ic::AdService ads;
-  ic::Portal portal;
-  ic::Platform platform{audio, saves, clock, ic::Display{o.width, o.height, 6}, ads, portal};
-  ic::World world(platform, assets.sprites, assets.paths, ic::game_config(o.seed.value_or(1)));
+  ic::HeadlessDevice device(saves, o.clock.value_or(ic::seconds_of_year_now()), ic::Display{o.width, o.height, 6});
+  ic::World world(device.platform, assets.sprites, assets.paths, ic::game_config(o.seed.value_or(1)));
   world.start();
 
-  ic::Driver driver(world, clock, std::cout, std::cerr, ic::write_screenshot);
+  ic::Driver driver(world, device.clock, std::cout, std::cerr, ic::write_screenshot);
   if (o.script == "-") return driver.run(std::cin);
   std::ifstream in(o.script);
   if (!in) {

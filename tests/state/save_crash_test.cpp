@@ -32,18 +32,14 @@ void set_generation(GameState& s, double n) {
 // disk lets it, until it is killed. After its first save it says so on `ready`.
 [[noreturn]] void save_forever(const std::string& dir, double first, int ready) {
   FileSaveStore store(dir);
-  RecordingAudio audio;
-  FrameClock clock(0);
-  AdService ads;
-  Portal portal;
-  Platform platform{audio, store, clock, Display{}, ads, portal};
+  HeadlessDevice device(store, 0);
   SpriteBank sprites;
   PathBank paths;
-  World world(platform, sprites, paths, World::Config{});
+  World world(device.platform, sprites, paths, World::Config{});
   ensure_tables(world.state());
   for (double n = first;; ++n) {
     set_generation(world.state(), n);
-    clock.set(n);
+    device.clock.set(n);
     savegame(world);
     if (n == first) {
       char one = 1;

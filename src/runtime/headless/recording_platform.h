@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/platform.h"
+#include "runtime/system_clock.h"
 
 namespace ic {
 
@@ -64,6 +65,21 @@ class RecordingPortal : public Portal {
   void submit(const std::string& statistic, double value) override { submitted.emplace_back(statistic, value); }
   bool is_present = false;
   std::vector<std::pair<std::string, double>> submitted;
+};
+
+// The whole headless device around a save folder: recording audio, a frame clock, no
+// advertisements, a recording portal, and the Platform that hands them to a World.
+struct HeadlessDevice {
+  HeadlessDevice(SaveStore& saves, double clock_start, Display display = {})
+      : clock(clock_start), platform{audio, saves, clock, display, ads, portal} {}
+  HeadlessDevice(const HeadlessDevice&) = delete;
+  HeadlessDevice& operator=(const HeadlessDevice&) = delete;
+
+  RecordingAudio audio;
+  FrameClock clock;
+  AdService ads;
+  RecordingPortal portal;
+  Platform platform;
 };
 
 }  // namespace ic
