@@ -4,7 +4,9 @@
 Writes: spr_ach_icon_1/2/3, the bronze, silver and gold medals of the achievement list;
 spr_ach_popup_1/2/3, the banners that slide onto the top of the main screen (the game writes
 title, reward and requirement on their cream panel, left-aligned from x 122 at y 50, 70, 90);
-spr_ach_list_lock, the greyed medal with a padlock for an achievement not yet earned; and
+spr_ach_list_lock, the greyed medal with a padlock for an achievement not yet earned;
+spr_ach_row / spr_ach_row_locked, the list's paper plaques for achieved and locked rows, and
+spr_ach_top, the header bar of the achievements screen; and
 spr_ui_mute / spr_ui_unmute, the round sound switch of the settings screen (a speaker with
 waves while the sound is on, with a red cross while it is off).
 
@@ -18,7 +20,7 @@ from artlib import (OUT, CHAR2, LIME, RED, BLUE, GOLD, CREAM, WHITE, n, svg, wri
                     ellipse, rect, path, line, polygon, round_rect_d, hull_d, star_d, darker,
                     lin_grad, rad_grad)
 from svgtext import text_path
-from ui import nav_button, ICON, WELL
+from ui import nav_button, icon_trophy, well, ICON, WELL
 
 # Metal of each tier: base, shade (lower right), light (raised parts), deep (engraved lines).
 METAL = {
@@ -213,8 +215,16 @@ def medal(tier, cx, cy, k=1.0, top=2.0, grey=False):
     return "".join(out)
 
 
+# The list entry `ach` stands at its texts' column: x - 64 is where its texts begin. Its icon
+# column is the upper right of its card, 66 px wide from x + 150 (clear of the longest title,
+# requirement and flavour), from 47 px above y to 25 px below it; the reward line runs under
+# it, the full width of the card. So the icons' origin lies 150 px left of their left edge.
+COL_X, COL_W, COL_TOP = -150, 66, 47
+
+
 def ach_icon(tier):
-    return svg(96, 96, 48, 48, [medal(tier, 48, 59, 1.0, 2)])
+    """The medal of an achieved row, in the icon column of the list entry."""
+    return svg(COL_W, 72, COL_X, COL_TOP, [medal(tier, COL_W / 2, 42, 0.74, 4)])
 
 
 # ---- locked entry of the list ------------------------------------------------------------
@@ -239,10 +249,88 @@ def padlock(cx, cy, k=1.0):
 
 
 def list_lock():
-    return svg(96, 96, 48, 48, [medal(1, 48, 59, 1.0, 2, grey=True), padlock(48, 58)])
+    """A greyed medal with a padlock, in the upper part of the icon column: under it the
+    game writes the count and draws the bar of how far the player has come."""
+    return svg(COL_W, 50, COL_X, COL_TOP, [medal(1, COL_W / 2, 28, 0.58, 2, grey=True), padlock(COL_W / 2, 28, 0.66)])
+
+
+# ---- list entry and the screen's header ------------------------------------------------------
+
+ROW_W, ROW_H = 298, 102  # the card, its shadow included
+ROW_OX, ROW_OY = 74, 50   # the entry's position inside the card
+PAPER_GOT = CREAM
+PAPER_LOCKED = "#dcd6c8"
+
+
+def check_badge(cx, cy, r):
+    """A round neon badge with a tick: the row is achieved."""
+    tick = f"M{n(cx - r * 0.45)},{n(cy + r * 0.02)} L{n(cx - r * 0.1)},{n(cy + r * 0.38)} L{n(cx + r * 0.5)},{n(cy - r * 0.36)}"
+    return "".join([
+        circle(cx, cy + 1.5, r, fill=OUT, fill_opacity=0.35),
+        circle(cx, cy, r, fill=LIME, stroke=OUT, stroke_width=2.5),
+        path(arc_d(cx, cy, r - 3, 200, 260), fill="none", stroke=WHITE, stroke_width=2, stroke_opacity=0.6),
+        path(tick, fill="none", stroke=OUT, stroke_width=4.2),
+    ])
+
+
+def row_card(got):
+    """One entry of the achievement list: a paper plaque with a band behind the title and a
+    dark bay for the medal at the upper right. The game writes the title, requirement,
+    flavour and reward from x 10 of the card (y 5, 35, 50 and 80), black; the reward line
+    runs under the bay. A locked entry shows its count and bar in the bay's lower part."""
+    paper = PAPER_GOT if got else PAPER_LOCKED
+    band = "#efe4c4" if got else "#cbc4b4"
+    x0, y0, w, h, r = 2, 2, ROW_W - 8, ROW_H - 8, 12  # the body: x 32..322 of the screen
+    bx, by, bw, bh = 224, 4, 66, 73   # the bay, under the icon column
+    out = [path(round_rect_d(x0 + 3, y0 + 5, w, h, r), fill=OUT, fill_opacity=0.4),
+           path(round_rect_d(x0, y0, w, h, r), fill=paper, stroke=OUT, stroke_width=3)]
+    # the band behind the title, and the body's lower shade
+    out.append(path(f"M{x0 + r},{y0 + 1.5} H{bx} V{y0 + 26} H{x0 + 1.5} V{y0 + r} "
+                    f"A{r - 1.5},{r - 1.5} 0 0 1 {x0 + r},{y0 + 1.5} Z", fill=band))
+    out.append(line(x0 + 8, y0 + 27, bx - 6, y0 + 27, stroke=darker(band, 0.18), stroke_width=1.5))
+    out.append(path(f"M{x0 + 8},{y0 + h - 6} H{x0 + w - 8}", fill="none", stroke=darker(paper, 0.08), stroke_width=4,
+                    stroke_linecap="butt"))
+    bay = CHAR2 if got else "#4a4760"
+    out.append(path(round_rect_d(bx, by, bw, bh, 9), fill=bay, stroke=OUT, stroke_width=2))
+    out.append(path(round_rect_d(bx + 3, by + 2.5, bw - 6, 3, 1.5), fill="#000000", fill_opacity=0.3))
+    if got:
+        out.append(path(round_rect_d(bx, by, bw, bh, 9), fill="url(#glow)"))
+        out.append(check_badge(bx - 2, by + 10, 10))
+    # a shine along the top edge
+    out.append(path(f"M{x0 + 14},{y0 + 4.5} H{x0 + 130}", fill="none", stroke=WHITE, stroke_width=2, stroke_opacity=0.55))
+    defs = rad_grad("glow", bx + bw / 2, by + bh / 2, 44, [(0, "#ffe48a", 0.28), (1, "#ffe48a", 0)])
+    return svg(ROW_W, ROW_H, ROW_OX, ROW_OY, out, defs)
+
+
+def ach_top():
+    """The header bar of the achievements screen over the top of the list: a trophy and a
+    well for the count of achievements held at the left ("12/31", neon, from x 86), a socket
+    for the way back up at x 200 and a groove for the "MPS" button at x 300."""
+    W, H = 400, 66
+    defs = lin_grad("band", 0, 0, 0, H, [(0, CHAR2), (1, "#26233a")])
+    out = [rect(0, 0, W, H, fill="url(#band)")]
+    for i in range(-4, 30):
+        x = i * 16
+        out.append(path(f"M{x},{H} L{x + 40},0", fill="none", stroke=WHITE, stroke_width=5, stroke_opacity=0.018))
+    out.append(well(40, 14, 122, 36, 18))
+    out.append(path(round_rect_d(40, 14, 122, 36, 18), fill="none", stroke=LIME, stroke_width=1.6, stroke_opacity=0.8))
+    out.append(icon_trophy(63, 33))
+    out.append(circle(200, 32, 31, fill=WELL, stroke=OUT, stroke_width=2))
+    out.append(circle(200, 32, 31, fill="none", stroke=LIME, stroke_width=1.2, stroke_opacity=0.35))
+    out.append(path(round_rect_d(236, 8, 128, 50, 25), fill=WELL, stroke=OUT, stroke_width=2))
+    for cx in (20, 380):
+        out.append(circle(cx, 33, 3, fill=LIME, fill_opacity=0.5))
+    out.append(rect(0, H - 6, W, 3, fill=LIME))
+    out.append(rect(0, H - 3, W, 3, fill=OUT))
+    return svg(W, H, 0, 0, out, defs)
 
 
 # ---- popup banner ------------------------------------------------------------------------
+
+# The banner's medal hangs right of centre in its bay, so that the narrowest views (which show
+# x 34 to 366 of it) show the whole medal.
+MEDAL_X = 74
+
 
 def popup(tier):
     W, H = 400, 130
@@ -256,15 +344,15 @@ def popup(tier):
     out.append(path(round_rect_d(ix, iy, iw, ih, ir), fill=CHAR2))
     if tier >= 2:
         glow = {2: "#dfe6ff", 3: "#ffd86b"}[tier]
-        defs.append(rad_grad("glow", 60, 72, 52, [(0, glow, 0.45 if tier == 3 else 0.28), (1, glow, 0)]))
+        defs.append(rad_grad("glow", MEDAL_X, 72, 52, [(0, glow, 0.45 if tier == 3 else 0.28), (1, glow, 0)]))
         out.append(path(round_rect_d(ix, iy, 104, ih, ir), fill="url(#glow)"))
     if tier == 3:
         # soft rays behind the gold medal
         for i in range(10):
             a = math.radians(i * 36 + 8)
-            x1, y1 = 60 + 70 * math.cos(a - 0.12), 72 + 70 * math.sin(a - 0.12)
-            x2, y2 = 60 + 70 * math.cos(a + 0.12), 72 + 70 * math.sin(a + 0.12)
-            pts = [(60, 72), (min(max(x1, ix), 112), min(max(y1, iy), iy + ih)),
+            x1, y1 = MEDAL_X + 70 * math.cos(a - 0.12), 72 + 70 * math.sin(a - 0.12)
+            x2, y2 = MEDAL_X + 70 * math.cos(a + 0.12), 72 + 70 * math.sin(a + 0.12)
+            pts = [(MEDAL_X, 72), (min(max(x1, ix), 112), min(max(y1, iy), iy + ih)),
                    (min(max(x2, ix), 112), min(max(y2, iy), iy + ih))]
             out.append(polygon(pts, fill="#ffd86b", fill_opacity=0.10))
     # cream panel for the three lines of text, flush with the frame at the right and bottom
@@ -291,7 +379,7 @@ def popup(tier):
     # the interior's edge drawn again over the panel and the glow, clean against the frame
     out.append(path(round_rect_d(ix, iy, iw, ih, ir), fill="none", stroke=OUT, stroke_width=2))
     # the medal hangs from the top of the frame in the bay
-    out.append(medal(tier, 60, 74, 0.98, iy + 1))
+    out.append(medal(tier, MEDAL_X, 74, 0.98, iy + 1))
     # highlight along the frame's upper edge
     out.append(path("M18,5.5 H200", fill="none", stroke=WHITE, stroke_width=2, stroke_opacity=0.6))
     return svg(W, H, 0, 0, out, "".join(defs))
@@ -336,6 +424,9 @@ def main():
         write_sprite(f"spr_ach_icon_{tier}", ach_icon(tier))
         write_sprite(f"spr_ach_popup_{tier}", popup(tier))
     write_sprite("spr_ach_list_lock", list_lock())
+    write_sprite("spr_ach_row", row_card(True))
+    write_sprite("spr_ach_row_locked", row_card(False))
+    write_sprite("spr_ach_top", ach_top())
     write_sprite("spr_ui_mute", nav_button(icon_sound_on, False))
     write_sprite("spr_ui_unmute", nav_button(icon_sound_off, False))
 

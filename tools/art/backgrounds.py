@@ -17,6 +17,7 @@ from scenery import (W, H, box, quad, wall, plank_floor, tile_floor, baseboard, 
                      kettlebell, dumbbell_rack, plate_tree, mirror, edge, shelf, apple, orange,
                      banana, broccoli, carton, crate, bottle, trophy, medal)
 from svgtext import text_path
+from fight_art import rival_standing
 
 
 def wash(colour, opacity, y0=0, y1=H):
@@ -251,41 +252,39 @@ def bg_stats():
 # ---- trophy hall -----------------------------------------------------------------------
 
 def bg_achievements():
+    """The trophy hall: a panelled wall with one shelf under each entry of the achievement
+    list (the entries rest 140 px apart from y 112, their cards' lower edge at y + 52), so the
+    list reads as plaques standing on the hall's shelves. Small trophies and medals stand in
+    the narrow column at the right (x 322..366, which the narrowest views still show), on the
+    shelves clear of the list's scroll buttons."""
     defs, out = [], []
-    d, b = wall(0, 620, "#7a4f36", "#68422d", "tw")
+    d, b = wall(0, H, "#7a4f36", "#68422d", "tw")
     defs.append(d)
     out.append(b)
     # wood panelling
     for x in range(0, W, 50):
-        out.append(line(x, 0, x, 620, stroke="#5e3b28", stroke_width=2))
-        out.append(line(x + 2, 0, x + 2, 620, stroke="#8a5d42", stroke_width=1))
-    # display shelves with trophies and medals
+        out.append(line(x, 0, x, H, stroke="#5e3b28", stroke_width=2))
+        out.append(line(x + 2, 0, x + 2, H, stroke="#8a5d42", stroke_width=1))
+    # behind the list a darker recess, lit from above, so the plaques stand out from the wall
+    out.append(path(round_rect_d(-8, 58, 334, H + 20, 14), fill="#000000", fill_opacity=0.16))
     rnd = random.Random(5)
-    for r, y in enumerate((170, 300, 430, 560)):
-        out.append(rect(0, y - 110, W, 110, fill="#000000", fill_opacity=0.08))
-        x = 20 + (r % 2) * 24
-        while x < W - 20:
-            kind = rnd.random()
-            col = rnd.choice((GOLD, GOLD, "#c9ccd6", "#d08a4e"))
-            if kind < 0.6:
-                h = rnd.choice((44, 52, 64))
-                out.append(trophy(x + 12, y, h, col))
-                x += 44
+    for k in range(5):
+        top = 112 + 140 * k
+        shelf_y = top + 52
+        # the column at the right: a trophy or a medal on every shelf but the ones the
+        # scroll buttons stand over
+        if k in (0, 1, 2, 3):
+            col = rnd.choice((GOLD, "#c9ccd6", "#d08a4e"))
+            if k in (0, 2):
+                out.append(trophy(344, shelf_y, 40, col))
             else:
-                out.append(medal(x + 10, y - 26, 9, col, ribbon=rnd.choice((BLUE, RED, LIME))))
-                x += 34
-        out.append(shelf(0, y, W, "#a8744e", depth=10))
-        out.append(rect(0, y + 10, W, 4, fill="#000000", fill_opacity=0.15))
+                out.append(medal(344, shelf_y - 24, 9, col, ribbon=rnd.choice((BLUE, RED, LIME))))
+        out.append(shelf(0, shelf_y, W, "#a8744e", depth=10))
+        out.append(rect(0, shelf_y + 10, W, 4, fill="#000000", fill_opacity=0.15))
     # soft gold light from above
-    defs.append(rad_grad("glow", 200, 120, 360, [(0, "#ffd86b", 0.35), (1, "#ffd86b", 0)]))
-    out.append(rect(0, 0, W, 620, fill="url(#glow)"))
-    out.append(baseboard(622, "#4e3020"))
-    carpet = "#8e2f2f"
-    out.append(rect(0, 622, W, 98, fill=carpet))
-    out.append(quad([(150, 622), (250, 622), (300, 720), (100, 720)], "#a83a36", sw=0))
-    out.append(line(150, 622, 100, 720, stroke=GOLD, stroke_width=3, stroke_opacity=0.6))
-    out.append(line(250, 622, 300, 720, stroke=GOLD, stroke_width=3, stroke_opacity=0.6))
-    out.append(wash("#6b452f", 0.25))
+    defs.append(rad_grad("glow", 200, 120, 420, [(0, "#ffd86b", 0.32), (1, "#ffd86b", 0)]))
+    out.append(rect(0, 0, W, H, fill="url(#glow)"))
+    out.append(wash("#6b452f", 0.2))
     return svg(W, H, 0, 0, out, "".join(defs))
 
 
@@ -343,6 +342,9 @@ def bg_fight():
         out.append(line(40, yb, 360, yb, stroke=c, stroke_width=4.5, stroke_opacity=0.9))
         out.append(line(40, yb, -8, yf, stroke=c, stroke_width=5))
         out.append(line(360, yb, 408, yf, stroke=c, stroke_width=5))
+    # the opponent in the middle of the ring, guard up, waiting for the player
+    out.append(ellipse(200, 548, 70, 12, fill="#000000", fill_opacity=0.25))
+    out.append(rival_standing(200, 300))
     out.append(wash("#1c1a2b", 0.1))
     return svg(W, H, 0, 0, out, "".join(defs))
 
@@ -381,31 +383,31 @@ def bg_challenge():
         off = 0 if row % 2 == 0 else 24
         for x in range(-off, W, 48):
             out.append(box(x + 2, y + 2, 44, 20, "#574550" if (x // 48 + row) % 3 else "#51404b", rx=2, sw=1, stroke="#3d3039"))
-    # big challenge poster
-    px, py, pw, ph = 70, 120, 260, 330
+    # big challenge poster, high on the wall: the fight card and the record board stand below it
+    px, py, pw, ph = 70, 76, 260, 256
     out.append(rect(px + 8, py + 10, pw, ph, fill="#000000", fill_opacity=0.3))
     out.append(box(px, py, pw, ph, "#f6f1e3", rx=3, sw=2))
     defs.append(lin_grad("pst", 0, py, 0, py + ph, [(0, "#ff8a3d"), (1, "#e0463c")]))
     out.append(rect(px + 8, py + 8, pw - 16, ph - 16, fill="url(#pst)"))
     # rays behind the fighters
-    cx, cy = px + pw / 2, py + 170
+    cx, cy = px + pw / 2, py + ph * 0.52
     for k in range(12):
         a = k * math.pi / 6
         out.append(polygon(ray_in_box(cx, cy, a, a + 0.24, px + 8, py + 8, px + pw - 8, py + ph - 8),
                            fill="#f2c230", fill_opacity=0.25))
     out.append(rect(px + 8, py + 8, pw - 16, 14, fill="#e0463c"))
-    out.append(flexer(px + 70, py + 190, 40, "#2a1d2e"))
-    out.append(flexer(px + pw - 70, py + 190, 40, "#2a1d2e"))
-    d, _ = text_path("VS", size=58, bold=True, anchor="middle")
-    out.append(f'<path transform="translate({cx + 3},{py + 132})" d="{d}" fill="#2a1d2e"/>')
-    out.append(f'<path transform="translate({cx},{py + 128})" d="{d}" fill="#f6f1e3" stroke="#2a1d2e" stroke-width="2"/>')
-    d, _ = text_path("CHALLENGE", size=30, bold=True, anchor="middle", letter_spacing=1)
-    out.append(f'<path transform="translate({cx},{py + 290})" d="{d}" fill="#f6f1e3" stroke="#2a1d2e" stroke-width="1.5"/>')
-    out.append(rect(px + 30, py + 302, pw - 60, 5, 2.5, fill="#2a1d2e", fill_opacity=0.6))
+    out.append(flexer(px + 70, py + ph * 0.58, 34, "#2a1d2e"))
+    out.append(flexer(px + pw - 70, py + ph * 0.58, 34, "#2a1d2e"))
+    d, _ = text_path("VS", size=50, bold=True, anchor="middle")
+    out.append(f'<path transform="translate({cx + 3},{py + ph * 0.4 + 4})" d="{d}" fill="#2a1d2e"/>')
+    out.append(f'<path transform="translate({cx},{py + ph * 0.4})" d="{d}" fill="#f6f1e3" stroke="#2a1d2e" stroke-width="2"/>')
+    d, _ = text_path("CHALLENGE", size=28, bold=True, anchor="middle", letter_spacing=1)
+    out.append(f'<path transform="translate({cx},{py + ph * 0.87})" d="{d}" fill="#f6f1e3" stroke="#2a1d2e" stroke-width="1.5"/>')
+    out.append(rect(px + 30, py + ph * 0.9, pw - 60, 5, 2.5, fill="#2a1d2e", fill_opacity=0.6))
     for x, y in ((px + 6, py + 6), (px + pw - 6, py + 6)):
         out.append(rect(x - 8, y - 5, 16, 10, fill="#d9cfa8", fill_opacity=0.9))   # tape
     # spotlight on the poster
-    defs.append(rad_grad("spot", cx, py + 190, 230, [(0, "#fff3c4", 0.32), (0.7, "#fff3c4", 0.12), (1, "#fff3c4", 0)]))
+    defs.append(rad_grad("spot", cx, py + ph * 0.58, 230, [(0, "#fff3c4", 0.32), (0.7, "#fff3c4", 0.12), (1, "#fff3c4", 0)]))
     out.append(rect(0, 0, W, 600, fill="url(#spot)"))
     defs.append(lin_grad("sbeam", 0, 0, 0, 300, [(0, "#fff3c4", 0.28), (1, "#fff3c4", 0.02)]))
     out.append(polygon([(360, 0), (392, 0), (330, py + 120), (170, py + 60)], fill="url(#sbeam)"))

@@ -224,12 +224,30 @@ MACHINES = {
 }
 
 
+def weights_card(ink):
+    """The dumbbell rack cut down for a card: a big dumbbell on each of its two tiers."""
+    W, H = 96, 84
+    o = [path("M2,84 L8,8 H15 L19,84 Z", FRAME, OUT, ink.m), path("M77,84 L81,8 H88 L94,84 Z", FRAME, OUT, ink.m)]
+    cx = 48
+    for y, c in ((10, RED), (44, BLUE)):
+        o.append(tube(cx - 28, y + 14, cx + 28, y + 14, 5, ink, CHROME, hl=False))
+        for sd in (-1, 1):
+            o.append(srect(cx + sd * 15 - 6, y, 12, 28, c, rx=4, shade=dark(c, 0.3), sw=ink.d * 1.3))
+            o.append(srect(cx + sd * 24 - 3.5, y + 5, 7, 18, c, rx=3, shade=dark(c, 0.3), sw=ink.d * 1.3))
+        o.append(beam(5, y + 27, 86, 7, ink, FRAME, rx=2))
+    return "".join(o), W, H
+
+
+CARD_PICTURES = {**MACHINES, "weights_card": weights_card}
+
+
 def icon(name, box=80, fit_w=86, fit_h=74):
     """The machine shrunk into a card's picture box, strokes kept readable.
     Wide machines may reach a little past the box, over the card's picture disc."""
-    _, W, H = MACHINES[name](Ink())
+    draw = CARD_PICTURES[name]
+    _, W, H = draw(Ink())
     s = min(fit_w / W, fit_h / H)
-    body, W, H = MACHINES[name](Ink(2.4, 1.6).scaled(s))
+    body, W, H = draw(Ink(2.4, 1.6).scaled(s))
     return g(body, f"translate({n((box - W * s) / 2)},{n((box - H * s) / 2)}) scale({n(s)})")
 
 

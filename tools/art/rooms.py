@@ -65,9 +65,7 @@ def room(level):
         d, b = wall(0, FLOOR, "#dccfb8", "#cfc0a5", "wall")
         defs.append(d)
         out.append(b)
-        # a few marks on the bare wall
-        out.append(rect(250, 180, 70, 90, fill=WHITE, fill_opacity=0.12))
-        out.append(circle(285, 178, 1.6, fill="#8a7c66"))
+        # a few marks on the bare wall (the television's shelf hangs at about (285, 230))
         out.append(box(336, 430, 12, 18, "#efe8da", rx=2, sw=1))
         out.append(path("M370,300 l6,14 l-4,10 l7,12", fill="none", stroke="#b9a98d", stroke_width=1.2))
         d, b = window(44, 150, 100, 120, frame="#efe9dc", gid="sky1")
@@ -98,10 +96,10 @@ def room(level):
         d, b = window(44, 150, 100, 120, frame="#f4efe4", gid="sky2", curtains="#d9825a")
         defs.append(d)
         out.append(b)
-        # posters: a flexing champion and a dumbbell
-        out.append(poster(266, 146, 88, 116, "#f0a35e", flexer(310, 212, 24, "#7a3f22") +
-                          rect(276, 236, 68, 6, 3, fill="#7a3f22", fill_opacity=0.7)))
-        out.append(poster(182, 156, 62, 76, "#6d8fd0", dumbbell(213, 194, 44, colour="#1f2f55", bar="#e9eefc")))
+        # posters, a flexing champion over a dumbbell, between the window and the television
+        out.append(poster(156, 146, 62, 84, "#f0a35e", flexer(187, 194, 17, "#7a3f22") +
+                          rect(164, 214, 46, 5, 2.5, fill="#7a3f22", fill_opacity=0.7)))
+        out.append(poster(160, 244, 54, 60, "#6d8fd0", dumbbell(187, 274, 38, colour="#1f2f55", bar="#e9eefc")))
         out.append(baseboard(FLOOR + 2, "#d8cbb0"))
         out.append(plank_floor(FLOOR + 2, "#b98557", "#b07c4f", boards=16))
         out.append(rect(0, FLOOR + 2, W, 14, fill="#000000", fill_opacity=0.05))

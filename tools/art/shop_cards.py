@@ -83,6 +83,7 @@ ITEMS = [
     ("spr_icon_shaker", "grocery", shop_items.shaker),
     ("spr_icon_whey", "grocery", shop_items.whey),
     # gym machines
+    ("spr_icon_gym_weights", "gym", lambda: gym_machines.icon("weights_card")),
     ("spr_icon_treadmill", "gym", lambda: gym_machines.icon("treadmill")),
     ("spr_icon_squat_rack", "gym", lambda: gym_machines.icon("squat_rack")),
     ("spr_icon_bench", "gym", lambda: gym_machines.icon("bench")),

@@ -92,7 +92,9 @@ def well(x, y, w, h, r):
 
 
 def main_top():
-    W, H = 400, 130
+    # Everything a player reads stands below the top 24 pixels (a status bar, a notch) and
+    # within the middle 332 (x 34..366), which the narrowest views show.
+    W, H = 400, 150
     defs = lin_grad("hud", 0, 0, 0, H, [(0, CHAR2), (1, CHAR1)])
     out = [rect(0, 0, W, H, fill="url(#hud)")]
     # faint diagonal brushed stripes for texture
@@ -100,10 +102,10 @@ def main_top():
         x = i * 16
         out.append(path(f"M{x},{H} L{x + 40},0", fill="none", stroke=WHITE, stroke_width=5, stroke_opacity=0.018))
     # three rate columns
-    for cx, ic in ((66, "fist"), (199, "clock"), (332, "moon")):
-        out.append(well(cx - 60, 3, 120, 53, 10))
-        out.append(path(f"M{cx - 50},26 H{cx + 50}", fill="none", stroke=CHAR2, stroke_width=1.2))
-        ix, iy = cx - 41, 13
+    for cx, ic in ((86, "fist"), (200, "clock"), (314, "moon")):
+        out.append(well(cx - 52, 23, 104, 53, 10))
+        out.append(path(f"M{cx - 44},46 H{cx + 44}", fill="none", stroke=CHAR2, stroke_width=1.2))
+        ix, iy = cx - 38, 33
         if ic == "fist":
             out.append(icon_fist(ix, iy, 14))
         elif ic == "clock":
@@ -111,36 +113,58 @@ def main_top():
         else:
             out.append(icon_moon(ix, iy, 14))
     # balance pill
-    out.append(path(round_rect_d(50, 70, 300, 40, 20), fill=WELL, stroke=OUT, stroke_width=5))
-    out.append(path(round_rect_d(50, 70, 300, 40, 20), fill="none", stroke=LIME, stroke_width=2.5))
-    out.append(path(round_rect_d(60, 74, 280, 5, 2.5), fill="#000000", fill_opacity=0.3))
-    # dumbbells at both ends of the pill
-    out.append(icon_dumbbell(25, 90, 30, fill=lighter(CHAR2, 0.25), plate=LIME, sw=1.5))
-    out.append(icon_dumbbell(375, 90, 30, fill=lighter(CHAR2, 0.25), plate=LIME, sw=1.5))
+    out.append(path(round_rect_d(62, 90, 276, 40, 20), fill=WELL, stroke=OUT, stroke_width=5))
+    out.append(path(round_rect_d(62, 90, 276, 40, 20), fill="none", stroke=LIME, stroke_width=2.5))
+    out.append(path(round_rect_d(72, 94, 256, 5, 2.5), fill="#000000", fill_opacity=0.3))
+    # dumbbells at both ends of the pill, where a wide view shows them
+    out.append(icon_dumbbell(30, 110, 26, fill=lighter(CHAR2, 0.25), plate=LIME, sw=1.5))
+    out.append(icon_dumbbell(370, 110, 26, fill=lighter(CHAR2, 0.25), plate=LIME, sw=1.5))
     # bottom edge: lime line and the dark outline
     out.append(rect(0, H - 6, W, 3, fill=LIME))
     out.append(rect(0, H - 3, W, 3, fill=OUT))
     return svg(W, H, 0, 0, out, defs)
 
 
+def socket_cap(cx, cy):
+    """A round steel cap with a hex bolt in the middle, sitting in a header socket."""
+    steel, steel_dark = "#5d6275", "#474a5b"
+    out = [circle(cx, cy, 21, fill=steel, stroke=OUT, stroke_width=2.5),
+           path(f"M{cx - 15},{cy + 8} A17,17 0 0 0 {cx + 15},{cy + 8}", fill="none", stroke=steel_dark, stroke_width=4),
+           path(f"M{cx - 13},{cy - 9} A16,16 0 0 1 {cx + 5},{cy - 16}", fill="none", stroke=WHITE, stroke_width=2.5,
+                stroke_opacity=0.3)]
+    hexagon = " ".join(f"{n(cx + 8 * math.cos(math.radians(30 + 60 * i)))},{n(cy + 8 * math.sin(math.radians(30 + 60 * i)))}"
+                       for i in range(6))
+    out.append(f'<polygon points="{hexagon}" fill="#8a8fa3" stroke="{OUT}" stroke-width="2"/>')
+    out.append(circle(cx, cy, 3, fill=steel_dark, stroke=OUT, stroke_width=1.2))
+    for a in (45, 135, 225, 315):
+        x = cx + 15 * math.cos(math.radians(a))
+        y = cy + 15 * math.sin(math.radians(a))
+        out.append(circle(x, y, 1.6, fill=LIME, fill_opacity=0.55))
+    return "".join(out)
+
+
 def grocery_top():
-    W, H = 400, 120
+    # The top 50 pixels hide above the screen; the sockets and the balance stand below a
+    # status bar and within the middle 332 pixels.
+    W, H = 400, 130
     defs = lin_grad("band", 0, 50, 0, H, [(0, CHAR2), (1, CHAR1)])
     out = [rect(0, 0, W, 50, fill=CHAR2), rect(0, 50, W, H - 50, fill="url(#band)")]
     for i in range(-4, 30):
         x = i * 16
         out.append(path(f"M{x},{H} L{x + 40},0", fill="none", stroke=WHITE, stroke_width=5, stroke_opacity=0.018))
-    # sockets for the two round buttons
-    for cx in (30, 370):
-        out.append(circle(cx, 84, 29, fill=WELL, stroke=OUT, stroke_width=2))
-        out.append(circle(cx, 84, 29, fill="none", stroke=LIME, stroke_width=1.2, stroke_opacity=0.35))
+    # sockets for the two round buttons, each closed by a steel cap with a bolt, so a socket
+    # whose button has not come yet reads as shut rather than empty
+    for cx in (58, 342):
+        out.append(circle(cx, 98, 27, fill=WELL, stroke=OUT, stroke_width=2))
+        out.append(circle(cx, 98, 27, fill="none", stroke=LIME, stroke_width=1.2, stroke_opacity=0.35))
+        out.append(socket_cap(cx, 98))
     # balance well
-    out.append(path(round_rect_d(84, 71, 232, 38, 19), fill=WELL, stroke=OUT, stroke_width=5))
-    out.append(path(round_rect_d(84, 71, 232, 38, 19), fill="none", stroke=LIME, stroke_width=2))
-    out.append(path(round_rect_d(94, 75, 212, 4, 2), fill="#000000", fill_opacity=0.3))
-    # small plates as dividers between the sockets and the well
-    for cx in (70, 330):
-        out.append(circle(cx, 90, 3, fill=LIME, fill_opacity=0.5))
+    out.append(path(round_rect_d(96, 80, 208, 38, 19), fill=WELL, stroke=OUT, stroke_width=5))
+    out.append(path(round_rect_d(96, 80, 208, 38, 19), fill="none", stroke=LIME, stroke_width=2))
+    out.append(path(round_rect_d(106, 84, 188, 4, 2), fill="#000000", fill_opacity=0.3))
+    # small plates beyond the sockets, where a wide view shows them
+    for cx in (18, 382):
+        out.append(circle(cx, 98, 3, fill=LIME, fill_opacity=0.5))
     out.append(rect(0, H - 7, W, 4, fill=LIME))
     out.append(rect(0, H - 3, W, 3, fill=OUT))
     return svg(W, H, 0, 0, out, defs)
@@ -205,6 +229,32 @@ def gym_earn():
     for x, y, s in ((283, 29, 6), (293, 36, 4)):
         out.append(path(f"M{x},{y} h{s} l-{s},{s} h{s}", fill="none", stroke=LIME, stroke_width=1.6))
     return svg(W, H, 160, 75, out)
+
+
+# ---- save notice: a banner with a floppy disk and a warning mark --------------------------
+
+def save_notice():
+    W, H = 360, 100
+    red = "#e0463c"
+    out = []
+    out.append(path(round_rect_d(2, 5, 356, 93, 14), fill=OUT, fill_opacity=0.35))
+    out.append(path(round_rect_d(2, 2, 356, 92, 14), fill=CHAR2, stroke=OUT, stroke_width=3))
+    out.append(path(round_rect_d(7, 7, 346, 82, 10), fill="none", stroke=red, stroke_width=2.5))
+    out.append(path(round_rect_d(12, 12, 336, 72, 8), fill=CREAM, stroke=OUT, stroke_width=2))
+    out.append(path(round_rect_d(18, 15, 220, 3, 1.5), fill=WHITE, fill_opacity=0.5))
+    # the floppy disk: body, metal shutter, label
+    out.append(path("M22,24 H62 L70,32 V72 A3,3 0 0 1 67,75 H25 A3,3 0 0 1 22,72 Z", fill="#4a7bd1",
+                    stroke=OUT, stroke_width=2))
+    out.append(rect(31, 24, 26, 16, 1.5, fill="#c9ccd6", stroke=OUT, stroke_width=1.5))
+    out.append(rect(47, 27, 6, 10, 1, fill=CHAR2))
+    out.append(rect(28, 50, 36, 21, 2, fill=WHITE, stroke=OUT, stroke_width=1.5))
+    for y in (56, 61, 66):
+        out.append(line(32, y, 60, y, stroke="#9a97a8", stroke_width=1.2))
+    # a red warning triangle over its corner
+    out.append(path("M66,44 L81,70 H51 Z", fill=red, stroke=OUT, stroke_width=2))
+    out.append(line(66, 53, 66, 62, stroke=WHITE, stroke_width=3))
+    out.append(circle(66, 66, 1.7, fill=WHITE))
+    return svg(W, H, 180, 50, out)
 
 
 # ---- round navigation buttons ------------------------------------------------------------
@@ -323,6 +373,7 @@ def main():
     write_sprite("spr_grocery_top", grocery_top())
     write_sprite("spr_stats", stats_card())
     write_sprite("spr_ui_gym_earn", gym_earn())
+    write_sprite("spr_ui_save_notice", save_notice())
     icons = {"spr_ui_gym": dumbbell_btn, "spr_ui_shop": icon_cart, "spr_ui_config": icon_gear,
              "spr_ui_achiev": icon_trophy, "spr_next": lambda x, y: icon_arrow(x, y, 1),
              "spr_back": lambda x, y: icon_arrow(x, y, -1)}
