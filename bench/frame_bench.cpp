@@ -13,9 +13,10 @@ struct Game {
   Game() : device(saves, 0, ic::Display{1080, 1920, 6}) {
     static const ic::Assets assets = ic::load_assets();
     saves.files["Save.sav"] = "[save1]\ntutorial=1\nofm=0\n";
-    world = std::make_unique<ic::World>(device.platform, assets.sprites, assets.paths, ic::game_config(1));
+    world = std::make_unique<ic::World>(device.platform, assets.sprites, assets.paths, ic::game_config(state, 1));
     world->start();
   }
+  ic::GameState state;
   ic::MemorySaveStore saves;
   ic::HeadlessDevice device;
   std::unique_ptr<ic::World> world;
@@ -40,6 +41,31 @@ void BM_TappingFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TappingFrame);
+
+// One hour of play (216000 frames) as the headless driver runs it: the drawing is built only
+// for frames whose picture is read, here none. Idle, and tapping at the gate's limit.
+void hour(benchmark::State& state, bool tapping) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    Game g;
+    g.world->set_drawing(false);
+    ic::InputFrame tap;
+    g.world->world_to_display(1000, 1110, tap.x, tap.y);
+    tap.pressed = tap.released = true;
+    state.ResumeTiming();
+    for (long k = 0; k < 216000; ++k) {
+      g.world->frame(tapping && k % 2 == 0 ? tap : ic::InputFrame{});
+      if (k % 600 == 0) g.device.audio.plays.clear();
+    }
+    state.PauseTiming();
+    state.counters["money"] = g.state.money;
+    state.ResumeTiming();
+  }
+}
+void BM_HourIdle(benchmark::State& state) { hour(state, false); }
+void BM_HourTapping(benchmark::State& state) { hour(state, true); }
+BENCHMARK(BM_HourIdle)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HourTapping)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -68,10 +68,13 @@ void BM_SaveToDisk(benchmark::State& st) {
   HeadlessDevice device(store, 86400);
   SpriteBank sprites;
   PathBank paths;
-  World world(device.platform, sprites, paths, World::Config{});
-  play_a_while(world.state());
+  GameState game;
+  World::Config config;
+  config.game = &game;
+  World world(device.platform, sprites, paths, config);
+  play_a_while(game);
   for (auto _ : st) {
-    world.state().money += 1;  // every save writes new values
+    game.money += 1;  // every save writes new values
     savegame(world);
   }
 }

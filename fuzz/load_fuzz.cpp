@@ -1,6 +1,7 @@
 // Fuzzes the start's reading of the save folder: any bytes as "Save.sav", with or without a
 // backup beside it, load without a fault, count an hour or less of offline time, never lower
-// a stored total, and leave a state that one save and a second load bring back exactly.
+// a stored total, leave every value within its key's range, and leave a state that one save
+// and a second load bring back exactly.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -33,6 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(s.time_passed >= 0 && s.time_passed <= kMaxOfflineSeconds);
   require(std::isfinite(s.money) && std::isfinite(s.lifetime_earning) && std::isfinite(s.session_earning));
   require(s.PermaUArray.size() == 1 && s.PermaUArray[0].growth_base == 2.5);
+  double time = 0;
+  for (const SaveSlot& slot : save_slots(s, &time)) require(in_range(slot.range, *slot.value));
 
   const std::string saved = save_text(s, kNow);
   MemorySaveStore again;

@@ -1,32 +1,53 @@
 // Ironclick: an idle clicker about bodybuilding. Starts the window, or the headless driver.
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "ads/ad_card.h"
 #include "game.h"
 #include "runtime/file_save_store.h"
 #include "runtime/headless/driver.h"
 #include "runtime/headless/recording_platform.h"
+#include "runtime/service_settings.h"
 #include "runtime/sdl/front.h"
 #include "runtime/system_clock.h"
+#include "simulate.h"
+#include "ui/synth.h"
 
 namespace {
 
 const char* kUsage =
-    "usage: ironclick [--headless] [--save-dir DIR] [--display WxH] [--seed N] [--clock S] [--script FILE]\n";
+    "usage: ironclick [--headless] [--save-dir DIR] [--display WxH] [--seed N] [--clock S] [--script FILE]\n"
+    "                 [--data DIR]\n"
+    "       ironclick --simulate [--hours H] [--strategy NAME] [--plot FILE.svg|FILE.png] [--seed N]\n"
+    "plays H hours (default 10) headless with a simple strategy and prints its milestones\n"
+    "data (sprites/ and paths/): --data DIR, else $IRONCLICK_DATA, else assets/ beside the program,\n"
+    "  else the installed data folder\n"
+    "                 [--setting KEY=VALUE]... [--portal-file FILE] [--ad-fail-loads N]\n"
+    "settings (also in services.ini beside the save, section [services]): television_unit,\n"
+    "  placed_banner_unit, load_add_unit, banner_unit, test_device, portal_file,\n"
+    "  ad_ready_frames, ad_fail_loads (-1: every load fails), ad_close_frames\n";
 
 struct Options {
   bool headless = false;
   std::string save_dir;
+  std::string data_dir;
   int width = 1080, height = 1920;
   bool display_given = false;
   std::optional<std::uint64_t> seed;
   std::optional<double> clock;
   std::string script = "-";
+  bool simulate = false;
+  ic::SimulateOptions sim;
+  std::vector<std::pair<std::string, std::string>> settings;  // over services.ini, in order
 };
 
 template <class T>
@@ -63,13 +84,62 @@ bool parse_args(int argc, char** argv, Options& o) {
       double c;
       if (!value(v) || !parse(v, c) || !(c == c)) return false;
       o.clock = c;
+    } else if (a == "--simulate") {
+      o.simulate = true;
+    } else if (a == "--hours") {
+      if (!value(v) || !parse(v, o.sim.hours) || !(o.sim.hours > 0)) return false;
+    } else if (a == "--strategy") {
+      if (!value(o.sim.strategy)) return false;
+    } else if (a == "--plot") {
+      if (!value(o.sim.plot) || o.sim.plot.empty()) return false;
+    } else if (a == "--data") {
+      if (!value(o.data_dir) || o.data_dir.empty()) return false;
     } else if (a == "--script") {
       if (!value(o.script)) return false;
+    } else if (a == "--setting") {
+      if (!value(v)) return false;
+      auto eq = v.find('=');
+      if (eq == std::string::npos) return false;
+      o.settings.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+    } else if (a == "--portal-file" || a == "--ad-fail-loads") {
+      if (!value(v)) return false;
+      o.settings.emplace_back(a == "--portal-file" ? "portal_file" : "ad_fail_loads", v);
     } else {
       return false;
     }
   }
   return true;
+}
+
+// A fresh folder for a headless run's saves, removed when the run ends: a scripted run never
+// touches the player's own saves.
+struct TempSaveDir {
+  TempSaveDir() {
+    std::error_code ec;
+    std::string base = std::filesystem::temp_directory_path(ec).string();
+    std::string tmpl = (base.empty() ? std::string("/tmp") : base) + "/ironclick-run-XXXXXX";
+    if (mkdtemp(tmpl.data())) dir = tmpl;
+  }
+  ~TempSaveDir() {
+    std::error_code ec;
+    if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+  }
+  TempSaveDir(const TempSaveDir&) = delete;
+  TempSaveDir& operator=(const TempSaveDir&) = delete;
+  std::string dir;
+};
+
+// The data folder, or a message naming every folder tried.
+std::optional<std::string> data_folder(const Options& o) {
+  std::string given = o.data_dir;
+  if (given.empty())
+    if (const char* env = std::getenv("IRONCLICK_DATA"); env && *env) given = env;
+  ic::DataSearch d = ic::find_game_data(given);
+  if (d.dir) return d.dir;
+  std::fputs("ironclick: the game's data (a folder with sprites/ and paths/) was not found; looked in:\n", stderr);
+  for (const std::string& c : d.looked) std::fprintf(stderr, "  %s\n", c.c_str());
+  std::fputs("name the folder with --data DIR or IRONCLICK_DATA\n", stderr);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -80,8 +150,46 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stderr);
     return 2;
   }
-  ic::Assets assets = ic::load_assets();
+  std::optional<std::string> data = data_folder(o);
+  if (!data) return 1;
+  ic::Assets assets = ic::load_assets(*data);
+  if (assets.sprites.all().empty()) {
+    std::fprintf(stderr, "ironclick: no sprites could be read in %s/sprites\n", data->c_str());
+    return 1;
+  }
+  ic::FontSet fonts = ic::game_fonts();
+  if (o.simulate) {
+    o.sim.seed = o.seed.value_or(1);
+    auto png = [&fonts](const ic::DrawList& picture, const ic::Display& size, const std::string& file) {
+      return ic::ScreenshotWriter(fonts).write(picture, size, file);
+    };
+    return ic::simulate(o.sim, assets, std::cout, std::cerr, png);
+  }
+  if (std::string missing = ic::missing_fonts(fonts); !missing.empty()) {
+    std::fprintf(stderr, "ironclick: fonts not found: %s\n", missing.c_str());
+    return 1;
+  }
+
+  std::optional<TempSaveDir> scratch;
+  if (o.headless && o.save_dir.empty()) {
+    scratch.emplace();
+    if (scratch->dir.empty()) {
+      std::fputs("ironclick: cannot make a temporary save folder\n", stderr);
+      return 1;
+    }
+    o.save_dir = scratch->dir;
+  }
+  ic::GameState state;
   ic::FileSaveStore saves(o.save_dir.empty() ? ic::default_save_dir() : o.save_dir);
+  ic::ServiceSettings services = ic::read_service_settings(saves);
+  for (auto& [key, value] : o.settings) {
+    if (!ic::apply_setting(services, key, value)) {
+      std::fprintf(stderr, "bad setting %s=%s\n", key.c_str(), value.c_str());
+      std::fputs(kUsage, stderr);
+      return 2;
+    }
+  }
+  std::string portal_file = ic::portal_path(services, saves.dir());
 
   if (!o.headless) {
     ic::FrameClock fixed(o.clock.value_or(0));
@@ -90,7 +198,13 @@ int main(int argc, char** argv) {
     w.paths = &assets.paths;
     w.saves = &saves;
     w.clock = o.clock ? &fixed : nullptr;
-    w.world = ic::game_config(o.seed.value_or(std::random_device{}()));
+    w.title = "Ironclick";
+    w.sounds = ic::synthesise_all();
+    w.fonts = fonts;
+    w.world = ic::game_config(state, o.seed.value_or(std::random_device{}()));
+    w.services = services;
+    w.portal_file = portal_file;
+    w.ad_card = ic::house_ad_card();
     if (o.display_given) {
       w.width = o.width;
       w.height = o.height;
@@ -98,11 +212,21 @@ int main(int argc, char** argv) {
     return ic::run_window(w);
   }
 
-  ic::HeadlessDevice device(saves, o.clock.value_or(ic::seconds_of_year_now()), ic::Display{o.width, o.height, 6});
-  ic::World world(device.platform, assets.sprites, assets.paths, ic::game_config(o.seed.value_or(1)));
+  ic::HeadlessDevice device(saves, o.clock.value_or(ic::seconds_of_year_now()), ic::Display{o.width, o.height, 6},
+                            services.house, portal_file);
+  device.ads.units = services.units;
+  device.ads.set_card(ic::house_ad_card());
+  ic::World::Config config = ic::game_config(state, o.seed.value_or(1));
+  config.keep_sound_log = true;  // the driver's dump reads it
+  ic::World world(device.platform, assets.sprites, assets.paths, std::move(config));
   world.start();
 
-  ic::Driver driver(world, device.clock, std::cout, std::cerr, ic::write_screenshot);
+  ic::GameDriver game(state);
+  ic::ScreenshotWriter shots(fonts);
+  auto shoot = [&shots](const ic::DrawList& f, const ic::Display& d, const std::string& file) {
+    return shots.write(f, d, file);
+  };
+  ic::Driver driver(world, device.clock, std::cout, std::cerr, shoot, &game);
   if (o.script == "-") return driver.run(std::cin);
   std::ifstream in(o.script);
   if (!in) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ad_card.h"
 #include "game.h"
 #include "runtime/headless/driver.h"
 #include "runtime/headless/recording_platform.h"
@@ -22,10 +23,19 @@ inline const Assets& game_assets() {
 
 struct GameWorld {
   explicit GameWorld(Display display = {1080, 1920, 6}, double clock = 1000, std::uint64_t seed = 1)
-      : clock_(clock), platform{audio, saves, clock_, display, ads, portal} {
-    world = std::make_unique<World>(platform, game_assets().sprites, game_assets().paths, game_config(seed));
+      : device(saves, clock, display) {
+    device.ads.set_card(house_ad_card());
+    World::Config config = game_config(state, seed);
+    config.keep_sound_log = true;  // as the headless front end has it, for the driver's dump
+    world = std::make_unique<World>(platform, game_assets().sprites, game_assets().paths, std::move(config));
   }
   void start() { world->start(); }
+  // A start without a save (and every restart after a reset) opens the tutorial over the main
+  // screen, where its pages take every tap; tests of what lies under it close it first.
+  void close_tutorial() {
+    for (Entity* e : world->all_of("tut_01")) e->destroy();
+    s().tutorial = 1;
+  }
 
   // n frames with no input.
   void frames(int n) {
@@ -46,29 +56,37 @@ struct GameWorld {
     in.released = true;
     world->frame(in);
   }
-  GameState& s() { return world->state(); }
+  GameState& s() { return state; }
   int count(std::string_view kind) { return static_cast<int>(world->all_of(kind, true).size()); }
 
-  RecordingAudio audio;
+  GameState state;
+  GameDriver game{state};  // what a driver run in-process reads and sets of the game
   MemorySaveStore saves;
-  AdService ads;
-  RecordingPortal portal;
-  FrameClock clock_;
-  Platform platform;
+  HeadlessDevice device;
+  // The device's parts under the names the tests use.
+  RecordingAudio& audio = device.audio;
+  HouseAds& ads = device.ads;
+  RecordingPortal& portal = device.portal;
+  FrameClock& clock_ = device.clock;
+  Platform& platform = device.platform;
   std::unique_ptr<World> world;
 };
 
 // The game through the driver, in-process, from a save that has seen the tutorial and earned
-// nothing offline, so nothing covers the main screen. `script` returns the dumps, parsed.
+// nothing offline, so nothing covers the main screen (or from the save given; an empty one
+// starts without a file). `script` returns the dumps, parsed.
 struct GameRun {
-  GameRun() {
-    g.saves.files["Save.sav"] = "[save1]\ntutorial=1\nofm=0\n";
+  explicit GameRun(const std::string& save = "[save1]\ntutorial=1\nofm=0\n", Display display = {1080, 1920, 6})
+      : g(display) {
+    if (!save.empty()) g.saves.files["Save.sav"] = save;
     g.start();
   }
-  std::vector<nlohmann::json> script(const std::string& text) {
+  // `draw_every_frame`: build every frame's drawing, not only the frames whose picture is read.
+  std::vector<nlohmann::json> script(const std::string& text, bool draw_every_frame = false) {
     std::istringstream in(text);
     std::ostringstream out, err;
-    Driver d(*g.world, g.clock_, out, err);
+    Driver d(*g.world, g.clock_, out, err, {}, &g.game);
+    d.draw_only_what_is_read(!draw_every_frame);
     status = d.run(in);
     errors = err.str();
     std::vector<nlohmann::json> lines;

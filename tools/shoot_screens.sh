@@ -8,7 +8,109 @@ out=docs/screens
 mkdir -p "$out"
 saves=$(mktemp -d)
 trap 'rm -rf "$saves"' EXIT
+# The angel panel on both faces and a bonus angel in flight, for a player with angels to claim
+# and Gains earned this run. With seed 3 the first spawn, at frame 5000, sends an angel.
+printf '[save1]\ntutorial=1\nofm=0\nunclaimedangels=3\nclaimedangels=2\nsession=500000\nlifetime=2500000\n' >"$saves/Save.sav"
+"$bin" --headless --save-dir "$saves" --display 540x960 --clock 0 --seed 3 <<SCRIPT
+frames 5070
+screenshot $out/angel.png
+key up
+frames 120
+screenshot $out/stats_angels.png
+release-on angel_ascend
+frames 2
+screenshot $out/stats_ascend.png
+quit
+SCRIPT
+
+# The settings band: the colour picker open, the full reset's question, and the credits.
+printf '[save1]\ntutorial=1\nofm=0\nsound=1\n' >"$saves/Save.sav"
+"$bin" --headless --save-dir "$saves" --display 540x960 --clock 0 <<SCRIPT
+key up
+frames 120
+release-on color
+frames 3
+screenshot $out/settings_picker.png
+release-on color
+frames 70
+release-on full_restart
+frames 3
+screenshot $out/settings_reset.png
+press-on reset_no
+frames 2
+release-on reset_no
+frames 2
+press-on credits
+frames 2
+release-on credits
+frames 40
+screenshot $out/credits.png
+quit
+SCRIPT
+
 # A player who has seen the tutorial and earned nothing while away: nothing covers the screens.
+printf '[save1]\ntutorial=1\nofm=0\n' >"$saves/Save.sav"
+
+# The television in its six looks (three rooms, waiting and boosting) and the advertisement
+# card, first counting down, then with its close button. The first load is ready 220 frames in.
+"$bin" --headless --save-dir "$saves" --display 540x960 --clock 0 <<SCRIPT
+frames 2
+screenshot $out/tv_bad.png
+set video_boost 2
+frames 30
+screenshot $out/tv_bad_2.png
+set MpcItems[4][3] 1
+set video_boost 1
+frames 2
+screenshot $out/tv_middle.png
+set video_boost 2
+frames 30
+screenshot $out/tv_middle_2.png
+set MpcItems[7][3] 1
+set video_boost 1
+frames 2
+screenshot $out/tv_best.png
+set video_boost 2
+frames 30
+screenshot $out/tv_best_2.png
+restart
+frames 221
+press-on TEST_INTERSTITIAL
+frames 1
+release-on TEST_INTERSTITIAL
+frames 60
+screenshot $out/ad_card.png
+frames 300
+screenshot $out/ad_card_close.png
+quit
+SCRIPT
+rm -f "$saves"/Save.sav*
+printf '[save1]\ntutorial=1\nofm=0\n' >"$saves/Save.sav"
+
+# The fight: the ring at rest, a fight under way with the fist mid-punch, and the win.
+{
+  echo "set money 1200"
+  echo "press-on move_fight"; echo "frames 1"; echo "release 880 1296"; echo "frames 120"
+  echo "screenshot $out/fight_before.png"
+  echo "press-on fight_start"; echo "frames 1"; echo "release 200 1290"; echo "frames 1"
+  for k in $(seq 9); do echo "press 190 1080"; echo "release 190 1080"; echo "frames 3"; done
+  echo "screenshot $out/fight_during.png"
+  for k in $(seq 16); do echo "press 190 1080"; echo "release 190 1080"; echo "frames 3"; done
+  echo "frames 5"
+  echo "screenshot $out/fight_after.png"
+  echo "quit"
+} | "$bin" --headless --save-dir "$saves" --display 540x960 --clock 0
+
+# The tutorial's eight pages, as a first start without a save file shows them.
+rm -f "$saves"/Save.sav*
+{
+  echo "frames 2"
+  for k in $(seq 8); do
+    echo "screenshot $out/tutorial_$k.png"
+    echo "press 1000 1080"; echo "frames 2"; echo "release 1000 1080"; echo "frames 2"
+  done
+  echo "quit"
+} | "$bin" --headless --save-dir "$saves" --display 540x960 --clock 0
 printf '[save1]\ntutorial=1\nofm=0\n' >"$saves/Save.sav"
 
 # Each screen is reached the way a player reaches it (the arrow keys move like swipes), from a
@@ -31,10 +133,6 @@ key up
 frames 120
 screenshot $out/stats.png
 restart
-key down
-frames 120
-screenshot $out/achievements.png
-restart
 # Two quick moves to the left: the fight screen, two screens left of the main one.
 key left
 frames 1
@@ -53,5 +151,24 @@ frames 2
 press-on challange
 frames 120
 screenshot $out/challenge.png
+quit
+SCRIPT
+
+# The achievements, from a fresh start: a player with a few rows held and others on their way.
+# First the popup of the first grant resting on the main screen's top-left corner (the next
+# ones wait their turn), then the list on the trophy hall.
+rm -f "$saves"/Save.sav*
+printf '[save1]\ntutorial=1\nofm=0\n' >"$saves/Save.sav"
+"$bin" --headless --save-dir "$saves" --display 540x960 --clock 0 <<SCRIPT
+frames 1
+set session_earning 120000
+set lifetime_number_of_taps 742
+set groceries 14
+set equipement 120
+frames 40
+screenshot $out/ach_popup.png
+key down
+frames 120
+screenshot $out/achievements.png
 quit
 SCRIPT

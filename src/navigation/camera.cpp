@@ -1,7 +1,9 @@
+// The camera's glide and the one way a screen change is made: checked, with its sound.
 #include "navigation/camera.h"
 
 #include "navigation/screens.h"
 #include "runtime/world.h"
+#include "state/world_state.h"
 
 namespace ic {
 
@@ -14,8 +16,14 @@ void Camera::on_create() {
   world().view().y = y;
 }
 
-// No minimum step and no snapping: the camera slows as it arrives and never overshoots.
+// No minimum step and no snapping: the camera slows as it arrives and never overshoots. With
+// reduce motion on, it is where it is going at once, and nothing shakes it.
 void Camera::on_step() {
+  if (state().reduce_motion) {
+    x = xTo;
+    y = yTo;
+    return;
+  }
   x += (xTo - x) / 10;
   y += (yTo - y) / 10;
 }
@@ -34,7 +42,7 @@ Camera* find_camera(World& w) { return w.first<Camera>(); }
 bool change_screen(World& w, double dx, double dy, bool reset_shake) {
   Camera* cam = find_camera(w);
   if (!cam || !cam->can_move(dx, dy)) return false;
-  if (reset_shake) w.state().shake = 0;
+  if (reset_shake) state_of(w).shake = 0;
   w.play_sound(Sound::snd_move, 2, false);
   cam->move_target(dx, dy);
   return true;

@@ -1,11 +1,11 @@
 // The camera: the world point at the centre of the view, gliding toward its target a tenth
 // of the remaining way each frame. Moves add whole-screen deltas to the target.
 #pragma once
-#include "runtime/entity.h"
+#include "ui/game_entity.h"
 
 namespace ic {
 
-class Camera : public Entity {
+class Camera : public GameEntity {
  public:
   static constexpr const char* kKind = "camera";
   void on_create() override;

@@ -1,8 +1,9 @@
+// The Exit button's press and its look.
 #include "navigation/exit.h"
 
 #include "navigation/move_mps.h"
 #include "runtime/world.h"
-#include "scenery/depths.h"
+#include "ui/depths.h"
 
 namespace ic {
 
@@ -15,6 +16,6 @@ void Exit::on_create() {
 // Deliberately outside the gate: a closed gate never keeps the player in the game.
 void Exit::on_pressed() { world().request_end(); }
 
-void Exit::on_draw() { draw_labelled_button(*this, draw(), "Exit"); }
+void Exit::on_draw() const { draw_labelled_button(*this, draw(), "Exit"); }
 
 }  // namespace ic

@@ -1,12 +1,13 @@
+// The home button (`move_mps`) on the achievements screen, and the labelled round button it draws.
 #include "navigation/move_mps.h"
 
 #include "navigation/camera.h"
 #include "runtime/world.h"
-#include "scenery/depths.h"
+#include "ui/depths.h"
 
 namespace ic {
 
-void draw_labelled_button(Entity& e, Draw& d, const char* label) {
+void draw_labelled_button(const Entity& e, Draw& d, const char* label) {
   d.sprite(e.sprite(), e.frame, e.x, e.y, e.xscale, e.yscale, e.angle, e.alpha);
   d.set_alpha(e.alpha);
   d.set_font(Font::font1);
@@ -28,6 +29,7 @@ void MoveMps::on_pressed() {
   if (Camera* cam = find_camera(world())) cam->move_target(0, -720);
 }
 
-void MoveMps::on_draw() { draw_labelled_button(*this, draw(), "MPS"); }
+// The label says where the button leads.
+void MoveMps::on_draw() const { draw_labelled_button(*this, draw(), "Home"); }
 
 }  // namespace ic

@@ -1,19 +1,19 @@
-// "MPS": one screen up on the press, at once. It ignores the input gate, plays nothing and
+// The home button (`move_mps`): one screen up on the press, at once. It ignores the input gate, plays nothing and
 // keeps its look.
 #pragma once
-#include "runtime/entity.h"
+#include "ui/game_entity.h"
 
 namespace ic {
 
-class MoveMps : public Entity {
+class MoveMps : public GameEntity {
  public:
   static constexpr const char* kKind = "move_mps";
   void on_create() override;
   void on_pressed() override;
-  void on_draw() override;
+  void on_draw() const override;
 };
 
 // A labelled spr_ui_button: the sprite, then the label in font1, black, centred.
-void draw_labelled_button(Entity& e, Draw& d, const char* label);
+void draw_labelled_button(const Entity& e, Draw& d, const char* label);
 
 }  // namespace ic

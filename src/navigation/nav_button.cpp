@@ -1,8 +1,9 @@
+// The navigation buttons' press, release and look, from their rows.
 #include "navigation/nav_button.h"
 
 #include "navigation/camera.h"
 #include "runtime/world.h"
-#include "scenery/depths.h"
+#include "ui/depths.h"
 
 namespace ic {
 

@@ -1,8 +1,8 @@
 // The navigation buttons: each shows its pressed look on a press and, on the release, moves
 // the camera target by one screen. Both go through the input gate. One row per kind.
 #pragma once
-#include "runtime/entity.h"
-#include "scenery/depths.h"
+#include "ui/game_entity.h"
+#include "ui/depths.h"
 
 namespace ic {
 
@@ -30,7 +30,7 @@ inline constexpr NavRow kNavRows[] = {
     {"back_down", 0, 720, false, "spr_back", "spr_back_pressed", 90, false},
 };
 
-class NavButton : public Entity {
+class NavButton : public GameEntity {
  public:
   explicit NavButton(const NavRow& row) : row_(row) {}
   void on_create() override;

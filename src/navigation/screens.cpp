@@ -1,3 +1,4 @@
+// Which screen centres are in use, and the moves that stay on them.
 #include "navigation/screens.h"
 
 namespace ic {

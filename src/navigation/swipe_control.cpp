@@ -1,10 +1,11 @@
+// Swipes: the stroke from press to release, and the table of bands that turns it into a move.
 #include "navigation/swipe_control.h"
 
 #include <cmath>
 #include <numbers>
 
 #include "navigation/camera.h"
-#include "navigation/scroll_request.h"
+#include "ui/scroll_request.h"
 #include "runtime/world.h"
 
 namespace ic {
@@ -83,10 +84,14 @@ void SwipeControl::track_pointer() {
     Swipe = 1;
     MouseXStart = p.x;
     MouseYStart = p.y;
+    start_view_x_ = p.view_x;
+    start_view_y_ = p.view_y;
   }
   if (Swipe != 1) return;
-  MouseX = p.x;
-  MouseY = p.y;
+  // The stroke is the finger's travel over the display, so a still finger stays still while
+  // the camera glides or shakes under it: the world point under the press plus that travel.
+  MouseX = MouseXStart + (p.view_x - start_view_x_);
+  MouseY = MouseYStart + (p.view_y - start_view_y_);
   SwipeTime += 1;
   double dx = MouseX - MouseXStart, dy = MouseY - MouseYStart;
   PD = stroke_direction(dx, dy);

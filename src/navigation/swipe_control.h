@@ -3,7 +3,7 @@
 // through the camera's screen-in-use rule; up and down strokes on a shop are scroll requests.
 // Swipes ignore the input gate. The desktop's arrow keys make the same strokes.
 #pragma once
-#include "runtime/entity.h"
+#include "ui/game_entity.h"
 
 namespace ic {
 
@@ -17,7 +17,7 @@ struct Stroke {
 // diagonals, where the rule bands meet.
 double stroke_direction(double dx, double dy);
 
-class SwipeControl : public Entity {
+class SwipeControl : public GameEntity {
  public:
   static constexpr const char* kKind = "swipe_control";
   void on_create() override;
@@ -31,7 +31,7 @@ class SwipeControl : public Entity {
 
   double Swipe = 0;
   double MouseXStart = 0, MouseYStart = 0;
-  double MouseX = 0, MouseY = 0;
+  double MouseX = 0, MouseY = 0;  // the press's world point plus the finger's travel since
   double SwipeTime = 0;
   double PD = 0;
   double SwipeSpeed = 0;
@@ -39,6 +39,7 @@ class SwipeControl : public Entity {
   double Speed = 6;
 
  private:
+  double start_view_x_ = 0, start_view_y_ = 0;  // the press, measured in the view
   void track_pointer();
   void take_key();
 };

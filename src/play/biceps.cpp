@@ -1,8 +1,9 @@
+// The biceps and the run it controls: defaults, the load, passive income, the autosave.
 #include "play/biceps.h"
 
 #include "runtime/world.h"
-#include "scenery/depths.h"
-#include "shop/gym_decorations.h"
+#include "ui/depths.h"
+#include "ui/gym_scene.h"
 #include "state/save_game.h"
 
 namespace ic {
@@ -150,5 +151,15 @@ void Biceps::on_destroy() {
 }
 
 void Biceps::on_back_key() { world().request_end(); }
+
+// Leaving the player's sight saves at once, as the process may never come back; at most once
+// a second however often the window says so. A clock set back saves too.
+void Biceps::on_suspend() {
+  double now = world().platform().clock.now();
+  // A second less a hair: sixty frames of 1/60 s add up to a little under 1.
+  if (suspend_saved_at_ >= 0 && now >= suspend_saved_at_ && now - suspend_saved_at_ < 1 - 1e-9) return;
+  suspend_saved_at_ = now;
+  savegame(world());
+}
 
 }  // namespace ic

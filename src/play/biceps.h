@@ -1,11 +1,11 @@
 // The big biceps on the main screen, and the controller of a run: run defaults, the load at
 // game start and the scene it builds, passive income, bonus angels, autosave, game end.
 #pragma once
-#include "runtime/entity.h"
+#include "ui/game_entity.h"
 
 namespace ic {
 
-class Biceps : public Entity {
+class Biceps : public GameEntity {
  public:
   static constexpr const char* kKind = "biceps";
   void on_create() override;
@@ -15,6 +15,7 @@ class Biceps : public Entity {
   void on_game_end() override;
   void on_destroy() override;
   void on_back_key() override;
+  void on_suspend() override;
   void vars(Vars& out) const override { out.emplace_back("can_get_money", can_get_money); }
 
   double can_get_money = 1;
@@ -25,6 +26,8 @@ class Biceps : public Entity {
   void spawn_angel();
   void apply_sound_setting();
   void place_gym_machines();
+
+  double suspend_saved_at_ = -1;  // clock seconds of the last save for leaving sight; -1 none
 };
 
 // The biceps look for a colour (1 white, 2 black, 3 yellow) and the money achievements held;

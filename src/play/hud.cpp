@@ -1,8 +1,13 @@
+// The HUD panels, the shops' balance and the statistics, drawn from the state.
 #include "play/hud.h"
 
-#include "play/amount_text.h"
+#include <cstdio>
+
+#include "ui/amount_text.h"
 #include "runtime/world.h"
-#include "scenery/depths.h"
+#include "ui/depths.h"
+#include "ui/palette.h"
+#include "ui/text_outline.h"
 
 namespace ic {
 
@@ -24,15 +29,16 @@ void rates_vars(const Rates& r, Vars& out) {
 // The labels and the three rates at their fixed places at the top of the main screen.
 void draw_rates(Draw& d, const GameState& s, const Rates& r, std::span<const AmountRow> gpc_rows,
                 std::span<const AmountRow> ofg_rows) {
-  constexpr double kX[3] = {866, 999, 1132};
+  constexpr double kX[3] = {886, 1000, 1114};  // the three wells, inside the narrowest views
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::top);
-  d.text(kX[0], 725, "GPC");
-  d.text(kX[1], 725, "GPS");
-  d.text(kX[2], 725, "OFG");
-  d.text(kX[0], 750, amount_text(s.mpc, r.mpc_mod, gpc_rows, Compare::greater));
-  d.text(kX[1], 750, amount_text(s.mps, r.mps_mod, gpc_rows, Compare::greater));
-  d.text(kX[2], 750, amount_text(s.ofm, r.ofm_mod, ofg_rows, Compare::greater));
+  // Below the top 24 pixels, where a status bar or a notch may stand.
+  d.text(kX[0], 745, "GPC");
+  d.text(kX[1], 745, "GPS");
+  d.text(kX[2], 745, "OFG");
+  d.text(kX[0], 770, amount_text(s.mpc, r.mpc_mod, gpc_rows, Compare::greater));
+  d.text(kX[1], 770, amount_text(s.mps, r.mps_mod, gpc_rows, Compare::greater));
+  d.text(kX[2], 770, amount_text(s.ofm, r.ofm_mod, ofg_rows, Compare::greater));
 }
 
 void neon_text(Draw& d) {
@@ -50,13 +56,13 @@ void Gui::on_create() {
 
 void Gui::vars(Vars& out) const { rates_vars(rates, out); }
 
-void Gui::on_draw() {
+void Gui::on_draw() const {
   Draw& d = draw();
   const GameState& s = state();
   neon_text(d);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
-  d.text(x, 820, amount_text(s.money, amounts::kGui, Compare::greater) + " Gains");
+  d.text(x, 830, amount_text(s.money, amounts::kGui, Compare::greater) + " Gains");
   draw_rates(d, s, rates, amounts::kGui, amounts::kGuiOfg);
 }
 
@@ -69,15 +75,23 @@ void MainTop::on_create() {
 
 void MainTop::vars(Vars& out) const { rates_vars(rates, out); }
 
-void MainTop::on_draw() {
+void MainTop::on_draw() const {
   Draw& d = draw();
   const GameState& s = state();
   neon_text(d);
   draw_self();
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
-  d.text(x + 200, y + 90, amount_text(s.money, amounts::kMainTopMoney, Compare::greater) + " Gains");
+  d.text(x + 200, y + 110, amount_text(s.money, amounts::kMainTopMoney, Compare::greater) + " Gains");
   draw_rates(d, s, rates, amounts::kMainTopRate, amounts::kMainTopRate);
+  // While a streak pays more per tap, the screen says so under the balance: the shake alone
+  // would leave the player guessing.
+  if (s.fast_multiplier > 1) {
+    char factor[32];
+    std::snprintf(factor, sizeof factor, "\u00d7%.1f streak", s.fast_multiplier);
+    d.set_font(Font::font2);
+    draw_text_outline(d, x + 200, y + 174, factor);
+  }
 }
 
 void GroceryTop::on_create() {
@@ -86,13 +100,13 @@ void GroceryTop::on_create() {
   set_sprite("spr_grocery_top");
 }
 
-void GroceryTop::on_draw() {
+void GroceryTop::on_draw() const {
   Draw& d = draw();
   neon_text(d);
   draw_self();
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
-  d.text(x + 200, y + 90, amount_text(state().money, amounts::kGroceryTop, Compare::greater) + " Gains");
+  d.text(x + 200, y + 99, amount_text(state().money, amounts::kGroceryTop, Compare::greater) + " Gains");
 }
 
 void Stats::on_create() {
@@ -101,7 +115,7 @@ void Stats::on_create() {
   set_sprite("spr_stats");
 }
 
-void Stats::on_draw() {
+void Stats::on_draw() const {
   Draw& d = draw();
   const GameState& s = state();
   d.set_alpha(1);

@@ -1,7 +1,7 @@
 // The displays of the player's totals: the HUD panels, the shops' balance, the statistics
 // card and the main screen's room. They only read the state.
 #pragma once
-#include "runtime/entity.h"
+#include "ui/game_entity.h"
 
 namespace ic {
 
@@ -12,41 +12,41 @@ struct Rates {
   void update(const struct GameState& s);
 };
 
-class Gui : public Entity {
+class Gui : public GameEntity {
  public:
   static constexpr const char* kKind = "gui";
   void on_create() override;
   void on_step() override { rates.update(state()); }
-  void on_draw() override;
+  void on_draw() const override;
   void vars(Vars& out) const override;
   Rates rates;
 };
 
-class MainTop : public Entity {
+class MainTop : public GameEntity {
  public:
   static constexpr const char* kKind = "main_top";
   void on_create() override;
   void on_step() override { rates.update(state()); }
-  void on_draw() override;
+  void on_draw() const override;
   void vars(Vars& out) const override;
   Rates rates;
 };
 
-class GroceryTop : public Entity {
+class GroceryTop : public GameEntity {
  public:
   static constexpr const char* kKind = "grocery_top";
   void on_create() override;
-  void on_draw() override;
+  void on_draw() const override;
 };
 
-class Stats : public Entity {
+class Stats : public GameEntity {
  public:
   static constexpr const char* kKind = "stats";
   void on_create() override;
-  void on_draw() override;
+  void on_draw() const override;
 };
 
-class Room : public Entity {
+class Room : public GameEntity {
  public:
   static constexpr const char* kKind = "room";
   void on_create() override;

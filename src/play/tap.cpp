@@ -1,11 +1,13 @@
+// The tap area, the streak, the floating gain text and the input gate's reopening.
 #include "play/tap.h"
 
 #include <cmath>
 
-#include "play/amount_text.h"
-#include "play/text_outline.h"
+#include "ui/amount_text.h"
+#include "ui/text_outline.h"
 #include "runtime/world.h"
-#include "scenery/depths.h"
+#include "ui/depths.h"
+#include "ui/palette.h"
 
 namespace ic {
 
@@ -76,8 +78,17 @@ void TapGainInvisible::on_timer(int index) {
 void TapGainInvisible::on_step() {
   double level = state().shake;
   if (level != 1 && level != 2) return;
+  if (state().reduce_motion) return;  // the shake level holds; the view stays still
   int r = level == 2 ? 2 : 1;
-  for (Entity* cam : world().all_of("camera")) {
+  // The shake runs every frame of a streak: the one camera is looked up by its id after the
+  // first time, not by kind name.
+  Entity* cam = world().find(camera_id_);
+  if (!cam || cam->kind() != "camera") {
+    auto cams = world().all_of("camera");
+    cam = cams.empty() ? nullptr : cams.front();
+    camera_id_ = cam ? cam->id() : -1;
+  }
+  if (cam && cam->active()) {
     cam->x += world().random().irandom_range(-r, r);
     cam->y += world().random().irandom_range(-r, r);
   }
@@ -98,7 +109,7 @@ void GainText::on_timer(int index) {
 
 void GainText::on_step() { alpha -= 0.03; }
 
-void GainText::on_draw() {
+void GainText::on_draw() const {
   Draw& d = draw();
   d.set_alpha(alpha);
   d.set_font(Font::font4);

@@ -1,11 +1,11 @@
 // Tapping: the tap area over the biceps, the floating text of a tap, and the input gate.
 #pragma once
-#include "runtime/entity.h"
+#include "ui/game_entity.h"
 
 namespace ic {
 
 // The invisible area over the biceps that credits taps, counts the streak and shakes the camera.
-class TapGainInvisible : public Entity {
+class TapGainInvisible : public GameEntity {
  public:
   static constexpr const char* kKind = "tap_gain_invisible";
   void on_create() override;
@@ -19,23 +19,26 @@ class TapGainInvisible : public Entity {
 
   double tap_counter = 0;
   double alarm_on = 0;
+
+ private:
+  int camera_id_ = -1;  // the camera the shake moves, once found
 };
 
 // "+ 12.50" drifting away from the finger.
-class GainText : public Entity {
+class GainText : public GameEntity {
  public:
   static constexpr const char* kKind = "gain_text";
   void on_create() override;
   void on_timer(int index) override;
   void on_step() override;
-  void on_draw() override;
+  void on_draw() const override;
   void vars(Vars& out) const override { out.emplace_back("amount", amount); }
 
   double amount = 0;
 };
 
 // Reopens the input gate one frame after a handled pointer action.
-class LimitClick : public Entity {
+class LimitClick : public GameEntity {
  public:
   static constexpr const char* kKind = "limit_click";
   void on_create() override;

@@ -1,14 +1,93 @@
+// The Pemo Angels panel: the prestige row, the angels earned, the panel's two faces.
 #include "prestige/pemo_angels.h"
 
+#include <cmath>
+#include <string>
+
+#include "runtime/world.h"
 #include "state/game_state.h"
 #include "state/tables.h"
+#include "ui/amount_text.h"
+#include "ui/depths.h"
 
 namespace ic {
+
+namespace {
+constexpr Color kNote{74, 70, 88};  // the panel's captions, softer than the counts
+
+std::string angels_text(double n) { return number_text(n) + (n == 1 ? " angel" : " angels"); }
+std::string factor_text(double f) { return "\u00d7" + number_text(f); }
+}  // namespace
+
+double next_angel_threshold(const PermaURow& row) { return 1000000 * std::pow(row.growth_base, row.unclaimed); }
 
 void PemoAngels::on_create() {
   fill_perma_u_array(state());
   anim_speed = 0;
   frame = 0;
+  depth = depth::kPanel;
+  show_info();
+}
+
+// One angel a frame at most: a balance past several thresholds earns them frame by frame.
+void PemoAngels::on_step() {
+  GameState& s = state();
+  if (s.PermaUArray.empty()) return;
+  PermaURow& row = s.PermaUArray[0];
+  if (s.money >= next_angel_threshold(row)) {
+    row.growth_base += 1;
+    row.unclaimed += 1;
+  }
+}
+
+void PemoAngels::on_draw() const {
+  if (asking()) draw_question();
+  else draw_info();
+}
+
+void PemoAngels::draw_info() const {
+  Draw& d = draw();
+  const GameState& s = state();
+  d.set_alpha(1);
+  d.set_colour(kBlack);
+  d.set_halign(HAlign::center);
+  d.set_valign(VAlign::middle);
+  draw_self();
+  if (s.PermaUArray.empty()) return;
+  const PermaURow& row = s.PermaUArray[0];
+  d.set_font(Font::font1);
+  d.text(x, y - 10, number_text(row.unclaimed));
+  d.text(x, y + 32, number_text(row.claimed));
+  // Beside the counts: what the next angel asks, and what the claimed ones pay.
+  d.set_colour(kNote);
+  d.set_halign(HAlign::left);
+  double next = next_angel_threshold(row);
+  if (std::isfinite(next)) d.text(x + 52, y - 10, "next: " + amount_text(next, amounts::kGui, Compare::at_least));
+  d.text(x + 52, y + 32, "income " + factor_text(s.prestige_factor()));
+}
+
+// The question face: the sprite asks, the lines say what a yes does.
+void PemoAngels::draw_question() const {
+  Draw& d = draw();
+  const GameState& s = state();
+  d.set_alpha(1);
+  draw_self();
+  if (s.PermaUArray.empty()) return;
+  const PermaURow& row = s.PermaUArray[0];
+  d.set_font(Font::font1);
+  d.set_colour(kBlack);
+  d.set_halign(HAlign::center);
+  d.set_valign(VAlign::middle);
+  double before = s.prestige_factor();
+  double after = 1 + (row.claimed + row.unclaimed) / 5;
+  if (row.unclaimed > 0)
+    d.text(x, y - 10, "Claims " + angels_text(row.unclaimed) + ": income " + factor_text(before) + " \u2192 " +
+                          factor_text(after));
+  else
+    d.text(x, y - 10, "No unclaimed angels: ascending gains nothing.");
+  d.set_colour(kNote);
+  d.text(x, y + 10, "Gains, shops and the gym start again;");
+  d.text(x, y + 28, "lifetime totals and tap achievements stay.");
 }
 
 }  // namespace ic

@@ -1,14 +1,30 @@
-// The Pemo Angels panel on the stats screen. Its create handler fills the prestige row, so the
-// angel counts the save file keeps are real from the first start.
+// The Pemo Angels panel on the stats screen: it fills the prestige row, earns an angel each
+// frame the balance reaches the next threshold, and shows the two counts (info face) or what
+// an ascension would do while the player is asked to confirm it (question face).
 #pragma once
-#include "runtime/entity.h"
+#include "ui/game_entity.h"
 
 namespace ic {
 
-class PemoAngels : public Entity {
+struct PermaURow;
+
+class PemoAngels : public GameEntity {
  public:
   static constexpr const char* kKind = "PemoAngels";
   void on_create() override;
+  void on_step() override;
+  void on_draw() const override;
+
+  void show_info() { set_sprite("spr_ui_angel_info"); }
+  void show_question() { set_sprite("spr_ui_angel_text"); }
+  bool asking() const { return sprite_name() == "spr_ui_angel_text"; }
+
+ private:
+  void draw_info() const;
+  void draw_question() const;
 };
+
+// The balance the next angel asks: 1000000 x base ^ unclaimed.
+double next_angel_threshold(const PermaURow& row);
 
 }  // namespace ic

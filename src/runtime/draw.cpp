@@ -1,11 +1,23 @@
+// The drawing context: it records each drawing call into the frame's draw list.
 #include "runtime/draw.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/checked_int.h"
 #include "runtime/sprite_bank.h"
 
 namespace ic {
+
+bool DrawSprite::operator==(const DrawSprite& o) const {
+  auto file = [](const Sprite* s, int f) -> const std::string* {
+    return s && f >= 0 && f < s->frames() ? &s->files[static_cast<size_t>(f)] : nullptr;
+  };
+  const std::string *a = file(sprite, frame), *b = file(o.sprite, o.frame);
+  bool same_picture = sprite == o.sprite && (frame == o.frame || (a && b && *a == *b));
+  return same_picture && x == o.x && y == o.y && xscale == o.xscale && yscale == o.yscale && angle == o.angle &&
+         alpha == o.alpha;
+}
 
 void Draw::begin(DrawList* list, View view) {
   list_ = list;
@@ -24,11 +36,20 @@ void Draw::text(double x, double y, std::string_view s) {
   list_->items.push_back({kind_, std::move(t)});
 }
 
+void Draw::outlined_text(double x, double y, std::string_view s, Color outline) {
+  if (!list_) return;
+  DrawText t{x, y, std::string(s), font_, halign_, valign_, colour_, std::clamp(alpha_, 0.0, 1.0)};
+  t.outlined = true;
+  t.outline = outline;
+  list_->items.push_back({kind_, std::move(t)});
+}
+
 void Draw::sprite(const Sprite* s, double frame, double x, double y, double xscale, double yscale, double angle,
                   double alpha) {
   if (!list_ || !s || s->frames() == 0) return;
   int n = s->frames();
-  int f = static_cast<int>(std::floor(frame));
+  // The frame wraps; one that no int holds (not a number, or huge) shows the first.
+  int f = std::isfinite(frame) ? to_int_or(std::fmod(std::floor(frame), n), 0) : 0;
   f = ((f % n) + n) % n;
   list_->items.push_back({kind_, DrawSprite{s, f, x, y, xscale, yscale, angle, std::clamp(alpha, 0.0, 1.0)}});
 }

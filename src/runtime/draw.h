@@ -21,6 +21,8 @@ class Draw {
   void set_valign(VAlign v) { valign_ = v; }
 
   void text(double x, double y, std::string_view s);
+  // The same text ringed with a one-pixel outline, faded as one piece.
+  void outlined_text(double x, double y, std::string_view s, Color outline);
   void sprite(const Sprite* s, double frame, double x, double y, double xscale = 1, double yscale = 1,
               double angle = 0, double alpha = 1);
   void healthbar(double x1, double y1, double x2, double y2, double amount, Color back, Color mincol,

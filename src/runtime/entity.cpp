@@ -1,3 +1,4 @@
+// Entity behaviour the runtime gives every kind: sprites, timers, paths, the pointer area.
 #include "runtime/entity.h"
 
 #include <cmath>
@@ -5,8 +6,6 @@
 #include "runtime/world.h"
 
 namespace ic {
-
-GameState& Entity::state() const { return world_->state(); }
 
 Draw& Entity::draw() const { return world_->draw(); }
 
@@ -35,10 +34,10 @@ void Entity::destroy() {
   on_destroy();
 }
 
-void Entity::path_start(std::string_view name, double speed) {
+void Entity::path_start(std::string_view name, double pixels_per_frame) {
   path_ = world_->paths().find(name);
   if (!path_) return;
-  path_speed_ = speed;
+  path_speed_ = pixels_per_frame;
   path_pos_ = 0;
   path_x0_ = x - path_->points.front().x;
   path_y0_ = y - path_->points.front().y;
@@ -71,7 +70,7 @@ bool Entity::area(Rect& out) const {
   return true;
 }
 
-void Entity::draw_self() {
+void Entity::draw_self() const {
   if (sprite_) draw().sprite(sprite_, frame, x, y, xscale, yscale, angle, alpha);
 }
 

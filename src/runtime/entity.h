@@ -14,7 +14,6 @@ namespace ic {
 
 class World;
 class Draw;
-struct GameState;
 struct Sprite;
 struct Path;
 
@@ -27,9 +26,10 @@ class Entity {
   virtual ~Entity() = default;
 
   std::string_view kind() const { return kind_; }
+  // Kind names are mostly the same static strings, so the pointers are compared first.
+  bool is_kind(std::string_view k) const { return (k.data() == kind_.data() && k.size() == kind_.size()) || k == kind_; }
   int id() const { return id_; }
   World& world() const { return *world_; }
-  GameState& state() const;
 
   double x = 0, y = 0;
   double frame = 0;       // sprite frame index, grows by anim_speed each frame
@@ -55,9 +55,9 @@ class Entity {
   bool destroyed() const { return destroyed_; }
   bool active() const { return active_; }
 
-  // Follows a stored path at `speed` pixels per frame, placed with its start here, and stops
+  // Follows a stored path at `pixels_per_frame`, placed with its start here, and stops
   // at its end. An unknown path does nothing.
-  void path_start(std::string_view path, double speed);
+  void path_start(std::string_view path, double pixels_per_frame);
   bool on_path() const { return path_ != nullptr; }
 
   // The pointer area in world coordinates: the sprite's rectangle around its origin, times the
@@ -74,12 +74,15 @@ class Entity {
   virtual void on_held() {}
   virtual void on_released() {}
   virtual void on_step() {}
-  virtual void on_draw() { draw_self(); }
+  virtual void on_draw() const { draw_self(); }
   virtual void on_game_end() {}
+  // The app leaves the player's sight: its window lost the focus, was minimised or hidden,
+  // or the system sends it to the background. Run at once, between frames.
+  virtual void on_suspend() {}
   virtual void on_destroy() {}
 
  protected:
-  void draw_self();
+  void draw_self() const;
   Draw& draw() const;
 
  private:
@@ -95,6 +98,7 @@ class Entity {
   bool destroyed_ = false;
   bool active_ = true;
   const Path* path_ = nullptr;
+  double heading_ = 0, heading_cos_ = 1, heading_sin_ = 0;  // direction's cosine and sine, cached
   double path_speed_ = 0, path_pos_ = 0, path_x0_ = 0, path_y0_ = 0;
 };
 

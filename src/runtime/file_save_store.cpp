@@ -1,3 +1,5 @@
+// The save folder on disk: atomic replacement through unique temporary files, reads that
+// tell a missing file from an unreadable one, and the folder's lock.
 #include "runtime/file_save_store.h"
 
 #include <cerrno>
@@ -5,6 +7,8 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,6 +34,40 @@ FileSaveStore::FileSaveStore(std::string dir) : dir_(std::move(dir)) {
   std::filesystem::create_directories(dir_, ec);
 }
 
+FileSaveStore::~FileSaveStore() {
+  if (lock_fd_ >= 0) ::close(lock_fd_);
+}
+
+void FileSaveStore::sync_dir() const {
+  int dfd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+}
+
+bool FileSaveStore::claim() {
+  if (lock_fd_ >= 0) return true;
+  std::string p = dir_ + "/" + kLockFile;
+  int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return !refused_;  // no lock can be had here (a read-only folder): saves will say
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    refused_ = errno == EWOULDBLOCK;
+    return !refused_;
+  }
+  lock_fd_ = fd;
+  refused_ = false;
+  // Temporary files of a save that was killed halfway: no other writer can own them now.
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_, ec)) {
+    std::string name = entry.path().filename().string();
+    if (name.rfind("Save.sav", 0) == 0 && name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0)
+      std::filesystem::remove(entry.path(), ec);
+  }
+  return true;
+}
+
 bool FileSaveStore::path_of(const std::string& name, std::string& out) const {
   if (!safe_file_name(name)) return false;
   out = dir_ + "/" + name;
@@ -43,22 +81,41 @@ bool FileSaveStore::exists(const std::string& name) {
 }
 
 std::optional<std::string> FileSaveStore::read(const std::string& name) {
+  SaveRead r = read_file(name);
+  if (r.status != SaveRead::Status::ok) return std::nullopt;
+  return std::move(r.text);
+}
+
+SaveRead FileSaveStore::read_file(const std::string& name) {
   std::string p;
-  if (!path_of(name, p)) return std::nullopt;
-  int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::string out;
+  if (!path_of(name, p)) return {SaveRead::Status::missing, {}};
+  int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);  // a FIFO in its place never blocks
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return {SaveRead::Status::missing, {}};
+    if (errno == EISDIR) return {SaveRead::Status::not_a_file, {}};
+    return {SaveRead::Status::error, {}};
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    ::close(fd);
+    return {SaveRead::Status::error, {}};
+  }
+  if (!S_ISREG(st.st_mode)) {  // a folder or a device in the file's place
+    ::close(fd);
+    return {SaveRead::Status::not_a_file, {}};
+  }
+  SaveRead out{SaveRead::Status::ok, {}};
   char buf[65536];
   for (;;) {
     ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {  // a read error is no file, not the part read so far
       ::close(fd);
-      return std::nullopt;
+      return {SaveRead::Status::error, {}};
     }
     if (n == 0) break;
-    out.append(buf, static_cast<size_t>(n));
-    if (out.size() > (64u << 20)) break;  // no save is this large; stop reading junk
+    out.text.append(buf, static_cast<size_t>(n));
+    if (out.text.size() > (64u << 20)) break;  // no save is this large; stop reading junk
   }
   ::close(fd);
   return out;
@@ -79,8 +136,10 @@ bool write_all(int fd, std::string_view data) {
 bool FileSaveStore::write(const std::string& name, std::string_view data) {
   std::string p;
   if (!path_of(name, p)) return false;
-  std::string tmp = p + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (refused_) return false;  // another copy of the game writes this folder
+  // A name of this write's own: another writer's temporary file is never truncated or renamed.
+  std::string tmp = p + "." + std::to_string(::getpid()) + "-" + std::to_string(++serial_) + ".tmp";
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   bool ok = write_all(fd, data) && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
@@ -88,29 +147,21 @@ bool FileSaveStore::write(const std::string& name, std::string_view data) {
     ::unlink(tmp.c_str());
     return false;
   }
-  int dfd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
+  sync_dir();
   return true;
 }
 
 bool FileSaveStore::rename(const std::string& from, const std::string& to) {
   std::string a, b;
   if (!path_of(from, a) || !path_of(to, b)) return false;
-  if (::rename(a.c_str(), b.c_str()) != 0) return false;
-  int dfd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
+  if (refused_ || ::rename(a.c_str(), b.c_str()) != 0) return false;
+  sync_dir();
   return true;
 }
 
 bool FileSaveStore::remove(const std::string& name) {
   std::string p;
-  return path_of(name, p) && ::unlink(p.c_str()) == 0;
+  return !refused_ && path_of(name, p) && ::unlink(p.c_str()) == 0;
 }
 
 }  // namespace ic

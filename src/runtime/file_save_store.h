@@ -1,5 +1,6 @@
-// The save folder on disk. Writes replace a file in one step (temporary file, flush,
-// rename, flush the folder), so a crash leaves the old file or the new one, never a torn one.
+// The save folder on disk. Writes replace a file in one step (a temporary file of its own,
+// flush, rename, flush the folder), so a crash leaves the old file or the new one, never a
+// torn one; a lock on the folder lets one copy of the game at a time write there.
 #pragma once
 #include <string>
 
@@ -10,17 +11,33 @@ namespace ic {
 class FileSaveStore : public SaveStore {
  public:
   explicit FileSaveStore(std::string dir);
+  ~FileSaveStore() override;
+  FileSaveStore(const FileSaveStore&) = delete;
+  FileSaveStore& operator=(const FileSaveStore&) = delete;
+
   bool exists(const std::string& name) override;
   std::optional<std::string> read(const std::string& name) override;
+  SaveRead read_file(const std::string& name) override;
+  // Refused once another process holds the folder's lock and this one asked for it.
   bool write(const std::string& name, std::string_view data) override;
   bool rename(const std::string& from, const std::string& to) override;
   bool remove(const std::string& name) override;
+  // The folder's lock file, held while the store lives (the system drops it when the process
+  // dies, however it dies). Taking it also clears temporary files left by a killed save.
+  bool claim() override;
   const std::string& dir() const { return dir_; }
 
  private:
   bool path_of(const std::string& name, std::string& out) const;
+  void sync_dir() const;
   std::string dir_;
+  int lock_fd_ = -1;
+  bool refused_ = false;  // another copy holds the lock
+  unsigned long serial_ = 0;  // makes each temporary name unique within the process
 };
+
+// The lock file's name in the save folder.
+inline constexpr const char* kLockFile = "Save.lock";
 
 // The per-user data folder: $XDG_DATA_HOME/ironclick, else ~/.local/share/ironclick.
 std::string default_save_dir();

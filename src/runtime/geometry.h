@@ -16,6 +16,5 @@ struct Color {
 
 inline constexpr Color kBlack{0, 0, 0};
 inline constexpr Color kWhite{255, 255, 255};
-inline constexpr Color kNeon{189, 233, 15};  // the HUD and floating gain texts
 
 }  // namespace ic

@@ -14,13 +14,22 @@ struct InputFrame {
   double x = 0, y = 0;    // display position
   bool back = false;
   Nav nav = Nav::none;    // a screen-move key went down since the last frame
+  bool copy = false;      // the copy key (Ctrl+C) went down since the last frame
+  bool paste = false;     // the paste key (Ctrl+V)
 };
 
 // As game code sees it: the same in world coordinates.
 struct Pointer {
   bool pressed = false, held = false, released = false;
   double x = 0, y = 0;
+  // The same position measured from the view's top-left corner, in world pixels: a still
+  // finger keeps it while the camera glides or shakes.
+  double view_x = 0, view_y = 0;
+  // The pointer has gone farther than a tap's slop from where it went down: the stroke is a
+  // swipe, and no entity is held or released by it.
+  bool travelled = false;
   Nav nav = Nav::none;  // the frame's screen-move key; swipe_control treats it as a stroke
+  bool copy = false, paste = false;  // the frame's copy and paste keys
 };
 
 }  // namespace ic

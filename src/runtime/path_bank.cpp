@@ -1,3 +1,4 @@
+// Reading stored paths from their text files.
 #include "runtime/path_bank.h"
 
 #include <filesystem>

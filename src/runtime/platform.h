@@ -4,25 +4,51 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
 
 namespace ic {
 
-enum class Sound { snd_tap, snd_move, snd_buy, snd_music };
-inline constexpr int kSoundCount = 4;
-std::string_view sound_name(Sound s);
+class Draw;
+class SpriteBank;
+struct InputFrame;
+struct Port;
+
+// A sound by its place in the game's sound list; the game names its sounds and makes them.
+// Any enumeration of the game's converts to it.
+struct SoundId {
+  int index = -1;
+  constexpr SoundId() = default;
+  constexpr SoundId(int i) : index(i) {}
+  template <class E>
+    requires std::is_enum_v<E>
+  constexpr SoundId(E e) : index(static_cast<int>(e)) {}
+  friend constexpr bool operator==(SoundId, SoundId) = default;
+};
 
 class Audio {
  public:
   virtual ~Audio() = default;
-  virtual void play(Sound s, int priority, bool loop) = 0;
-  virtual void set_gain(Sound s, double gain) = 0;
+  virtual void play(SoundId s, int priority, bool loop) = 0;
+  virtual void set_gain(SoundId s, double gain) = 0;
   virtual void stop_all() = 0;
   virtual double master_gain() const = 0;
   virtual void set_master_gain(double gain) = 0;
 };
 
+// What reading a file of the save folder found: the text, no file, something that is not a
+// plain file (a folder in its place), or an error that may pass (EIO, too many open files).
+struct SaveRead {
+  enum class Status { ok, missing, not_a_file, error };
+  Status status = Status::missing;
+  std::string text;
+};
+
 // Files in the game's save folder, by plain file name ("Save.sav"). Names never carry a
-// folder: the store refuses any name with a slash or that starts with a dot-dot.
+// folder: the store refuses an empty name, "." and "..", and any name with a slash, a backslash
+// or a NUL in it.
 class SaveStore {
  public:
   virtual ~SaveStore() = default;
@@ -32,6 +58,16 @@ class SaveStore {
   virtual bool write(const std::string& name, std::string_view data) = 0;
   virtual bool rename(const std::string& from, const std::string& to) = 0;
   virtual bool remove(const std::string& name) = 0;
+  // The file, or why there is none. Stores that can tell the reasons apart say which.
+  virtual SaveRead read_file(const std::string& name) {
+    if (!exists(name)) return {SaveRead::Status::missing, {}};
+    auto text = read(name);
+    if (!text) return {SaveRead::Status::error, {}};
+    return {SaveRead::Status::ok, std::move(*text)};
+  }
+  // Takes the folder for this process as its one writer; false while another copy of the
+  // game holds it. A store that cannot be shared says yes.
+  virtual bool claim() { return true; }
 };
 
 // Seconds since the start of the current year, by local time.
@@ -45,9 +81,22 @@ class Clock {
 struct Display {
   int width = 1080, height = 1920;  // pixels
   int os_type = 6;                  // the runtime's system type code: 4 Android, 6 Linux
+  bool prefers_reduced_motion = false;  // the system (or browser) asks apps to keep motion down
+};
+
+// The identifiers the game's advertising entities hand the service: settings (the config
+// file beside the save, or the command line), never built into the code.
+struct AdUnits {
+  std::string television = "house-interstitial-television";      // `TEST_INTERSTITIAL`
+  std::string placed_banner = "house-banner-placed";             // `TEST_PLACED_BANNER`
+  std::string load_add = "house-interstitial-preload";           // `TEST_LOAD_ADD`
+  std::string banner = "house-banner-bottom";                    // `TEST_BANNER`
+  std::string test_device = "house-test-device";                 // `TEST_BANNER`'s test device
 };
 
 // The advertising service. The null service never has an advertisement ready.
+// Interstitial status: exactly "Ready" means one can be shown; "Failed" means the last load
+// failed and may be asked for again; any other text means not ready yet.
 class AdService {
  public:
   virtual ~AdService() = default;
@@ -61,6 +110,18 @@ class AdService {
   virtual double banner_width() { return 0; }
   virtual double banner_height() { return 0; }
   virtual void move_banner(double /*x*/, double /*y*/) {}
+
+  // What a service shows over the game. Once a frame, before the game sees the input: the
+  // service runs its own clock and may take the frame's pointer and back key (true: the game
+  // sees none of them). After the game has drawn, it draws what it shows on top.
+  virtual bool over_game(const InputFrame& /*in*/, const Port& /*port*/, const Display& /*display*/) { return false; }
+  virtual void draw_over(Draw& /*d*/, const Port& /*port*/, const Display& /*display*/,
+                         const SpriteBank& /*sprites*/) const {}
+  // Its state for the driver's dump, as name and number or text.
+  virtual void report(std::vector<std::pair<std::string, std::variant<double, std::string>>>& /*out*/,
+                      const Port& /*port*/, const Display& /*display*/) const {}
+
+  AdUnits units;
 };
 
 // A web games portal's statistics service; absent on the desktop.
@@ -71,6 +132,14 @@ class Portal {
   virtual void submit(const std::string& /*statistic*/, double /*value*/) {}
 };
 
+// The system clipboard, text only.
+class Clipboard {
+ public:
+  virtual ~Clipboard() = default;
+  virtual std::string text() = 0;  // "" when it is empty or holds no text
+  virtual bool set_text(std::string_view text) = 0;
+};
+
 struct Platform {
   Audio& audio;
   SaveStore& saves;
@@ -78,6 +147,7 @@ struct Platform {
   Display display;
   AdService& ads;
   Portal& portal;
+  Clipboard* clipboard = nullptr;  // none where the device has no clipboard
 };
 
 }  // namespace ic

@@ -1,3 +1,4 @@
+// Reading sprite metadata from the SVG files' root elements.
 #include "runtime/sprite_bank.h"
 
 #include <charconv>
@@ -5,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
+
+#include <fast_float/fast_float.h>
 
 namespace ic {
 namespace fs = std::filesystem;
@@ -24,7 +27,7 @@ bool attr(const std::string& tag, const std::string& name, std::string& out) {
 
 bool number(std::string_view s, double& v) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  auto [p, ec] = fast_float::from_chars(s.data(), s.data() + s.size(), v);
   return ec == std::errc() && p != s.data();
 }
 
@@ -58,6 +61,33 @@ bool read_svg_header(const std::string& path, double& w, double& h, double& ox, 
   return true;
 }
 
+// A sprite folder may hold a file `frames` that lists which picture each frame shows, as
+// picture numbers with an optional repeat count ("0x30 1x30": thirty frames of 0.svg, then
+// thirty of 1.svg), so a slow animation at one frame per game frame needs no copies of its
+// pictures, and a frame that repeats the last one shows nothing new. Without the file, or with
+// a word it cannot read, the frames are the pictures in order.
+namespace {
+std::vector<std::string> frame_order(const fs::path& list, std::vector<std::string> pictures) {
+  std::ifstream in(list);
+  if (!in) return pictures;
+  std::vector<std::string> frames;
+  for (std::string word; in >> word;) {
+    size_t x = word.find('x');
+    unsigned long pic = 0, times = 1;
+    auto num = [](std::string_view t, unsigned long& v) {
+      auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+      return ec == std::errc() && end == t.data() + t.size();
+    };
+    std::string_view w = word;
+    if (!num(w.substr(0, x), pic) || (x != std::string::npos && !num(w.substr(x + 1), times)) ||
+        pic >= pictures.size() || times == 0 || times > 10000 || frames.size() + times > 100000)
+      return pictures;
+    frames.insert(frames.end(), times, pictures[pic]);
+  }
+  return frames.empty() ? pictures : frames;
+}
+}  // namespace
+
 void SpriteBank::load(const std::string& dir) {
   std::error_code ec;
   for (auto& entry : fs::directory_iterator(dir, ec)) {
@@ -74,6 +104,7 @@ void SpriteBank::load(const std::string& dir) {
         s.files.push_back(f.string());
       }
       if (s.files.empty()) continue;
+      s.files = frame_order(p / "frames", std::move(s.files));
     } else {
       continue;
     }
@@ -87,17 +118,6 @@ void SpriteBank::add(Sprite s) { sprites_[s.name] = std::move(s); }
 const Sprite* SpriteBank::find(std::string_view name) const {
   auto it = sprites_.find(name);
   return it == sprites_.end() ? nullptr : &it->second;
-}
-
-std::string assets_dir() {
-  char buf[4096];
-  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n > 0) {
-    buf[n] = 0;
-    auto here = fs::path(buf).parent_path() / "assets";
-    if (fs::exists(here / "sprites")) return here.string();
-  }
-  return IRONCLICK_SOURCE_ASSETS;
 }
 
 }  // namespace ic

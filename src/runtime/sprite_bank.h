@@ -33,7 +33,4 @@ class SpriteBank {
 // Width, height and origin from an SVG file's root element; false when it has none.
 bool read_svg_header(const std::string& path, double& w, double& h, double& ox, double& oy);
 
-// The folder that holds sprites/, paths/ (next to the executable, else the source tree).
-std::string assets_dir();
-
 }  // namespace ic

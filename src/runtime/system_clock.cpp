@@ -1,3 +1,4 @@
+// The device's clock: seconds since the start of the current year, local time.
 #include "runtime/system_clock.h"
 
 #include <ctime>

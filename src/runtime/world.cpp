@@ -1,19 +1,17 @@
+// The frame loop and the world's bookkeeping: entities, kinds, the view, sounds, restarts.
 #include "runtime/world.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <numbers>
 
 namespace ic {
 
-std::string_view sound_name(Sound s) {
-  switch (s) {
-    case Sound::snd_tap: return "snd_tap";
-    case Sound::snd_move: return "snd_move";
-    case Sound::snd_buy: return "snd_buy";
-    case Sound::snd_music: return "snd_music";
-  }
-  return "";
+std::string_view World::sound_name(SoundId s) const {
+  if (s.index < 0 || static_cast<size_t>(s.index) >= config_.sound_names.size()) return "";
+  return config_.sound_names[static_cast<size_t>(s.index)];
 }
 
 World::World(Platform& platform, const SpriteBank& sprites, const PathBank& paths, Config config)
@@ -32,7 +30,18 @@ void World::adopt(std::unique_ptr<Entity> owned, std::string_view kind, double x
   e.on_create();
 }
 
+void World::check_kind([[maybe_unused]] std::string_view kind) const {
+#ifdef IRONCLICK_CHECKS
+  // A name that is no kind is a typo in the code; the shipped game makes nothing of it.
+  if (config_.known_kind && !config_.known_kind(kind)) {
+    std::fprintf(stderr, "kind \"%.*s\" is not in the game's kind list\n", static_cast<int>(kind.size()), kind.data());
+    std::abort();
+  }
+#endif
+}
+
 Entity* World::create_kind(std::string_view kind, double x, double y) {
+  check_kind(kind);
   if (!config_.factory) return nullptr;
   auto [owned, name] = config_.factory(kind);
   if (!owned) return nullptr;
@@ -42,9 +51,10 @@ Entity* World::create_kind(std::string_view kind, double x, double y) {
 }
 
 std::vector<Entity*> World::all_of(std::string_view kind, bool include_inactive) {
+  check_kind(kind);
   std::vector<Entity*> out;
   for (auto& e : entities_)
-    if (!e->destroyed_ && (e->active_ || include_inactive) && e->kind_ == kind) out.push_back(e.get());
+    if (!e->destroyed_ && (e->active_ || include_inactive) && e->is_kind(kind)) out.push_back(e.get());
   return out;
 }
 
@@ -101,8 +111,8 @@ void World::world_to_display(double wx, double wy, double& dx, double& dy) const
   dy = oy + (wy - view_.top()) * s;
 }
 
-void World::play_sound(Sound s, int priority, bool loop) {
-  sound_log_.push_back({s, priority, loop});
+void World::play_sound(SoundId s, int priority, bool loop) {
+  if (config_.keep_sound_log) sound_log_.push_back({s, priority, loop});
   platform_.audio.play(s, priority, loop);
 }
 
@@ -130,9 +140,24 @@ void World::start() {
 // One frame. The order is the game's contract:
 //   begin step; timers 0, 1, 2 of each entity; the back key; pointer pressed, held, released;
 //   step; motion, paths and animation; drawing; removal, restart or end.
-void World::frame(const InputFrame& in) {
+Port World::port() const {
+  Port p;
+  p.view = view_;
+  fit(view_, platform_.display, p.scale, p.ox, p.oy);
+  return p;
+}
+
+void World::frame(const InputFrame& device_in) {
   if (ended_) return;
   ++frame_;
+  // An advertisement shown over the game takes the pointer and the back key while it shows;
+  // the game runs on underneath.
+  InputFrame in = device_in;
+  if (platform_.ads.over_game(device_in, port(), platform_.display)) {
+    in = InputFrame{};
+    in.x = device_in.x;
+    in.y = device_in.y;
+  }
   update_pointer(in);
   each_live([](Entity& e) { e.on_begin_step(); });
   run_timers();
@@ -140,7 +165,14 @@ void World::frame(const InputFrame& in) {
   pointer_events();
   each_live([](Entity& e) { e.on_step(); });
   move_and_animate();
-  draw_frame();
+  centre_view();
+  // Drawing changes nothing (its handlers are const), so a frame whose picture nobody will
+  // look at may leave it out.
+  if (drawing_) {
+    draw_frame();
+    draw_.set_kind("ads");
+    platform_.ads.draw_over(draw_, port(), platform_.display, sprites_);
+  }
   finish_frame();
   platform_.clock.frame_passed();
 }
@@ -150,7 +182,37 @@ void World::update_pointer(const InputFrame& in) {
   pointer_.released = in.released;
   pointer_.held = in.down || in.pressed;
   pointer_.nav = in.nav;
+  pointer_.copy = in.copy;
+  pointer_.paste = in.paste;
   display_to_world(in.x, in.y, pointer_.x, pointer_.y);
+  pointer_on_display_ = on_display(in.x, in.y);
+  pointer_.view_x = pointer_.x - view_.left();
+  pointer_.view_y = pointer_.y - view_.top();
+  // Travel counts from a press to its release, measured in the view, not the world, so a
+  // finger held still while the camera moves stays a tap. Once travelled, the stroke stays a
+  // swipe to its release; a hold or a release seen without its press is no stroke.
+  if (in.pressed) {
+    press_vx_ = pointer_.view_x;
+    press_vy_ = pointer_.view_y;
+    stroke_ = true;
+    pointer_.travelled = false;
+  } else if (!stroke_) {
+    pointer_.travelled = false;
+  }
+  if (stroke_ && (in.down || in.released) && config_.tap_slop > 0 &&
+      std::hypot(pointer_.view_x - press_vx_, pointer_.view_y - press_vy_) > config_.tap_slop)
+    pointer_.travelled = true;
+  if (in.released) stroke_ = false;
+}
+
+bool World::off_band(double wx) const {
+  if (!(config_.pointer_band > 0)) return false;
+  return std::abs(wx - view_.x) > config_.pointer_band / 2;
+}
+
+bool World::on_display(double dx, double dy) const {
+  const Display& d = platform_.display;
+  return dx >= 0 && dy >= 0 && dx < d.width && dy < d.height;
 }
 
 void World::run_timers() {
@@ -167,6 +229,10 @@ void World::run_timers() {
 
 void World::pointer_events() {
   if (!pointer_.pressed && !pointer_.held && !pointer_.released) return;
+  // The strips beside the band (and the letterbox bars) show the view's frame, not a
+  // neighbour to press. A position off the display is no finger's: only a script gives it,
+  // to act on an entity of a screen out of view, and it reaches that entity.
+  if (pointer_on_display_ && off_band(pointer_.x)) return;
   // Topmost first: lowest depth, then the most recently created.
   std::vector<Entity*> hit;
   size_t n = entities_.size();
@@ -181,6 +247,8 @@ void World::pointer_events() {
       if (!e->destroyed_ && e->active_) (e->*handler)();
   };
   if (pointer_.pressed) each(&Entity::on_pressed);
+  // A swipe's finger holds and releases nothing: its end over a card buys nothing.
+  if (pointer_.travelled) return;
   if (pointer_.held) each(&Entity::on_held);
   if (pointer_.released) each(&Entity::on_released);
 }
@@ -188,9 +256,15 @@ void World::pointer_events() {
 void World::move_and_animate() {
   each_live([](Entity& e) {
     if (e.speed != 0) {
-      double rad = e.direction * std::numbers::pi / 180;
-      e.x += e.speed * std::cos(rad);
-      e.y -= e.speed * std::sin(rad);
+      // Most movers keep their heading, so its sine and cosine are worked out once per heading.
+      if (e.direction != e.heading_) {
+        double rad = e.direction * std::numbers::pi / 180;
+        e.heading_ = e.direction;
+        e.heading_cos_ = std::cos(rad);
+        e.heading_sin_ = std::sin(rad);
+      }
+      e.x += e.speed * e.heading_cos_;
+      e.y -= e.speed * e.heading_sin_;
     }
     if (e.path_) e.follow_path();
     if (e.sprite_ && e.anim_speed != 0) {
@@ -201,11 +275,14 @@ void World::move_and_animate() {
   });
 }
 
-void World::draw_frame() {
+void World::centre_view() {
   if (Entity* f = find(follow_id_)) {
     view_.x = f->x;
     view_.y = f->y;
   }
+}
+
+void World::draw_frame() {
   draw_.begin(&drawn_, view_);
   std::vector<Entity*> order;
   for (auto& e : entities_)
@@ -241,6 +318,11 @@ void World::restart() {
   start();
   restarting_ = false;
   end_requested_ = false;
+}
+
+void World::suspend() {
+  if (ended_) return;
+  each_live([](Entity& e) { e.on_suspend(); });
 }
 
 void World::end_game() {

@@ -1,4 +1,5 @@
-// The World: the entities, the game state, the platform, and the frame loop that runs them.
+// The World: the entities, the platform, and the frame loop that runs them. It knows no game:
+// the game it runs lives behind an opaque slot that the game fills and its entities read.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -12,9 +13,9 @@
 #include "runtime/input.h"
 #include "runtime/path_bank.h"
 #include "runtime/platform.h"
+#include "runtime/port.h"
 #include "runtime/random.h"
 #include "runtime/sprite_bank.h"
-#include "state/game_state.h"
 
 namespace ic {
 
@@ -27,7 +28,21 @@ class World {
   struct Config {
     Placer place;             // creates the world's placed entities, in order
     Factory factory;          // makes an entity of a kind named at run time
+    // Whether a name is one of the game's kinds (built or still to come). A kind named in a
+    // creation or a lookup that is not one is a fault in the code: every build but Release
+    // stops there with the name.
+    std::function<bool(std::string_view kind)> known_kind;
+    std::vector<std::string_view> sound_names;  // the game's sounds, by index
+    void* game = nullptr;     // the game's own data, owned by the game; the world only holds it
+    // Keep a log of the sounds started, for a reader that takes it (the headless driver's
+    // dump). Off in the window, where nothing reads it and it would grow for ever.
+    bool keep_sound_log = false;
     std::uint64_t seed = 1;
+    // The middle band of the view, in world pixels, that takes the pointer; presses on the
+    // strips either side of it reach no entity (0: the whole view).
+    double pointer_band = 0;
+    // How far, in world pixels of the view, a press may wander and still be a tap.
+    double tap_slop = 0;
   };
 
   World(Platform& platform, const SpriteBank& sprites, const PathBank& paths, Config config);
@@ -35,7 +50,7 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  GameState& state() { return state_; }
+  void* game() const { return config_.game; }
   Platform& platform() { return platform_; }
   Random& random() { return random_; }
   const SpriteBank& sprites() const { return sprites_; }
@@ -58,13 +73,13 @@ class World {
   std::vector<T*> all() {
     std::vector<T*> out;
     for (auto& e : entities_)
-      if (!e->destroyed_ && e->active_ && e->kind_ == std::string_view(T::kKind)) out.push_back(static_cast<T*>(e.get()));
+      if (!e->destroyed_ && e->active_ && e->is_kind(T::kKind)) out.push_back(static_cast<T*>(e.get()));
     return out;
   }
   template <class T>
   T* first() {
     for (auto& e : entities_)
-      if (!e->destroyed_ && e->active_ && e->kind_ == std::string_view(T::kKind)) return static_cast<T*>(e.get());
+      if (!e->destroyed_ && e->active_ && e->is_kind(T::kKind)) return static_cast<T*>(e.get());
     return nullptr;
   }
   std::vector<Entity*> all_of(std::string_view kind, bool include_inactive = false);
@@ -77,20 +92,27 @@ class World {
   void activate_kind(std::string_view kind);  // the one call that reaches inactive entities
 
   const Pointer& pointer() const { return pointer_; }
+  // Whether a world x lies on the strips beside the view's pointer band.
+  bool off_band(double wx) const;
+  // Whether a display position lies on the display.
+  bool on_display(double dx, double dy) const;
 
   View& view() { return view_; }
   const View& view() const { return view_; }
   void follow(const Entity& e) { follow_id_ = e.id(); }  // the view centres on it before drawing
   void display_to_world(double dx, double dy, double& wx, double& wy) const;
   void world_to_display(double wx, double wy, double& dx, double& dy) const;
+  Port port() const;  // the view as the display shows it
 
   struct SoundStart {
-    Sound sound;
+    SoundId sound;
     int priority;
     bool loop;
   };
-  void play_sound(Sound s, int priority, bool loop);
-  void set_sound_gain(Sound s, double gain) { platform_.audio.set_gain(s, gain); }
+  void play_sound(SoundId s, int priority, bool loop);
+  // The sound's name in the game's list, or "" for none.
+  std::string_view sound_name(SoundId s) const;
+  void set_sound_gain(SoundId s, double gain) { platform_.audio.set_gain(s, gain); }
   std::vector<SoundStart> take_sound_log();
 
   void request_restart() { restart_requested_ = true; }
@@ -99,25 +121,33 @@ class World {
 
   // The start sequence: placed entities (create), then game-start handlers.
   void start();
-  // One frame, in the order the loop promises (see world.cpp).
+  // One frame, in the order the loop promises (see runtime/world.cpp).
   void frame(const InputFrame& in);
   // Ends the game now (quit, window closed): game-end handlers, then the world is over.
   void end_game();
+  // The app leaves the player's sight (focus lost, minimised, hidden, sent to the background):
+  // every live entity's suspend handler runs now, between frames.
+  void suspend();
   // Restarts now, between frames (the driver's `restart`); inside a frame use request_restart.
   void restart_now() { restart(); }
 
   long frame_count() const { return frame_; }
   const DrawList& last_frame() const { return drawn_; }
+  // Whether frames build their drawing (on unless a front end that reads only some frames'
+  // pictures turns it off between them); the view follows the camera either way.
+  void set_drawing(bool on) { drawing_ = on; }
 
  private:
   friend class Entity;
   void adopt(std::unique_ptr<Entity> e, std::string_view kind, double x, double y);
+  void check_kind(std::string_view kind) const;
   template <class F>
   void each_live(F f);
   void update_pointer(const InputFrame& in);
   void run_timers();
   void pointer_events();
   void move_and_animate();
+  void centre_view();
   void draw_frame();
   void finish_frame();
   void run_game_end();
@@ -127,15 +157,18 @@ class World {
   const SpriteBank& sprites_;
   const PathBank& paths_;
   Config config_;
-  GameState state_;
   Random random_;
   Draw draw_;
   DrawList drawn_;
   std::vector<std::unique_ptr<Entity>> entities_;
   std::vector<SoundStart> sound_log_;
   Pointer pointer_;
+  double press_vx_ = 0, press_vy_ = 0;  // where, in the view, the pointer went down
+  bool pointer_on_display_ = false;
+  bool stroke_ = false;  // between a press and its release
   View view_;
   int follow_id_ = -1;
+  bool drawing_ = true;
   int next_id_ = 100000;
   long frame_ = 0;
   bool restart_requested_ = false, end_requested_ = false, restarting_ = false, ended_ = false;

@@ -1,11 +1,11 @@
 // A screen's background picture: it only shows its sprite, behind everything else.
 #pragma once
-#include "runtime/entity.h"
-#include "scenery/depths.h"
+#include "ui/game_entity.h"
+#include "ui/depths.h"
 
 namespace ic {
 
-class Backdrop : public Entity {
+class Backdrop : public GameEntity {
  public:
   static constexpr const char* kKind = "backdrop";
   void on_create() override {

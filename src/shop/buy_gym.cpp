@@ -1,8 +1,9 @@
+// The gym's sale sign and its veil.
 #include "shop/buy_gym.h"
 
-#include "play/amount_text.h"
+#include "ui/amount_text.h"
 #include "runtime/world.h"
-#include "scenery/depths.h"
+#include "ui/depths.h"
 #include "shop/input_gate.h"
 #include "shop/overview_shop.h"
 
@@ -34,7 +35,7 @@ void BuyGym::on_released() {
   for (auto* b : world().all<GymBlur>()) b->destroy();
 }
 
-void BuyGym::on_draw() {
+void BuyGym::on_draw() const {
   draw_self();
   Draw& d = draw();
   d.set_font(Font::font2);

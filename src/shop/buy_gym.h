@@ -2,23 +2,23 @@
 // gym screen until it is bought. The game controller places both at a start with the gym
 // locked; the purchase removes both and brings the machine list back in view.
 #pragma once
-#include "runtime/entity.h"
+#include "ui/game_entity.h"
 
 namespace ic {
 
-class BuyGym : public Entity {
+class BuyGym : public GameEntity {
  public:
   static constexpr const char* kKind = "buy_gym";
   void on_create() override;
   void on_pressed() override;
   void on_released() override;
-  void on_draw() override;
+  void on_draw() const override;
   void vars(Vars& out) const override { out.emplace_back("price", price); }
 
   double price = 15000;
 };
 
-class GymBlur : public Entity {
+class GymBlur : public GameEntity {
  public:
   static constexpr const char* kKind = "gym_blur";
   void on_create() override;

@@ -1,7 +1,10 @@
+// The gym decorations: machines standing on the gym floor, drawn nearer ones in front.
 #include "shop/gym_decorations.h"
 
-#include "runtime/world.h"
-#include "scenery/depths.h"
+#include <algorithm>
+
+#include "runtime/checked_int.h"
+#include "ui/depths.h"
 
 namespace ic {
 
@@ -9,13 +12,9 @@ void stand_decoration(Entity& e, const char* sprite) {
   e.anim_speed = 0;
   // Machines standing nearer the front (lower on the screen) are drawn over those behind,
   // whatever order they were bought in.
-  e.depth = depth::kScenery + static_cast<int>((1440 - e.y) / 4);
+  // A place far off the floor (a cell set by hand) stands at the back.
+  e.depth = depth::kScenery + std::clamp(to_int_or((1440 - e.y) / 4, 0), -400, 400);
   e.set_sprite(sprite);
-}
-
-void place_gym_decorations(World& w, const GymItem& row, int r) {
-  if (!row.decoration.empty()) w.create_kind(row.decoration, row.deco_x, row.deco_y);
-  if (r == 1) w.create_kind("gym_weight_right", kWeightRightX, kWeightRightY);
 }
 
 }  // namespace ic

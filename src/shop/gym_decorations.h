@@ -1,11 +1,9 @@
 // The gym scene: a decoration for each machine owned, standing on the gym floor, and the
 // second rack of weights that the first set of weights brings. They only show their sprites.
 #pragma once
-#include "runtime/entity.h"
+#include "ui/game_entity.h"
 
 namespace ic {
-
-struct GymItem;
 
 struct DecorationRow {
   const char* kind;
@@ -23,7 +21,7 @@ inline constexpr DecorationRow kGymDecorations[] = {
 void stand_decoration(Entity& e, const char* sprite);
 
 template <int K>
-class GymDecoration : public Entity {
+class GymDecoration : public GameEntity {
  public:
   static constexpr const char* kKind = kGymDecorations[K].kind;
   void on_create() override { stand_decoration(*this, kGymDecorations[K].sprite); }
@@ -37,12 +35,5 @@ using GymBench = GymDecoration<4>;
 using GymLegPress = GymDecoration<5>;
 using GymPecDeck = GymDecoration<6>;
 using GymPullMachine = GymDecoration<7>;
-
-// Where the first weights stand a second rack.
-inline constexpr double kWeightRightX = 448, kWeightRightY = 1095;
-
-// The decorations of gym row r, as its first purchase places them: the row's own kind at
-// its place (none for a row without one) and, for row 1, `gym_weight_right` beside it.
-void place_gym_decorations(World& w, const GymItem& row, int r);
 
 }  // namespace ic

@@ -1,7 +1,11 @@
+// The shop lists' scrolling: containers, their rows of buttons, the arrows' steps.
 #include "shop/item_list.h"
 
+#include "runtime/checked_int.h"
+#include "runtime/draw.h"
 #include "runtime/world.h"
-#include "scenery/depths.h"
+#include "state/world_state.h"
+#include "ui/depths.h"
 #include "shop/input_gate.h"
 
 namespace ic {
@@ -9,8 +13,8 @@ namespace ic {
 namespace {
 
 ListItem* slot_item(World& w, const ListTraits& l, int slot) {
-  double id = w.state().*l.handles[slot];
-  return dynamic_cast<ListItem*>(w.find(static_cast<int>(id)));
+  double id = state_of(w).*l.handles[slot];
+  return dynamic_cast<ListItem*>(w.find(to_int_or(id, -1)));  // a handle no int holds is no entity
 }
 
 Entity* arrow_of(World& w, const ArrowTraits& a) {
@@ -21,7 +25,7 @@ Entity* arrow_of(World& w, const ArrowTraits& a) {
 // A slide that way is asked for or under way. After its completion the chain's last timer
 // firing finds the flag down and ends, so an armed timer with the flag down is no slide.
 bool sliding(World& w, const ArrowTraits& a) {
-  const GameState& s = w.state();
+  const GameState& s = state_of(w);
   Entity* e = arrow_of(w, a);
   return s.*a.moved > 0 || (e && e->timer(0) >= 1 && s.*a.ready == 1);
 }
@@ -39,15 +43,20 @@ int list_row(World& w, ShopList l, int slot) {
   return item ? item->row() : -1;
 }
 
+bool list_at_end(World& w, ShopList l, ScrollDirection d) {
+  const ListTraits& traits = list_traits(l);
+  int first = list_row(w, l, 1), last = list_row(w, l, 5);
+  if (first < 0 || last < 0) return true;
+  bool later = d == ScrollDirection::later_rows;
+  return !(later ? first >= 1 && last < traits.last_row : first > 1 && last <= traits.last_row);
+}
+
 bool scroll_request(World& w, ShopList l, ScrollDirection d) {
   const ListTraits& traits = list_traits(l);
-  const GameState& s = w.state();
+  const GameState& s = state_of(w);
   if (traits.needs_overview_in && s.overview_on != 0) return false;
-  int first = list_row(w, l, 1), last = list_row(w, l, 5);
-  if (first < 0 || last < 0) return false;
+  if (list_at_end(w, l, d)) return false;
   bool later = d == ScrollDirection::later_rows;
-  bool in_bounds = later ? first >= 1 && last < traits.last_row : first > 1 && last <= traits.last_row;
-  if (!in_bounds) return false;
   // Deliberately stricter than letting both slides run: the two would cancel frame by frame
   // and the rows would shift one way and back, so the other way waits until the list rests.
   auto other = later ? ScrollDirection::earlier_rows : ScrollDirection::later_rows;
@@ -78,6 +87,16 @@ void ListArrowBase::on_create() {
   depth = depth::kButton;
   set_sprite(earlier() ? "spr_up" : "spr_down");
 }
+
+// At the end of its list the arrow looks spent; while the gym's machines are slid out it
+// stands aside with them.
+void ListArrowBase::on_draw() const {
+  if (list_away(state(), list_)) return;
+  bool spent = list_asleep(state(), list_) || list_at_end(world(), list_, way_);
+  draw().sprite(sprite(), frame, x, y, xscale, yscale, angle, spent ? kSpentAlpha * alpha : alpha);
+}
+
+void ListArrowBase::vars(Vars& out) const { out.emplace_back("at_end", list_at_end(world(), list_, way_) ? 1.0 : 0.0); }
 
 bool list_asleep(const GameState& s, ShopList l) { return list_traits(l).needs_overview_in && s.overview_on == 1; }
 

@@ -2,8 +2,8 @@
 // slots, a container that builds them, and two arrows that slide them one row at a time and
 // then hand every button the neighbouring row. One table below says what differs per list.
 #pragma once
-#include "navigation/scroll_request.h"
-#include "runtime/entity.h"
+#include "ui/scroll_request.h"
+#include "ui/game_entity.h"
 #include "runtime/world.h"
 #include "state/game_state.h"
 
@@ -12,7 +12,7 @@ namespace ic {
 enum class ShopList { equipment, grocery, gym };
 
 // What the list knows of an item button: where it stands, its frame and the row it shows.
-class ListItem : public Entity {
+class ListItem : public GameEntity {
  public:
   int row() const { return row_; }
   virtual void show_row(int r) { row_ = r; }
@@ -79,13 +79,15 @@ bool list_away(const GameState& s, ShopList l);
 // window may move that way (and, for the gym, its machines are in view) and no slide the
 // other way is under way; it then starts in the next frame. True when granted.
 bool scroll_request(World& w, ShopList l, ScrollDirection d);
+// Whether the list's window can move no further that way (or the list is not built).
+bool list_at_end(World& w, ShopList l, ScrollDirection d);
 
 // The row shown in slot 1..5 (0: the button above the window); -1 when the list is not built.
 int list_row(World& w, ShopList l, int slot);
 
 // Builds the list when created: six buttons, the one above the window first, rows 0 to 5.
 // Swipes reach the list through it.
-class ListContainerBase : public Entity, public ScrollTarget {
+class ListContainerBase : public GameEntity, public ScrollTarget {
  public:
   bool area(Rect&) const override { return false; }
   bool scroll_request(ScrollDirection d) override { return ic::scroll_request(world(), list_, d); }
@@ -93,7 +95,7 @@ class ListContainerBase : public Entity, public ScrollTarget {
  protected:
   explicit ListContainerBase(ShopList l) : list_(l) {}
   void on_create() override;
-  virtual ListItem& make_item(double x, double y) = 0;
+  virtual ListItem& make_item(double at_x, double at_y) = 0;
 
  private:
   ShopList list_;
@@ -106,23 +108,26 @@ class ListContainer : public ListContainerBase {
   ListContainer() : ListContainerBase(L) {}
 
  private:
-  ListItem& make_item(double x, double y) override { return world().template create<Item>(x, y); }
+  ListItem& make_item(double at_x, double at_y) override { return world().template create<Item>(at_x, at_y); }
 };
 
 // An arrow: asks for a scroll on release, slides the buttons 7 pixels a frame on its timer 0,
 // and completes the step in its step handler.
-class ListArrowBase : public Entity {
+class ListArrowBase : public GameEntity {
  public:
   void on_create() override;
   void on_pressed() override;
   void on_released() override;
   void on_timer(int index) override;
   void on_step() override;
+  void on_draw() const override;
+  void vars(Vars& out) const override;
 
  protected:
   ListArrowBase(ShopList l, ScrollDirection d) : list_(l), way_(d) {}
 
  private:
+  static constexpr double kSpentAlpha = 0.35;
   const ArrowTraits& traits() const { return list_traits(list_).arrow(way_); }
   bool earlier() const { return way_ == ScrollDirection::earlier_rows; }
   ShopList list_;

@@ -1,7 +1,8 @@
+// The gym's overview button and its slide of the machine buttons.
 #include "shop/overview_shop.h"
 
 #include "runtime/world.h"
-#include "scenery/depths.h"
+#include "ui/depths.h"
 #include "shop/input_gate.h"
 #include "shop/upgrade_item.h"
 

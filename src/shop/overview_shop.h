@@ -2,11 +2,11 @@
 // show the gym behind them, and back. The game controller slides them out at a start with
 // the gym locked; the gym purchase slides them back in.
 #pragma once
-#include "runtime/entity.h"
+#include "ui/game_entity.h"
 
 namespace ic {
 
-class OverviewShop : public Entity {
+class OverviewShop : public GameEntity {
  public:
   static constexpr const char* kKind = "overview_shop";
   void on_create() override;

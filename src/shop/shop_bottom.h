@@ -2,13 +2,13 @@
 // close the input gate, so no card beneath it buys. One shows as the rail over the screen's
 // bottom edge; a hidden one, stretched, lies over the header where the slot above hides.
 #pragma once
-#include "runtime/entity.h"
-#include "scenery/depths.h"
+#include "ui/game_entity.h"
+#include "ui/depths.h"
 #include "shop/input_gate.h"
 
 namespace ic {
 
-class ShopBottom : public Entity {
+class ShopBottom : public GameEntity {
  public:
   static constexpr const char* kKind = "shop_bottom";
   void on_create() override {

@@ -1,16 +1,22 @@
+// The shops' item buttons: the purchase, the price's growth and the card's texts.
 #include "shop/upgrade_item.h"
 
 #include <cmath>
 
+#include "runtime/draw.h"
 #include "runtime/world.h"
-#include "scenery/depths.h"
-#include "shop/gym_decorations.h"
+#include "ui/sound.h"
+#include "ui/depths.h"
+#include "ui/gym_scene.h"
 #include "shop/input_gate.h"
 #include "state/save_game.h"
 
 namespace ic {
 
 namespace {
+constexpr double kRefuseFrames = 14;
+constexpr Color kMutedPrice{150, 146, 138};
+
 template <class Row>
 constexpr bool kHasMultiplier = requires(Row r) { r.multiplier; };
 
@@ -30,6 +36,8 @@ template <const auto& Shop>
 void UpgradeItem<Shop>::on_create() {
   anim_speed = 0;
   depth = depth::kListItem;
+  // A card a little smaller than its art, so card and arrows fit the narrowest views.
+  xscale = yscale = 0.84;
   Shop.fill(state());
   show_row(0);
 }
@@ -50,8 +58,24 @@ void UpgradeItem<Shop>::on_pressed() {
 template <const auto& Shop>
 void UpgradeItem<Shop>::on_released() {
   if (list_asleep(state(), Shop.list) || !pass_gate(state())) return;
-  buy();
+  if (!buy() && shown_row()) {
+    // Too dear: the card says no, with a short sound and a shake.
+    world().play_sound(Sound::snd_refuse, 2, false);
+    refused_ = kRefuseFrames;
+  }
   frame = 0;
+}
+
+template <const auto& Shop>
+void UpgradeItem<Shop>::on_begin_step() {
+  if (refused_ > 0) refused_ -= 1;
+}
+
+template <const auto& Shop>
+bool UpgradeItem<Shop>::affordable() const {
+  const auto& table = state().*Shop.table;
+  if (row() < 0 || row() >= static_cast<int>(table.size())) return true;
+  return state().money >= whole_price(table[static_cast<size_t>(row())].price);
 }
 
 template <const auto& Shop>
@@ -82,6 +106,14 @@ bool UpgradeItem<Shop>::buy() {
   return true;
 }
 
+namespace {
+std::string joined(std::initializer_list<std::string_view> parts) {
+  std::string out;
+  for (std::string_view p : parts) out.append(p.data(), p.size());
+  return out;
+}
+}  // namespace
+
 template <const auto& Shop>
 CardTexts UpgradeItem<Shop>::texts(const GameState& s, int r) {
   const auto& table = s.*Shop.table;
@@ -91,28 +123,35 @@ CardTexts UpgradeItem<Shop>::texts(const GameState& s, int r) {
   t.price = Shop.whole_price ? whole_amount_text(row.price, Shop.price_rows, Compare::at_least)
                              : amount_text(row.price, Shop.price_rows, Compare::at_least);
   t.name = row.name;
-  t.gain = "+" + whole_amount_text(row.effect * multiplier(row), Shop.gain_rows, Compare::at_least) + Shop.gain_unit;
-  t.count = "X " + number_text(row.times_bought);
+  // Joined by a helper: GCC 12 warns falsely (-Wrestrict) on a short literal plus a string.
+  t.gain = joined({"+", whole_amount_text(row.effect * multiplier(row), Shop.gain_rows, Compare::at_least),
+                   Shop.gain_unit});
+  t.count = joined({"X ", number_text(row.times_bought)});
   return t;
 }
 
 template <const auto& Shop>
-void UpgradeItem<Shop>::on_draw() {
+void UpgradeItem<Shop>::on_draw() const {
   if (list_away(state(), Shop.list)) return;
-  draw_self();
-  if (!shown_row()) return;
-  CardTexts t = texts(state(), row());
+  // The refusal shake: a few pixels left and right, dying away.
+  double sx = x + (refused_ > 0 ? 4 * std::sin(refused_ * 1.9) * refused_ / kRefuseFrames : 0);
   Draw& d = draw();
+  d.sprite(sprite(), frame, sx, y, xscale, yscale, angle, alpha);
+  const auto& table = state().*Shop.table;
+  if (row() < 0 || row() >= static_cast<int>(table.size())) return;
+  CardTexts t = texts(state(), row());
   d.set_alpha(1);
-  d.set_colour(kBlack);
+  // A price the balance cannot pay is shown muted.
+  d.set_colour(affordable() ? kBlack : kMutedPrice);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
   d.set_font(Font::font3);
-  d.text(x - 109, y - 18, t.price);
+  d.text(sx - 109 * xscale, y - 18 * yscale, t.price);
+  d.set_colour(kBlack);
   d.set_font(Font::font1);
-  d.text(x, y - 24, t.name);
-  d.text(x, y, t.gain);
-  d.text(x, y + 18, t.count);
+  d.text(sx, y - 24 * yscale, t.name);
+  d.text(sx, y, t.gain);
+  d.text(sx, y + 18 * yscale, t.count);
 }
 
 template class UpgradeItem<kEquipmentShop>;

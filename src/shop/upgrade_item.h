@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "play/amount_text.h"
+#include "ui/amount_text.h"
 #include "shop/item_list.h"
 #include "state/game_state.h"
 #include "state/tables.h"
@@ -62,9 +62,17 @@ class UpgradeItem : public ListItem {
   void on_create() override;
   void on_pressed() override;
   void on_released() override;
-  void on_draw() override;
+  void on_begin_step() override;
+  void on_draw() const override;
   void show_row(int r) override;
-  void vars(Vars& out) const override { out.emplace_back(Shop.row_var, static_cast<double>(row())); }
+  void vars(Vars& out) const override {
+    out.emplace_back(Shop.row_var, static_cast<double>(row()));
+    out.emplace_back("affordable", affordable() ? 1.0 : 0.0);
+    out.emplace_back("refused", refused_);
+  }
+  // Whether the balance pays the row shown (a card with no row counts as payable: it shows
+  // nothing to refuse).
+  bool affordable() const;
 
   // The purchase of the row shown; false, and no change, when the balance is short.
   bool buy();
@@ -73,6 +81,7 @@ class UpgradeItem : public ListItem {
 
  private:
   Row* shown_row();
+  double refused_ = 0;  // frames left of the refusal shake
 };
 
 using UpgradeMpc = UpgradeItem<kEquipmentShop>;

@@ -1,3 +1,5 @@
+// The game state's prestige factor, its rows' cells by column and its globals by name, for the
+// driver and the dump.
 #include "state/game_state.h"
 
 namespace ic {
@@ -194,6 +196,18 @@ std::vector<GlobalRef> globals(GameState& s) {
       {"distance_moved", &s.distance_moved},
       {"overview_move_by", &s.overview_move_by},
       {"not_moving_overview", &s.not_moving_overview},
+      {"j", &s.j},
+      {"ach_butD", &s.ach_butD},
+      {"ach_but1", &s.ach_but1},
+      {"ach_but2", &s.ach_but2},
+      {"ach_but3", &s.ach_but3},
+      {"ach_but4", &s.ach_but4},
+      {"ach_but5", &s.ach_but5},
+      {"movedup_ach", &s.movedup_ach},
+      {"not_moving_up_ach", &s.not_moving_up_ach},
+      {"moved_ach", &s.moved_ach},
+      {"not_moving_ach", &s.not_moving_ach},
+      {"move_by_ach", &s.move_by_ach},
   };
 }
 

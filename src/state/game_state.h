@@ -1,5 +1,5 @@
-// Every global value of the game and its five tables. One plain struct, owned by the World;
-// handlers read and write it directly. The names are the game's own.
+// Every global value of the game and its five tables. One plain struct, owned by the game and
+// held in the world's slot; handlers read and write it directly. The names are the game's own.
 #pragma once
 #include <optional>
 #include <string>
@@ -126,12 +126,26 @@ struct GameState {
   double movedup_ofm = 0, not_moving_up_ofm = 1, moved_ofm = 0, not_moving_ofm = 1;
   // The gym's overview slide.
   double distance = 720, distance_moved = 0, overview_move_by = 20, not_moving_overview = 1;
+  // The achievement list: the row slot 1 holds when laid out, the six rows' handles, and the
+  // scroll state of its two buttons (its own step, not the shops').
+  double j = 1;
+  double ach_butD = -1, ach_but1 = -1, ach_but2 = -1, ach_but3 = -1, ach_but4 = -1, ach_but5 = -1;
+  double movedup_ach = 0, not_moving_up_ach = 1, moved_ach = 0, not_moving_ach = 1, move_by_ach = 7;
 
   std::vector<MpcItem> MpcItems;
   std::vector<MpsItem> MPSArray;
   std::vector<GymItem> GymArray;
   std::vector<AchRow> AchArray;
   std::vector<PermaURow> PermaUArray;
+
+  // The save folder this run, never saved: saves are blocked where one could overwrite a
+  // file that could not be read, and the notice says why to the player ("" when all is well).
+  bool saves_blocked = false;
+  std::string save_notice;
+
+  // The player's own settings beside the save, in "settings.ini" (Save.sav keeps exactly its
+  // keys): with reduce motion on, no screen shake, and screen moves are made at once.
+  bool reduce_motion = false;
 
   // One fifth more income for each claimed angel.
   double prestige_factor() const;

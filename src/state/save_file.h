@@ -1,9 +1,11 @@
-// The save file's parts below `savegame` and `laodgame`: its names, its 136 keys, the text
-// of a save, the load into a state, and the count of offline seconds. Tests, the fuzzer and
-// the benchmark use them directly.
+// The save file's parts below `savegame` and `laodgame`: its names, the text of a save, the
+// start's choice of the copy to read and its repairs, the load into a state, and the count of
+// offline seconds. Tests, the fuzzer and the benchmark use them directly.
 #pragma once
 #include <string>
 #include <vector>
+
+#include "state/save_layout.h"
 
 namespace ic {
 
@@ -11,20 +13,30 @@ class SaveStore;
 struct GameState;
 
 inline constexpr const char* kSaveFile = "Save.sav";
-inline constexpr const char* kSaveBackup = "Save.sav.bak";   // the file read at the last start
-inline constexpr const char* kSaveDamaged = "Save.sav.bad";  // a file that could not be read, kept
+inline constexpr const char* kSaveBackup = "Save.sav.bak";   // the last whole file a start read
+inline constexpr const char* kSaveDamaged = "Save.sav.bad";  // the last damaged file, kept for the player
 inline constexpr const char* kSaveSection = "save1";
 inline constexpr double kMaxOfflineSeconds = 3600;
+inline constexpr int kReadTries = 3;   // a read that fails for a moment (EIO, EMFILE) is tried again
+inline constexpr int kWriteTries = 2;  // and so is a write
 
-// The keys in the order they are written.
-const std::vector<std::string>& save_key_names();
+// The notices a player sees while saves cannot be made ("#" starts a new line).
+inline constexpr const char* kNoticeOtherCopy = "Another copy is running:#this one does not save.";
+inline constexpr const char* kNoticeUnreadable = "Your save could not be read:#this run is not saved.";
+inline constexpr const char* kNoticeNotAFile = "Save.sav is not a file:#nothing can be saved.";
+inline constexpr const char* kNoticeWriteFailed = "The game could not be saved.#Is the disk full?";
 
-// The whole file for the state as it is, with "time" = `now`.
+// The whole file for the state as it is, with "time" = `now`, ending with its check line.
 std::string save_text(GameState& s, double now);
 
+// Writes the state to "Save.sav" unless saves are blocked this run; a failure (tried again
+// once) shows the player a notice until a save succeeds.
+bool write_save(GameState& s, SaveStore& store, double now);
+
 // Reads the save folder into the state as the start does and pays the offline gain; returns
-// that gain (0 on a first start). A damaged "Save.sav" is moved aside and the backup of the
-// last start read instead.
+// that gain (0 on a first start). Picks the best whole copy of "Save.sav" and its backup,
+// repairs the folder so that a crash at any point keeps that copy, and blocks saving for the
+// run where a save could overwrite a file that could not be read. Takes the folder's lock.
 double load_save(GameState& s, SaveStore& store, double now, double previous_year);
 
 // Offline seconds between a save at `stored` and a start at `now`, both seconds of the year,

@@ -1,7 +1,9 @@
 // The text form of the save file: numbers written in their shortest form that reads back bit
-// for bit, and a small INI reader that keeps whatever it can of a damaged file. Both are
-// independent of the process's locale.
+// for bit, a small INI reader that keeps whatever it can of a damaged file, the harmless
+// encodings an editor may leave, and the check line that tells a whole file from a damaged
+// one. All of it is independent of the process's locale.
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,5 +35,25 @@ inline constexpr std::size_t kMaxIniLine = 1024;
 // Reads the keys of `section` from `text`. Tolerates CR LF, blanks, comments (";" or "#"),
 // quoted values, NUL bytes and lines of any length; never throws.
 IniSection read_ini_section(std::string_view text, std::string_view section);
+
+// The text as the reader takes it: a UTF-8 byte-order mark dropped, CR LF and lone CR line
+// ends made LF. A file the game wrote comes back unchanged.
+std::string normalized_save_text(std::string_view raw);
+
+// UTF-16 (a UTF-16 byte-order mark, or NUL bytes among the text) is damage, not an encoding.
+bool looks_like_utf16(std::string_view raw);
+
+// The check line a save ends with, for the text before it and the number of keys in it:
+// ";check keys=136 crc32=1a2b3c4d". A comment to any INI reader.
+std::string check_line(std::string_view body, int keys);
+
+// What the check line of a (normalised) text says: there is none (a file written by hand or
+// by an older game), it holds for the text before it, or it does not (the file is damaged; a
+// check line anywhere but last counts as damage too). `keys` is the count it promises.
+enum class CheckVerdict { none, passed, failed };
+CheckVerdict verify_check(std::string_view text, int& keys);
+
+// CRC-32 (the polynomial of zlib and PNG) of the bytes.
+std::uint32_t crc32_of(std::string_view bytes);
 
 }  // namespace ic

@@ -1,16 +1,18 @@
-// The save file: 136 numeric keys in one section, written whole by every save, read once per
-// start with the offline earnings paid on top of the stored balances.
+// The save file: 136 numeric keys in one section and a check line, written whole by every
+// save, read once per start from the best whole copy, with the offline earnings paid on top.
 #include "state/save_game.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <limits>
 #include <optional>
+#include <thread>
 
 #include "runtime/world.h"
 #include "state/game_state.h"
-#include "state/offline_gain_show.h"
+#include "state/world_state.h"
 #include "state/save_file.h"
 #include "state/save_format.h"
 #include "state/tables.h"
@@ -20,41 +22,7 @@ namespace ic {
 namespace {
 
 // Keys before the table cells: the single values.
-constexpr int kSingles = 19;
-
-// A key's place in the state and what a load takes when the key is missing or not a number.
-struct Slot {
-  double* value;
-  double fallback;
-};
-
-// The keys' places, in the order of save_key_names(). `time` stands in for the "time" key,
-// which is the clock's, not the state's.
-std::vector<Slot> save_slots(GameState& s, double* time) {
-  PermaURow& perma = s.PermaUArray[0];
-  std::vector<Slot> k = {
-      {&s.number_of_taps, 0},  {&s.lifetime_number_of_taps, 0}, {&s.money, 0},      {&s.lifetime_earning, 0},
-      {&s.session_earning, 0}, {&s.mps, 0},                     {&s.mpc, 1},        {&s.ofm, 1},
-      {time, 0},               {&s.fights_won, 0},              {&perma.unclaimed, 0}, {&perma.claimed, 0},
-      {&s.tutorial, 1},        {&s.gym_unlocked, 0},            {&s.gym_items, 0},  {&s.groceries, 0},
-      {&s.equipement, 0},      {&s.is_sound_on, 0},             {&s.biceps_color, 1},
-  };
-  k.reserve(136);
-  for (size_t r = 1; r <= 9; ++r) {
-    MpcItem& row = s.MpcItems[r];
-    k.insert(k.end(), {{&row.price, row.base_price}, {&row.times_bought, 0}, {&row.cycle, 0}, {&row.multiplier, 1}});
-  }
-  for (size_t r = 1; r <= 9; ++r) {
-    MpsItem& row = s.MPSArray[r];
-    k.insert(k.end(), {{&row.price, row.base_price}, {&row.times_bought, 0}, {&row.cycle, 0}, {&row.multiplier, 1}});
-  }
-  for (size_t r = 1; r <= 7; ++r) {
-    GymItem& row = s.GymArray[r];
-    k.insert(k.end(), {{&row.price, row.base_price}, {&row.times_bought, 0}});
-  }
-  for (size_t r = 1; r <= 31; ++r) k.push_back({&s.AchArray[r].achieved, 0});
-  return k;
-}
+constexpr size_t kSingles = 19;
 
 // What a save writes for a value: itself, or, for one that has no number, the nearest that has.
 double writable(double v, double fallback) {
@@ -69,54 +37,125 @@ double plus_gain(double total, double gain) {
   return std::isfinite(v) ? v : std::numeric_limits<double>::max();
 }
 
-bool usable(const IniSection& s) { return s.found && s.valid > 0; }
+// One copy of the save (the file or its backup) as the start finds it.
+struct Copy {
+  enum class Kind {
+    missing,     // no such file
+    unreadable,  // an I/O error that did not pass in kReadTries tries
+    not_a_file,  // a folder or the like in its place
+    damaged,     // bytes, but no save: the check fails, UTF-16, no section, no number
+    plain,       // a save without a check line: written by hand or by an older game
+    whole,       // a save whose check holds
+  };
+  Kind kind = Kind::missing;
+  std::string raw;  // the bytes as read
+  IniSection section;
+  bool usable() const { return kind == Kind::plain || kind == Kind::whole; }
+};
 
-// The file to read at this start. A file just read is kept as the backup; one that cannot be
-// read as a save is moved aside, never deleted, and the backup of the last start stands in.
-std::optional<IniSection> open_save(SaveStore& store) {
-  if (!store.exists(kSaveFile)) return std::nullopt;  // a first start
-  if (auto text = store.read(kSaveFile)) {
-    IniSection sec = read_ini_section(*text, kSaveSection);
-    if (usable(sec)) {
-      store.write(kSaveBackup, *text);
-      return sec;
-    }
+Copy inspect(SaveStore& store, const char* name) {
+  Copy c;
+  SaveRead r;
+  for (int attempt = 0; attempt < kReadTries; ++attempt) {
+    if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(20 * attempt));
+    r = store.read_file(name);
+    if (r.status != SaveRead::Status::error) break;
   }
-  store.rename(kSaveFile, kSaveDamaged);
-  if (auto bak = store.read(kSaveBackup)) {
-    IniSection sec = read_ini_section(*bak, kSaveSection);
-    if (usable(sec)) {
-      store.write(kSaveFile, *bak);  // so a stop before the next save still finds this progress
-      return sec;
-    }
+  switch (r.status) {
+    case SaveRead::Status::missing: c.kind = Copy::Kind::missing; return c;
+    case SaveRead::Status::error: c.kind = Copy::Kind::unreadable; return c;
+    case SaveRead::Status::not_a_file: c.kind = Copy::Kind::not_a_file; return c;
+    case SaveRead::Status::ok: break;
   }
-  return std::nullopt;
+  c.raw = std::move(r.text);
+  c.kind = Copy::Kind::damaged;
+  if (looks_like_utf16(c.raw)) return c;
+  std::string text = normalized_save_text(c.raw);
+  c.section = read_ini_section(text, kSaveSection);
+  int keys = 0;
+  switch (verify_check(text, keys)) {
+    case CheckVerdict::failed: return c;
+    case CheckVerdict::passed:
+      if (c.section.found && static_cast<int>(c.section.values.size()) == keys) c.kind = Copy::Kind::whole;
+      return c;
+    case CheckVerdict::none:
+      if (c.section.found && c.section.valid > 0) c.kind = Copy::Kind::plain;
+      return c;
+  }
+  return c;
+}
+
+// A file without a check that lacks a number the backup has was cut short or damaged.
+bool lacks_keys_of(const Copy& file, const Copy& backup) {
+  if (file.kind != Copy::Kind::plain || !backup.usable()) return false;
+  for (const auto& [key, value] : backup.section.values)
+    if (value && !file.section.get(key)) return true;
+  return false;
+}
+
+bool write_tried(SaveStore& store, const char* name, std::string_view text) {
+  for (int attempt = 0; attempt < kWriteTries; ++attempt)
+    if (store.write(name, text)) return true;
+  return false;
+}
+
+// Chooses the copy to read and puts the folder right, in an order that a kill at any step
+// leaves a folder from which the next start reads the same copy. Null: the run defaults.
+const IniSection* open_save(GameState& s, SaveStore& store, Copy& file, Copy& backup) {
+  s.saves_blocked = false;
+  s.save_notice.clear();
+  auto block = [&](const char* notice) {
+    s.saves_blocked = true;
+    s.save_notice = notice;
+  };
+  bool mine = store.claim();
+  file = inspect(store, kSaveFile);
+  backup = inspect(store, kSaveBackup);
+  if (file.kind == Copy::Kind::plain && lacks_keys_of(file, backup)) file.kind = Copy::Kind::damaged;
+  bool backup_readable = backup.kind != Copy::Kind::unreadable;
+
+  if (!mine) {
+    // Another copy writes this folder: read what it wrote last, change nothing.
+    block(kNoticeOtherCopy);
+    if (file.usable()) return &file.section;
+    return backup.usable() ? &backup.section : nullptr;
+  }
+  switch (file.kind) {
+    case Copy::Kind::whole:
+    case Copy::Kind::plain:
+      // The backup becomes this file; one that could not be read is left as it is, and as
+      // saves only replace the file, they may go on.
+      if (backup_readable && backup.raw != file.raw) write_tried(store, kSaveBackup, file.raw);
+      return &file.section;
+    case Copy::Kind::missing:
+      if (backup.usable()) {  // a start after a kill halfway through a repair, or a lost file
+        write_tried(store, kSaveFile, backup.raw);
+        return &backup.section;
+      }
+      if (!backup_readable) block(kNoticeUnreadable);  // a save now could end the backup's use
+      return nullptr;
+    case Copy::Kind::damaged:
+      // The damaged bytes are kept aside first; only then does the backup replace the file.
+      write_tried(store, kSaveDamaged, file.raw);
+      if (backup.usable()) {
+        write_tried(store, kSaveFile, backup.raw);
+        return &backup.section;
+      }
+      if (!backup_readable) block(kNoticeUnreadable);
+      // No whole copy anywhere: keep what the damaged file still holds, key by key.
+      return file.section.found && file.section.valid > 0 ? &file.section : nullptr;
+    case Copy::Kind::unreadable:
+      // Not damage: nothing is moved, and nothing is saved over a file that may come back.
+      block(kNoticeUnreadable);
+      return backup.usable() ? &backup.section : nullptr;
+    case Copy::Kind::not_a_file:
+      block(kNoticeNotAFile);
+      return backup.usable() ? &backup.section : nullptr;
+  }
+  return nullptr;
 }
 
 }  // namespace
-
-const std::vector<std::string>& save_key_names() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> n = {"taps",   "lifetime_taps",   "money",         "lifetime",     "session",
-                                  "mps",    "mpc",             "ofm",           "time",         "fightswon",
-                                  "unclaimedangels", "claimedangels", "tutorial", "gym_unlocked", "gym_items",
-                                  "groceries", "equipement",   "sound",         "color"};
-    for (const char* shop : {"mpc", "mps"})
-      for (int r = 1; r <= 9; ++r)
-        for (const char* cell : {"_price", "_times_bought", "_cycle", "_multiplier"})
-          n.push_back(shop + std::to_string(r) + cell);
-    for (int r = 1; r <= 7; ++r)
-      for (const char* cell : {"_price", "_times_bought"}) n.push_back("ofm" + std::to_string(r) + cell);
-    constexpr struct {
-      const char* prefix;
-      int count;
-    } kFamilies[] = {{"ach_money_", 9}, {"ach_taps_", 7}, {"ach_groc_", 5}, {"ach_equip_", 5}, {"ach_gym_", 5}};
-    for (auto f : kFamilies)
-      for (int i = 1; i <= f.count; ++i) n.push_back(f.prefix + std::to_string(i));
-    return n;
-  }();
-  return names;
-}
 
 void ensure_tables(GameState& s) {
   if (s.MpcItems.size() < 11) fill_mpc_items(s);
@@ -129,20 +168,29 @@ void ensure_tables(GameState& s) {
 std::string save_text(GameState& s, double now) {
   ensure_tables(s);
   double time = now;
-  const auto& names = save_key_names();
-  auto slots = save_slots(s, &time);
   std::string out;
   out.reserve(4096);
   out += "[";
   out += kSaveSection;
   out += "]\n";
-  for (size_t k = 0; k < names.size(); ++k) {
-    out += names[k];
+  auto slots = save_slots(s, &time);
+  for (const SaveSlot& slot : slots) {
+    out += slot.key;
     out += '=';
-    out += number_to_save_text(writable(*slots[k].value, slots[k].fallback));
+    out += number_to_save_text(writable(*slot.value, slot.fallback));
     out += '\n';
   }
+  out += check_line(out, static_cast<int>(slots.size()));
   return out;
+}
+
+bool write_save(GameState& s, SaveStore& store, double now) {
+  if (s.saves_blocked) return false;
+  // A failed write leaves the old file whole; the next save writes everything again.
+  bool ok = write_tried(store, kSaveFile, save_text(s, now));
+  if (!ok) s.save_notice = kNoticeWriteFailed;
+  else if (s.save_notice == kNoticeWriteFailed) s.save_notice.clear();
+  return ok;
 }
 
 double offline_seconds(double stored, double now, double previous_year) {
@@ -169,12 +217,16 @@ double previous_year_seconds() {
 
 double load_save(GameState& s, SaveStore& store, double now, double previous_year) {
   ensure_tables(s);
-  std::optional<IniSection> file = open_save(store);
-  if (!file) return 0;  // the run defaults stand
-  const auto& names = save_key_names();
+  Copy file, backup;
+  const IniSection* sec = open_save(s, store, file, backup);
+  if (!sec) return 0;  // the run defaults stand
   double stored_time = 0;
   auto slots = save_slots(s, &stored_time);
-  auto read = [&](size_t k) { *slots[k].value = file->get(names[k]).value_or(slots[k].fallback); };
+  // A value missing, not a number or out of its key's range takes the key's default.
+  auto read = [&](size_t k) {
+    std::optional<double> v = sec->get(slots[k].key);
+    *slots[k].value = v && in_range(slots[k].range, *v) ? *v : slots[k].fallback;
+  };
 
   // The single values, but for the three totals that the offline gain adds to.
   constexpr size_t kMoney = 2, kLifetime = 3, kSession = 4;
@@ -183,26 +235,33 @@ double load_save(GameState& s, SaveStore& store, double now, double previous_yea
 
   s.time_passed = offline_seconds(stored_time, now, previous_year);
   double gain = s.time_passed * s.ofm * s.prestige_factor();
-  if (!(gain > 0)) gain = 0;  // a negative rate in a damaged file takes nothing away
+  if (!(gain > 0)) gain = 0;
   gain = std::min(gain, std::numeric_limits<double>::max());
   for (size_t k : {kMoney, kLifetime, kSession}) {
     read(k);
     *slots[k].value = plus_gain(*slots[k].value, gain);
   }
 
-  for (size_t k = kSingles; k < names.size(); ++k) read(k);
+  for (size_t k = kSingles; k < slots.size(); ++k) read(k);
   return gain;
 }
 
+namespace {
+// The banner that tells the player why saves are not made, while the state has a reason.
+void show_save_notice(World& w) {
+  if (!state_of(w).save_notice.empty() && w.all_of("save_notice").empty()) w.create_kind("save_notice", 0, 0);
+}
+}  // namespace
+
 void savegame(World& w) {
-  std::string text = save_text(w.state(), w.platform().clock.now());
-  // A failed write leaves the old file whole; the next save writes everything again.
-  w.platform().saves.write(kSaveFile, text);
+  write_save(state_of(w), w.platform().saves, w.platform().clock.now());
+  show_save_notice(w);
 }
 
 void laodgame(World& w) {
-  double gain = load_save(w.state(), w.platform().saves, w.platform().clock.now(), previous_year_seconds());
-  if (gain > 10) w.create<OfflineGainShow>(1000, 1080);  // the centre of the main screen
+  double gain = load_save(state_of(w), w.platform().saves, w.platform().clock.now(), previous_year_seconds());
+  if (gain > 10) w.create_kind("offline_gain_show", 1000, 1080);  // the centre of the main screen
+  show_save_notice(w);
 }
 
 }  // namespace ic

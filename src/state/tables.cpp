@@ -39,15 +39,15 @@ struct Machine {
 };
 
 constexpr Machine kMachines[] = {
-    {"Weights", "spr_icon_weight", "", 0, 0},
-    {"Weights", "spr_icon_weight", "gym_weights", 736, 1320},
+    {"Weights", "spr_icon_gym_weights", "", 0, 0},
+    {"Weights", "spr_icon_gym_weights", "gym_weights", 736, 1320},
     {"Treadmill", "spr_icon_treadmill", "gym_treadmill", 487, 1053},
     {"Squat Rack", "spr_icon_squat_rack", "gym_squat_rack", 590, 1270},
     {"Bench", "spr_icon_bench", "gym_bench", 704, 1280},
     {"Leg Press", "spr_icon_leg_press", "gym_leg_press", 595, 1067},
     {"PecDeck", "spr_icon_pec_deck", "gym_pec_deck", 490, 1265},
     {"Pull Machine", "spr_icon_pull_machine", "gym_pull_machine", 690, 1018},
-    {"PecDeck", "spr_icon_bench", "", 0, 0},
+    {"PecDeck", "spr_icon_pec_deck", "", 0, 0},
 };
 
 // base ^ (1 + k x step), with k counted from the first formula row.

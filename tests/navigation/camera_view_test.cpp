@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "navigation/camera_test.h"
+#include "navigation/view_setup.h"
 #include "navigation/screens.h"
 #include "nav_world.h"
 

@@ -203,7 +203,7 @@ TEST(LabelledButtons, DrawTheirLabelInFont1BlackOnTheirCentre) {
     if (auto* t = std::get_if<DrawText>(&item.cmd)) texts.push_back(*t);
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(texts[0].text, "Exit");
-  EXPECT_EQ(texts[1].text, "MPS");
+  EXPECT_EQ(texts[1].text, "Home");
   for (const DrawText& t : texts) {
     EXPECT_EQ(t.font, Font::font1);
     EXPECT_EQ(t.color, kBlack);

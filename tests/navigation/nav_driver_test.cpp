@@ -82,7 +82,7 @@ TEST(NavDriver, TheViewFitsTheDisplay) {
     g.start();
     std::istringstream in("dump\n");
     std::ostringstream out, err;
-    Driver(*g.world, g.clock_, out, err).run(in);
+    Driver(*g.world, g.clock_, out, err, {}, &g.game).run(in);
     json d = json::parse(out.str());
     EXPECT_EQ(d["view"]["w"], c.view_w);
     EXPECT_EQ(d["view"]["h"], 720);

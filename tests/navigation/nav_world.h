@@ -11,7 +11,7 @@
 #include "kinds.h"
 #include "navigation/camera.h"
 #include "navigation/screens.h"
-#include "navigation/scroll_request.h"
+#include "ui/scroll_request.h"
 #include "navigation/swipe_control.h"
 #include "runtime/headless/recording_platform.h"
 #include "runtime/system_clock.h"
@@ -20,7 +20,7 @@
 namespace ic::test {
 
 // Reopens the input gate the way the game's gate does: two steps after it closed.
-class GateOpener : public Entity {
+class GateOpener : public GameEntity {
  public:
   static constexpr const char* kKind = "gate_opener";
   void on_create() override { state().limit_clicks = 0; }
@@ -40,7 +40,7 @@ struct ScrollCall {
 
 // A shop list as far as swipes see it: it only records the requests.
 template <const char* Kind>
-class FakeList : public Entity, public ScrollTarget {
+class FakeList : public GameEntity, public ScrollTarget {
  public:
   static constexpr const char* kKind = Kind;
   bool scroll_request(ScrollDirection d) override {
@@ -57,9 +57,12 @@ inline constexpr char kOfmCont[] = "ofm_cont";
 class NavWorld {
  public:
   explicit NavWorld(std::function<void(World&)> extra = {}, Display display = {405, 720, 6})
-      : platform{audio, saves, clock, display, ads, portal} {
+      : device(saves, 1000, display) {
     World::Config config;
     config.factory = make_kind;
+    config.known_kind = is_kind_name;
+    config.game = &state;
+    config.keep_sound_log = true;
     config.place = [this, extra](World& w) {
       w.create<Camera>(1000, 1080);
       w.create<GateOpener>(0, 0);
@@ -75,7 +78,7 @@ class NavWorld {
 
   Camera& camera() { return *find_camera(*world); }
   SwipeControl& swipe() { return *world->first<SwipeControl>(); }
-  GameState& s() { return world->state(); }
+  GameState& s() { return state; }
 
   // Puts the camera at rest on the screen centred at (x, y).
   void stand_on(double x, double y) {
@@ -126,12 +129,12 @@ class NavWorld {
   std::vector<World::SoundStart> sounds() { return world->take_sound_log(); }
 
   std::vector<ScrollCall> scrolls;
-  RecordingAudio audio;
+  GameState state;
   MemorySaveStore saves;
-  FrameClock clock{1000};
-  AdService ads;
-  Portal portal;
-  Platform platform;
+  HeadlessDevice device;
+  RecordingAudio& audio = device.audio;
+  FrameClock& clock = device.clock;
+  Platform& platform = device.platform;
   std::unique_ptr<World> world;
 };
 

@@ -38,6 +38,7 @@ TEST(Start, FreshStartRunsOnTheRunDefaults) {
 TEST(Tap, EarnsPlaysShowsAndClosesTheGate) {
   GameWorld g;
   g.start();
+  g.close_tutorial();
   g.s().mpc = 10;
   g.s().video_boost = 2;
   g.audio.plays.clear();
@@ -63,6 +64,7 @@ TEST(Tap, EarnsPlaysShowsAndClosesTheGate) {
 TEST(Tap, AppliesPrestigeStreakAndBoostAndTheTextSaysSo) {
   GameWorld g;
   g.start();
+  g.close_tutorial();
   g.s().PermaUArray.resize(1);
   g.s().PermaUArray[0].claimed = 0;
   g.s().fast_multiplier = 1.4;
@@ -77,6 +79,7 @@ TEST(Tap, AppliesPrestigeStreakAndBoostAndTheTextSaysSo) {
 TEST(Tap, PressesOnConsecutiveFramesCountEverySecondOne) {
   GameWorld g;
   g.start();
+  g.close_tutorial();
   for (int k = 0; k < 10; ++k) g.press(kTapX, kTapY, true);
   EXPECT_EQ(g.s().money, 5);
   EXPECT_EQ(g.s().number_of_taps, 5);
@@ -95,6 +98,7 @@ TEST(Streak, WindowEndSetsFactorAndShake) {
   for (const auto& c : cases) {
     GameWorld g;
     g.start();
+  g.close_tutorial();
     int frames = 0;
     for (int k = 0; k < c.taps; ++k) {
       g.press(kTapX, kTapY);
@@ -116,6 +120,7 @@ TEST(Streak, WindowEndSetsFactorAndShake) {
 TEST(Streak, FactorAppliesToTapsButNotToPassiveIncome) {
   GameWorld g;
   g.start();
+  g.close_tutorial();
   g.s().fast_multiplier = 1.4;
   g.s().mps = 6;
   g.frames(10);  // one payment in the first frame
@@ -174,6 +179,22 @@ TEST(Biceps, AngelTimerReArmsAndSavesEvery1800Frames) {
   EXPECT_EQ(b->timer(2), 1800);
   g.frames(3200);
   EXPECT_EQ(b->timer(1), 5000);
+}
+
+// Every 30 seconds the game is written to Save.sav, as it stands then.
+TEST(Biceps, TheAutosaveEvery1800FramesWritesTheFile) {
+  GameWorld g;
+  g.start();
+  g.saves.files.clear();
+  g.s().money = 1234;
+  g.frames(1799);
+  EXPECT_EQ(g.saves.files.count("Save.sav"), 0u) << "saved before the 1800th frame";
+  g.frames(1);
+  ASSERT_EQ(g.saves.files.count("Save.sav"), 1u) << "no save on the 1800th frame";
+  EXPECT_NE(g.saves.files["Save.sav"].find("\nmoney=1234\n"), std::string::npos);
+  g.s().money = 5678;
+  g.frames(1800);
+  EXPECT_NE(g.saves.files["Save.sav"].find("\nmoney=5678\n"), std::string::npos) << "the second autosave";
 }
 
 TEST(Biceps, BackKeyEndsTheGame) {

@@ -9,40 +9,19 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "support.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using ic::test::ProgramRun;
+using Outcome = ProgramRun;
 
 // Runs `ironclick --headless` in a fresh temporary save folder with the script on stdin.
 Outcome run_game(const std::string& script) {
-  char tmpl[] = "/tmp/ironclick-driver-XXXXXX";
-  const char* made = mkdtemp(tmpl);
-  if (!made) return {};
-  fs::path dir = made;
-  fs::create_directory(dir / "saves");
-  std::ofstream(dir / "script") << script;
-  std::string cmd = std::string("'") + IRONCLICK_BIN + "' --headless --save-dir '" + (dir / "saves").string() +
-                    "' < '" + (dir / "script").string() + "' > '" + (dir / "out").string() + "' 2> '" +
-                    (dir / "err").string() + "'";
-  int raw = std::system(cmd.c_str());
-  Outcome r;
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  r.out = slurp(dir / "out");
-  r.err = slurp(dir / "err");
-  fs::remove_all(dir);
-  return r;
+  ic::test::TempDir dir("driver");
+  return ic::test::run_program({"--headless", "--save-dir", dir / "saves"}, script);
 }
 
 TEST(DriverBinary, FramesThenDumpThenQuit) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "game.h"
 #include "runtime/headless/driver.h"
 #include "runtime/test_world.h"
 
@@ -23,7 +24,8 @@ struct Outcome {
 Outcome run(TestWorld& tw, const std::string& script) {
   std::istringstream in(script);
   std::ostringstream out, err;
-  Driver driver(*tw.world, tw.clock, out, err);
+  GameDriver game(tw.state);
+  Driver driver(*tw.world, tw.clock, out, err, {}, &game);
   int status = driver.run(in);
   return {status, out.str(), err.str()};
 }
@@ -31,7 +33,7 @@ Outcome run(TestWorld& tw, const std::string& script) {
 // A probe at (50, 50) with timer 0 due in frame 15, and one equipment row.
 void small_world(TestWorld& t) {
   t.spawn("a", 50, 50, {{"create", [](Probe& p) { p.set_timer(0, 15); }}});
-  t.world->state().MpcItems.push_back({"Bar", 10, 1, 0, 10, "spr_dot", 0, 1});
+  t.state.MpcItems.push_back({"Bar", 10, 1, 0, 10, "spr_dot", 0, 1});
 }
 
 TEST(Driver, FramesThenDumpPrintsOneLineWithEveryPartOfTheState) {
@@ -92,6 +94,9 @@ TEST(Driver, AMalformedLineStopsWithStatusTwoNamingItAndRunsNothingMore) {
       "set MpcItems[x][1] 1",              "press-on ghost",       "press-on probe 3",   "press-on probe x",
       "release-on probe -1",               "move-on",              "key front",          "clock soon",
       "dump now",      "quit now",         "restart again",
+      // Indexes and counts beyond what the game can hold are refused, never wrapped.
+      "set MpcItems[4294967297][3] 7",     "set MpcItems[0][4294967296] 1", "set MpcItems[-1][1] 1",
+      "press-on probe 4294967296",         "frames 99999999999",
   };
   for (const char* line : bad) {
     SCOPED_TRACE(line);
@@ -151,7 +156,7 @@ TEST(Driver, SetGlobalsCellsAndTheClock) {
   tw.start();
   Outcome r = run(tw, "set money 12.5\nset angel_worth +3\nset MpcItems[0][3] 4\nset mps -1e3\nclock 5000\ndump\n");
   ASSERT_EQ(r.status, 0) << r.err;
-  const GameState& s = tw.world->state();
+  const GameState& s = tw.state;
   EXPECT_EQ(s.money, 12.5);
   EXPECT_EQ(s.angel_worth, 3);
   EXPECT_EQ(s.mps, -1000);
@@ -195,7 +200,7 @@ TEST(Driver, NumbersThatAreNotFinitePrintAsNull) {
     p.value = inf;
   });
   tw.start();
-  tw.world->state().money = nan;
+  tw.state.money = nan;
   Outcome r = run(tw, "frames 1\ndump\ntexts\n");
   ASSERT_EQ(r.status, 0) << r.err;
   std::istringstream lines(r.out);

@@ -27,8 +27,8 @@ TEST(FrameOrder, MotionAndAnimationHappenBetweenStepAndDraw) {
   std::vector<double> seen;
   TestWorld tw([&](TestWorld& t) {
     Probe& p = t.spawn("a", 0, 0,
-                       {{"step", [&](Probe& p) { seen.insert(seen.end(), {p.x, p.frame}); }},
-                        {"draw", [&](Probe& p) { seen.insert(seen.end(), {p.x, p.frame}); }}});
+                       {{"step", [&](Probe& q) { seen.insert(seen.end(), {q.x, q.frame}); }},
+                        {"draw", [&](Probe& q) { seen.insert(seen.end(), {q.x, q.frame}); }}});
     p.speed = 3;
   });
   tw.start();

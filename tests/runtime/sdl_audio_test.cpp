@@ -1,5 +1,5 @@
-// The synthesised sounds and the mixer's channels: shapes and loudness of the four sounds,
-// the seam of the music loop, priorities when every channel is busy, gains, no device.
+// The mixer's side of sound: the WAVE bytes of a buffer, priorities when every channel is
+// busy, gains, no device.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -7,61 +7,13 @@
 #include <cstdlib>
 
 #include "runtime/sdl/sdl_audio.h"
-#include "runtime/sdl/synth.h"
+#include "runtime/sdl/wav.h"
+#include "ui/synth.h"
 
 namespace ic {
 namespace {
 
-int peak(const Pcm& p, size_t from = 0, size_t to = SIZE_MAX) {
-  int m = 0;
-  for (size_t i = from * 2; i < std::min(to * 2, p.samples.size()); ++i) m = std::max(m, std::abs(int(p.samples[i])));
-  return m;
-}
-
-TEST(SdlSynth, EachSoundHasItsLengthAndLoudness) {
-  struct Case {
-    Sound s;
-    double min_s, max_s;
-    int min_peak, max_peak;
-  } cases[] = {
-      {Sound::snd_tap, 0.06, 0.10, 16000, 32000},
-      {Sound::snd_move, 0.12, 0.18, 8000, 24000},
-      {Sound::snd_buy, 0.20, 0.30, 12000, 28000},
-      {Sound::snd_music, 8, 16, 5000, 14000},  // quiet under the effects
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(sound_name(c.s)));
-    Pcm p = synthesise(c.s);
-    ASSERT_EQ(p.samples.size() % 2, 0u);
-    EXPECT_GE(p.seconds(), c.min_s);
-    EXPECT_LE(p.seconds(), c.max_s);
-    EXPECT_GE(peak(p), c.min_peak);
-    EXPECT_LE(peak(p), c.max_peak);
-    if (c.s != Sound::snd_music) {
-      // A one-shot starts and ends silent enough not to click.
-      EXPECT_LT(peak(p, p.frames() - 8), 400);
-      EXPECT_LT(std::abs(int(p.samples[0])), 2000);
-    }
-  }
-}
-
-TEST(SdlSynth, TheMusicLoopHasNoSeam) {
-  Pcm p = synthesise(Sound::snd_music);
-  size_t n = p.frames();
-  for (int ch = 0; ch < 2; ++ch) {
-    auto at = [&](size_t i) { return int(p.samples[(i % n) * 2 + static_cast<size_t>(ch)]); };
-    // The step from the last sample to the first is no bigger than the steps around it.
-    int around = 1;
-    for (size_t i = n - 200; i < n + 200; ++i)
-      if (i != n - 1) around = std::max(around, std::abs(at(i + 1) - at(i)));
-    EXPECT_LE(std::abs(at(0) - at(n - 1)), around) << "channel " << ch;
-    // And the loop does not start on silence after a loud end, or the other way round.
-    EXPECT_GT(peak(p, 0, 4410), 1000);
-    EXPECT_GT(peak(p, n - 4410, n), 1000);
-  }
-}
-
-TEST(SdlSynth, WavBytesHoldThePcmUnchanged) {
+TEST(SdlWav, WavBytesHoldThePcmUnchanged) {
   Pcm p = synthesise(Sound::snd_tap);
   auto w = wav_bytes(p);
   ASSERT_EQ(w.size(), 44 + p.samples.size() * 2);
@@ -83,7 +35,7 @@ int playing(const SdlAudio& a, Sound s) {
 
 TEST(SdlMixer, BusyChannelsGiveWayOnlyToEqualOrHigherPriority) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  SdlAudio a;
+  SdlAudio a(synthesise_all());
   ASSERT_TRUE(a.open());
   // Loaded as made: the device runs at our rate and format.
   ASSERT_NE(a.chunk(Sound::snd_music), nullptr);
@@ -120,7 +72,7 @@ TEST(SdlMixer, BusyChannelsGiveWayOnlyToEqualOrHigherPriority) {
 
 TEST(SdlMixer, WithoutADeviceEverythingQuietlyDoesNothing) {
   setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
-  SdlAudio a;
+  SdlAudio a(synthesise_all());
   EXPECT_FALSE(a.open());
   a.play(Sound::snd_tap, 3, false);
   a.play(Sound::snd_music, 1, true);

@@ -10,6 +10,7 @@
 #include <limits>
 #include <memory>
 
+#include "game.h"
 #include "runtime/sdl/front.h"
 #include "runtime/sdl/renderer.h"
 #include "runtime/sprite_bank.h"
@@ -77,7 +78,7 @@ class SdlScreenshot : public testing::Test {
 
   std::unique_ptr<Image> shoot(const DrawList& frame, int w, int h) {
     std::string file = (dir_ / ("shot" + std::to_string(++n_) + ".png")).string();
-    EXPECT_TRUE(write_screenshot(frame, Display{w, h, 6}, file));
+    EXPECT_TRUE(shots_.write(frame, Display{w, h, 6}, file));
     auto img = std::make_unique<Image>(file);
     EXPECT_TRUE(img->ok());
     return img;
@@ -86,6 +87,7 @@ class SdlScreenshot : public testing::Test {
   fs::path dir_;
   Sprite halves_;
   int n_ = 0;
+  ScreenshotWriter shots_{game_fonts()};
 };
 
 DrawList frame_of(View v, std::vector<DrawItem> items) { return DrawList{v, std::move(items)}; }
@@ -199,7 +201,7 @@ TEST_F(SdlScreenshot, GlyphsSitWhereTheFontsOwnStringRenderingPutsThem) {
   SDL_Rect ours = img->lit_box(0, 0, 400, 400);
 
   ASSERT_EQ(TTF_Init(), 0);
-  TTF_Font* f = TTF_OpenFont((std::string(kFontDir) + "/DejaVuSans-Bold.ttf").c_str(), 24);
+  TTF_Font* f = TTF_OpenFont(game_fonts()[3].path.c_str(), 24);
   ASSERT_NE(f, nullptr);
   SDL_Surface* s = TTF_RenderUTF8_Blended(f, "Gains jQ", SDL_Color{255, 255, 255, 255});
   ASSERT_NE(s, nullptr);
@@ -257,7 +259,7 @@ TEST_F(SdlScreenshot, MissingFilesAndBadSizesAreHarmless) {
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(surf);
   ASSERT_NE(r, nullptr);
   {
-    Renderer draw(r, (dir_ / "no_fonts").string());
+    Renderer draw(r, FontSet{});
     draw.draw(frame);
     draw.draw(frame);
   }
@@ -279,8 +281,8 @@ TEST_F(SdlScreenshot, MissingFilesAndBadSizesAreHarmless) {
   broken.view.x = nan;
   EXPECT_EQ(shoot(broken, 400, 400)->lit_box(0, 0, 400, 400, 8).w, 0);
 
-  EXPECT_FALSE(write_screenshot(frame, Display{0, 100, 6}, (dir_ / "a.png").string()));
-  EXPECT_FALSE(write_screenshot(frame, Display{400, 400, 6}, (dir_ / "no_dir" / "a.png").string()));
+  EXPECT_FALSE(shots_.write(frame, Display{0, 100, 6}, (dir_ / "a.png").string()));
+  EXPECT_FALSE(shots_.write(frame, Display{400, 400, 6}, (dir_ / "no_dir" / "a.png").string()));
   // Sizes alternating in one process: each file has its own size.
   EXPECT_EQ(shoot(frame, 300, 200)->w(), 300);
   EXPECT_EQ(shoot(frame, 400, 400)->h(), 400);
@@ -292,7 +294,7 @@ TEST_F(SdlScreenshot, SpritesOffTheViewAreReadyBeforeTheyComeIntoIt) {
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(surf);
   ASSERT_NE(r, nullptr);
   {
-    Renderer draw(r);
+    Renderer draw(r, game_fonts());
     draw.prefetch_offscreen();
     DrawList away = frame_of(View{200, 200, 400, 400}, {{"k", DrawSprite{&halves_, 0, 1000, 1000}}});
     for (int k = 0; k < 200 && draw.sprite_textures() == 0; ++k) {
@@ -310,6 +312,45 @@ TEST_F(SdlScreenshot, SpritesOffTheViewAreReadyBeforeTheyComeIntoIt) {
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(surf);
+}
+
+}  // namespace
+}  // namespace ic
+
+namespace ic {
+namespace {
+
+// An outlined text fades as one piece: on a white ground, its face is the face colour blended
+// with white at the text's opacity, never darkened by the ring beneath it.
+TEST_F(SdlScreenshot, AnOutlinedTextFadesAsOnePiece) {
+  const Color neon{189, 233, 15};
+  View v{200, 200, 400, 400};
+  DrawBar ground;
+  ground.x1 = 0, ground.y1 = 0, ground.x2 = 400, ground.y2 = 400;
+  ground.back = kWhite, ground.mincol = ground.maxcol = kWhite, ground.show_border = false;
+  ground.amount = 100;
+  for (double alpha : {1.0, 0.6, 0.25}) {
+    SCOPED_TRACE(alpha);
+    DrawText t;
+    t.x = 200, t.y = 200, t.text = "+ 12.10", t.font = Font::font4;
+    t.halign = HAlign::center, t.valign = VAlign::middle;
+    t.color = neon, t.alpha = alpha, t.outlined = true, t.outline = kBlack;
+    auto img = shoot(frame_of(v, {{"k", ground}, {"k", t}}), 400, 400);
+    auto blend = [&](int face) { return face * alpha + 255 * (1 - alpha); };
+    // The face: the greenest pixel no bluer than the faded face; the ring's edges are darker.
+    Rgba best{0, 0, 0, 255};
+    bool ringed = false;
+    for (int y = 150; y < 250; ++y)
+      for (int x = 60; x < 340; ++x) {
+        Rgba c = img->at(x, y);
+        if (c.b <= blend(neon.b) + 12 && c.g > best.g) best = c;
+        ringed = ringed || std::max({c.r, c.g, c.b}) < 255 * (1 - alpha) + 30;
+      }
+    EXPECT_NEAR(best.r, blend(neon.r), 14);
+    EXPECT_NEAR(best.g, blend(neon.g), 14);
+    EXPECT_NEAR(best.b, blend(neon.b), 14);
+    EXPECT_TRUE(ringed) << "the dark ring shows";
+  }
 }
 
 }  // namespace

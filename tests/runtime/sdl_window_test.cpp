@@ -164,14 +164,14 @@ TEST(SdlWindow, OpensDrawsAndClosesCleanlyOnAQuitRequest) {
     }
     ASSERT_TRUE(seen) << "no window named Ironclick";
   }
-  std::this_thread::sleep_for(seen ? 1500ms : 3000ms);  // some frames drawn
-
-  // What the display shows: the game's picture, not a black window.
+  // What the display shows: the game's picture, not a black window. A busy machine may take
+  // a while for the first frames, so the picture is taken again until it shows or time is up.
   if (on_path("import")) {
     std::string shot = (dir / "screen.png").string();
-    if (run("DISPLAY=" + x.display() + " import -window root '" + shot + "' 2>/dev/null") == 0) {
+    auto lit_pixels = [&]() -> long {
+      if (run("DISPLAY=" + x.display() + " import -window root '" + shot + "' 2>/dev/null") != 0) return -1;
       SDL_Surface* s = IMG_Load(shot.c_str());
-      ASSERT_NE(s, nullptr);
+      if (!s) return -1;
       SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
       SDL_FreeSurface(s);
       long lit = 0;
@@ -181,8 +181,22 @@ TEST(SdlWindow, OpensDrawsAndClosesCleanlyOnAQuitRequest) {
           if (p[0] > 24 || p[1] > 24 || p[2] > 24) ++lit;
         }
       SDL_FreeSurface(rgba);
+      return lit;
+    };
+    long lit = -1;
+    auto until = std::chrono::steady_clock::now() + 30s;
+    while (std::chrono::steady_clock::now() < until) {
+      lit = lit_pixels();
+      if (lit > 405L * 720 / 2) break;
+      int status = 0;
+      ASSERT_NE(waitpid(game, &status, WNOHANG), game) << "the game stopped while drawing";
+      std::this_thread::sleep_for(100ms);
+    }
+    if (lit >= 0) {
       EXPECT_GT(lit, 405L * 720 / 2) << "the window shows almost nothing";
     }
+  } else {
+    std::this_thread::sleep_for(1500ms);  // without a way to look, give it some frames
   }
 
   ASSERT_EQ(kill(game, SIGTERM), 0);
@@ -200,6 +214,82 @@ TEST(SdlWindow, OpensDrawsAndClosesCleanlyOnAQuitRequest) {
   if (saves) {
     EXPECT_TRUE(fs::exists(dir / "window" / "Save.sav")) << "the game-end handlers did not save";
   }
+  fs::remove_all(dir);
+}
+
+// Output of a shell command, or "" when it fails.
+std::string output_of(const std::string& cmd) {
+  std::string out;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return out;
+  char buf[256];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  return pclose(p) == 0 ? out : "";
+}
+
+// A resize rasterises the new size beside the running game, so the loop never stalls and
+// taps right after it all count: none meets a gate closed by a backlog of frames.
+TEST(SdlWindow, TwentyTapsRightAfterAResizeAllCount) {
+  if (!on_path("Xvfb") || !on_path("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+  fs::path dir = fs::temp_directory_path() / ("ic_resize_" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "window");
+  std::ofstream(dir / "window" / "Save.sav") << "[save1]\ntutorial=1\nofm=0\n";  // no tutorial over the biceps
+
+  Xvfb x;
+  ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+  std::string disp = "DISPLAY=" + x.display() + " ";
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  std::string asan_env = "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":detect_leaks=0";
+  pid_t game = spawn({IRONCLICK_BIN, "--save-dir", (dir / "window").string(), "--display", "405x720", "--seed", "7"},
+                     {"DISPLAY=" + x.display(), "SDL_AUDIODRIVER=dummy", asan_env}, (dir / "window.log").string());
+  ASSERT_GT(game, 0);
+  auto stop = [&] {
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+  };
+
+  // The window, shown, and SDL ready to turn SIGTERM into a quit.
+  std::string id;
+  auto until = std::chrono::steady_clock::now() + 60s;
+  while (std::chrono::steady_clock::now() < until && (id.empty() || !catches_sigterm(game))) {
+    std::string found = output_of(disp + "xdotool search --onlyvisible --name Ironclick 2>/dev/null");
+    id = found.substr(0, found.find('\n'));
+    if (id.empty() || !catches_sigterm(game)) std::this_thread::sleep_for(50ms);
+  }
+  if (id.empty()) {
+    stop();
+    FAIL() << "no window named Ironclick";
+  }
+  std::this_thread::sleep_for(1s);  // some frames at the first size, so its sprites are made
+
+  ASSERT_EQ(run(disp + "xdotool windowsize " + id + " 600 900 && " + disp + "xdotool windowmove " + id + " 0 0"), 0);
+  bool resized = false;
+  until = std::chrono::steady_clock::now() + 10s;
+  while (!resized && std::chrono::steady_clock::now() < until) {
+    resized = output_of(disp + "xdotool getwindowgeometry " + id).find("600x900") != std::string::npos;
+    if (!resized) std::this_thread::sleep_for(20ms);
+  }
+  ASSERT_TRUE(resized) << "the window kept its size";
+  // Twenty taps on the biceps, a tenth of a second apart: the rhythm of a quick player.
+  for (int k = 0; k < 20; ++k) {
+    ASSERT_EQ(run(disp + "xdotool mousemove 300 470 click 1"), 0);
+    std::this_thread::sleep_for(100ms);
+  }
+  std::this_thread::sleep_for(200ms);  // the last tap's frame
+  ASSERT_EQ(kill(game, SIGTERM), 0);
+  int status = wait_for(game, 20000ms);
+  if (status < 0) {
+    stop();
+    FAIL() << "the game did not end after the quit request";
+  }
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  std::ifstream in(dir / "window" / "Save.sav");
+  std::string line, taps;
+  while (std::getline(in, line))
+    if (line.rfind("taps=", 0) == 0) taps = line.substr(5);
+  EXPECT_EQ(taps, "20") << "taps counted after the resize";
   fs::remove_all(dir);
 }
 

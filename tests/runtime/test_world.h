@@ -11,6 +11,8 @@
 #include "runtime/headless/recording_platform.h"
 #include "runtime/system_clock.h"
 #include "runtime/world.h"
+#include "state/game_state.h"
+#include "ui/sound.h"
 
 namespace ic::test {
 
@@ -50,8 +52,10 @@ class Probe : public Entity {
   void on_held() override { event("held"); }
   void on_released() override { event("released"); }
   void on_step() override { event("step"); }
-  void on_draw() override {
-    event("draw");
+  // Drawing is const in the game; the probe still logs it and runs its hook, which may
+  // record what it sees.
+  void on_draw() const override {
+    const_cast<Probe&>(*this).event("draw");
     if (!hooks.count("draw")) draw_self();
   }
   void on_game_end() override { event("game_end"); }
@@ -68,12 +72,19 @@ class TestWorld {
  public:
   // spr_box: 40x20, origin (10, 5), four frames. spr_dot: 10x10, origin (0, 0), one frame.
   // path_l: (100, 100) → (130, 100) → (130, 140), 70 pixels long.
-  explicit TestWorld(std::function<void(TestWorld&)> place_fn = {}, Display display = {405, 720, 6})
-      : place(std::move(place_fn)), platform{audio, saves, clock, display, ads, portal} {
+  // `band` and `slop`: the world's pointer band and tap slop (0: none).
+  explicit TestWorld(std::function<void(TestWorld&)> place_fn = {}, Display display = {405, 720, 6}, double band = 0,
+                     double slop = 0)
+      : place(std::move(place_fn)), device(saves, 1000, display) {
     sprites.add({"spr_box", 40, 20, 10, 5, {"0", "1", "2", "3"}});
     sprites.add({"spr_dot", 10, 10, 0, 0, {"0"}});
     paths.add({"path_l", {{100, 100}, {130, 100}, {130, 140}}});
     World::Config config;
+    config.game = &state;
+    config.pointer_band = band;
+    config.tap_slop = slop;
+    config.sound_names.assign(std::begin(kSoundNames), std::end(kSoundNames));
+    config.keep_sound_log = true;  // as the headless front end has it
     config.place = [this](World&) {
       if (place) place(*this);
     };
@@ -157,12 +168,13 @@ class TestWorld {
 
   std::function<void(TestWorld&)> place;
   std::vector<Call> calls;
-  RecordingAudio audio;
+  GameState state;  // the driver tests' globals and tables
   MemorySaveStore saves;
-  FrameClock clock{1000};
-  AdService ads;
-  Portal portal;
-  Platform platform;
+  HeadlessDevice device;
+  // The device's parts under the names the tests use.
+  RecordingAudio& audio = device.audio;
+  FrameClock& clock = device.clock;
+  Platform& platform = device.platform;
   SpriteBank sprites;
   PathBank paths;
   std::unique_ptr<World> world;

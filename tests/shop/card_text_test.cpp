@@ -119,10 +119,12 @@ TEST(CardTexts, GymWritesWholeUnitsAndQua) {
   });
 }
 
-// Where and how a card draws: its icon in its frame, then the four texts in black.
+// Where and how a card draws: its icon in its frame, then the four texts in black while the
+// balance pays it.
 TEST(CardTexts, ACardDrawsItsIconAndFourTextsAroundItsPosition) {
   test::ShopWorld g;
   ListItem* card = g.slot(ShopList::equipment, 1);
+  g.s().money = 300;
   g.press_on(*card);  // frame 1: pressed
   std::vector<const DrawText*> texts;
   const DrawSprite* icon = nullptr;
@@ -146,8 +148,8 @@ TEST(CardTexts, ACardDrawsItsIconAndFourTextsAroundItsPosition) {
               {"X 0", 0, 18, Font::font1}};
   for (int k = 0; k < 4; ++k) {
     EXPECT_EQ(texts[k]->text, want[k].text);
-    EXPECT_EQ(texts[k]->x, card->x + want[k].dx) << want[k].text;
-    EXPECT_EQ(texts[k]->y, card->y + want[k].dy) << want[k].text;
+    EXPECT_EQ(texts[k]->x, card->x + want[k].dx * card->xscale) << want[k].text;
+    EXPECT_EQ(texts[k]->y, card->y + want[k].dy * card->yscale) << want[k].text;
     EXPECT_EQ(texts[k]->font, want[k].font) << want[k].text;
     EXPECT_EQ(texts[k]->color, kBlack);
     EXPECT_EQ(texts[k]->alpha, 1);

@@ -108,9 +108,9 @@ TEST(Purchase, TheCounterEdgesTakeTapsSoNoCardBeneathThemBuys) {
   Camera* cam = find_camera(*g.world);
   ASSERT_NE(cam, nullptr);
   double x_to = cam->xTo;
-  g.press(1630, 754);
+  g.press(1658, 768);
   g.frames(1);
-  g.release(1630, 754);
+  g.release(1658, 768);
   EXPECT_EQ(cam->xTo, x_to - 400) << "the header button acts first";
 }
 

@@ -5,7 +5,7 @@
 
 #include "game_world.h"
 #include "save_test_util.h"
-#include "state/offline_gain_show.h"
+#include "play/offline_gain_show.h"
 
 namespace ic {
 namespace {
@@ -67,7 +67,7 @@ TEST(Offline, GainIsSecondsTimesOfgTimesPrestigeOnTopOfTheStoredTotals) {
       {"no time and no ofm: an hour at OFG 1", "money=7\nlifetime=8\nsession=9\n", 10 * kDay, 3600},
       {"no time and no ofm, within the first hour", "money=7\nlifetime=8\nsession=9\n", 1200, 1200},
       {"unclaimed angels do not count", "time=0\nofm=1\nunclaimedangels=9\nmoney=7\nlifetime=8\nsession=9\n", 100, 100},
-      {"a negative rate takes nothing", "time=0\nofm=-5\nmoney=7\nlifetime=8\nsession=9\n", 100, 0},
+      {"a negative rate is out of range: OFG 1", "time=0\nofm=-5\nmoney=7\nlifetime=8\nsession=9\n", 100, 100},
       {"clock set back", "time=9000\nofm=5\nmoney=7\nlifetime=8\nsession=9\n", 4000, 0},
   };
   for (const auto& c : cases) {

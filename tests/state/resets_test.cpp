@@ -19,7 +19,7 @@ enum class Reset { ascension, full };
 void play_a_while(GameState& s) {
   const auto& keys = save_key_names();
   for (size_t k = 0; k < keys.size(); ++k)
-    if (keys[k] != "time") *key_place(s, keys[k]).value = 100 + k + 0.5;
+    if (keys[k] != "time") *key_place(s, keys[k]).value = test::valid_value(keys[k], 100, k);
   for (size_t r = 1; r <= 31; ++r) s.AchArray[r].achieved = 1;
   s.PermaUArray[0].claimed = 2;
   s.PermaUArray[0].unclaimed = 3;
@@ -98,6 +98,8 @@ TEST(Resets, AscensionClaimsTheAngelsAndTheNewFactorPaysTaps) {
   EXPECT_EQ(g.s().PermaUArray[0].claimed, 5);
   EXPECT_EQ(g.s().PermaUArray[0].unclaimed, 0);
   EXPECT_EQ(g.s().money, 0);
+  EXPECT_EQ(g.count("tut_01"), 1) << "the tutorial opens again after an ascension";
+  g.close_tutorial();
   g.press(1000, 1110, true);  // a tap at GPC 1 with the factor 1 + 5/5
   EXPECT_EQ(g.s().money, 2);
 }

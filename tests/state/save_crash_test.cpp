@@ -2,6 +2,7 @@
 // the one before or the one being written, never empty, cut or mixed.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <random>
@@ -19,8 +20,9 @@
 namespace ic {
 namespace {
 
-// Generation n of the state: every key holds a value that names n and the key.
-double value_of(double n, size_t k) { return n * 1000 + static_cast<double>(k) + 0.125; }
+// Generation n of the state: every key holds a value within its range that names n and the
+// key, where the range lets it.
+double value_of(double n, size_t k) { return test::valid_value(save_key_names()[k], n * 1000, k); }
 
 void set_generation(GameState& s, double n) {
   const auto& keys = save_key_names();
@@ -35,10 +37,13 @@ void set_generation(GameState& s, double n) {
   HeadlessDevice device(store, 0);
   SpriteBank sprites;
   PathBank paths;
-  World world(device.platform, sprites, paths, World::Config{});
-  ensure_tables(world.state());
+  GameState game;
+  World::Config config;
+  config.game = &game;
+  World world(device.platform, sprites, paths, config);
+  ensure_tables(game);
   for (double n = first;; ++n) {
-    set_generation(world.state(), n);
+    set_generation(game, n);
     device.clock.set(n);
     savegame(world);
     if (n == first) {
@@ -71,6 +76,59 @@ double whole_generation(const std::string& text) {
   EXPECT_EQ(s.AchArray[31].achieved, value_of(*n, 135));
   EXPECT_FALSE(copy.exists(kSaveDamaged));
   return *n;
+}
+
+// Two writers on one folder, neither holding its lock (as two copies of an older game would
+// be): each save has a temporary file of its own, so a reader never sees an empty file or
+// one writer's text with the other's tail.
+TEST(SaveCrash, TwoWritersOnOneFolderNeverLeaveAnEmptyOrMixedFile) {
+  char tmpl[] = "/tmp/ironclick-two-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::string dir = tmpl;
+  FileSaveStore store(dir);
+  {
+    GameState s = test::fresh_state();
+    set_generation(s, 0);
+    ASSERT_TRUE(store.write(kSaveFile, save_text(s, 0)));
+  }
+  constexpr int kSaves = 400;
+  pid_t writers[2];
+  for (int w = 0; w < 2; ++w) {
+    writers[w] = fork();
+    ASSERT_GE(writers[w], 0);
+    if (writers[w] == 0) {
+      FileSaveStore mine(dir);
+      GameState s = test::fresh_state();
+      for (int n = 1; n <= kSaves; ++n) {
+        double gen = (w + 1) * 100000 + n;
+        set_generation(s, gen);
+        mine.write(kSaveFile, save_text(s, gen));
+      }
+      _exit(0);
+    }
+  }
+  int alive = 2, reads = 0;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (alive > 0 && std::chrono::steady_clock::now() < deadline) {
+    auto text = store.read(kSaveFile);
+    ASSERT_TRUE(text) << "read " << reads << ": no file";
+    whole_generation(*text);
+    ASSERT_FALSE(HasFailure()) << "read " << reads << " is not one whole save";
+    ++reads;
+    for (pid_t& pid : writers) {
+      int status = 0;
+      if (pid > 0 && waitpid(pid, &status, WNOHANG) == pid) {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        pid = -1;
+        --alive;
+      }
+    }
+  }
+  EXPECT_EQ(alive, 0) << "the writers did not finish";
+  whole_generation(*store.read(kSaveFile));
+  RecordProperty("reads", std::to_string(reads));
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
 }
 
 TEST(SaveCrash, KilledAtRandomMomentsWhileSavingAlwaysLeavesAWholeSave) {

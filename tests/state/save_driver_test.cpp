@@ -9,7 +9,9 @@
 #include <sstream>
 #include <sys/wait.h>
 
+#include "runtime/file_save_store.h"
 #include "save_test_util.h"
+#include "state/save_file.h"
 #include "state/save_format.h"
 
 namespace ic {
@@ -72,7 +74,9 @@ class SaveDriver : public ::testing::Test {
 TEST_F(SaveDriver, ARunLeavesTheKeysAndTheNextPaysTheTimeBetween) {
   run(1000,
       "set money 1234.5\nset mpc 1.5\nset ofm 5\nset lifetime_earning 99.25\nset session_earning 10\n"
-      "set MpcItems[1][7] 1.5\nset MpcItems[9][4] 2e19\nset AchArray[3][4] 1\nset is_sound_on 0\nquit\n");
+      "set MpcItems[1][7] 1.5\nset MpcItems[9][4] 2e19\nset AchArray[3][4] 1\nset is_sound_on 0\n"
+      // the money rows the offline earnings reach are held, so no reward joins the payment
+      "set AchArray[1][4] 1\nset AchArray[2][4] 1\nquit\n");
   std::string header;
   auto lines = test::save_lines(file("Save.sav"), &header);
   EXPECT_EQ(header, "[save1]");
@@ -148,6 +152,39 @@ TEST_F(SaveDriver, ARestartSavesAndReadsBack) {
   EXPECT_EQ(out[0]["globals"]["money"], 42.5);
   EXPECT_EQ(out[0]["globals"]["fights_won"], 3);
   EXPECT_EQ(out[0]["globals"]["tutorial"], 0);
+}
+
+// The texts drawn by the save notice in a `texts` line.
+std::vector<std::string> notice_texts(const json& texts) {
+  std::vector<std::string> out;
+  for (const auto& t : texts)
+    if (t["kind"] == "save_notice") out.push_back(t["text"]);
+  return out;
+}
+
+TEST_F(SaveDriver, ASecondCopyOnTheFolderSaysSoAndSavesNothing) {
+  run(1000, "set money 5\nquit\n");
+  std::string before = file("Save.sav");
+  FileSaveStore first(dir + "/saves");  // the first copy, still running
+  ASSERT_TRUE(first.claim());
+  auto out = run(2000, "set money 99\nframes 2\ntexts\ndump\nrestart\nquit\n");
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(notice_texts(out[0]), std::vector<std::string>{kNoticeOtherCopy});
+  EXPECT_EQ(out[1]["globals"]["money"], 99);
+  EXPECT_EQ(file("Save.sav"), before) << "neither the restart's nor the quit's save reached the file";
+  EXPECT_FALSE(has("Save.sav.bad"));
+}
+
+TEST_F(SaveDriver, AFolderNamedSaveSavReadsTheBackupAndSaysNothingCanBeSaved) {
+  run(1000, "set money 321\nquit\n");
+  run(1000, "quit\n");  // the backup of this start
+  fs::remove(dir + "/saves/Save.sav");
+  fs::create_directories(dir + "/saves/Save.sav/inside");
+  auto out = run(1000, "frames 2\ntexts\ndump\nquit\n");
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(notice_texts(out[0]), std::vector<std::string>{kNoticeNotAFile});
+  EXPECT_EQ(out[1]["globals"]["money"], 321);
+  EXPECT_TRUE(fs::is_directory(dir + "/saves/Save.sav/inside")) << "nothing of the player's is removed";
 }
 
 }  // namespace

@@ -23,10 +23,18 @@ constexpr double kYear = 365 * 86400.0;
 
 TEST(SaveFile, WritesTheSectionAndExactlyThe136KeysInOrder) {
   GameState s = fresh_state();
-  std::string header;
-  auto lines = save_lines(save_text(s, 1000), &header);
+  std::string header, check;
+  std::string text = save_text(s, 1000);
+  auto lines = save_lines(text, &header, &check);
   EXPECT_EQ(header, "[save1]");
   ASSERT_EQ(lines.size(), 136u);
+  // The last line is the check: the count of keys and the CRC-32 of every byte before it.
+  size_t at = text.rfind(";check");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(text.substr(at), check + "\n");
+  char crc[16];
+  std::snprintf(crc, sizeof crc, "%08x", crc32_of(text.substr(0, at)));
+  EXPECT_EQ(check, std::string(";check keys=136 crc32=") + crc);
 
   std::vector<std::string> expected = {"taps",      "lifetime_taps", "money",           "lifetime",      "session",
                                        "mps",       "mpc",           "ofm",             "time",          "fightswon",
@@ -53,15 +61,19 @@ TEST(SaveFile, WritesTheSectionAndExactlyThe136KeysInOrder) {
 void expect_round_trip() {
   GameState a = fresh_state();
   const auto& keys = save_key_names();
-  // A different fraction for every key, so a value read into the wrong place shows.
-  for (size_t k = 0; k < keys.size(); ++k)
-    if (keys[k] != "time") *key_place(a, keys[k]).value = (k + 1) + 1.0 / (k + 3);
+  // A different value for every key that its range lets differ, a fraction where it may be
+  // one, so a value read into the wrong place shows.
+  for (size_t k = 0; k < keys.size(); ++k) {
+    if (keys[k] == "time") continue;
+    double v = test::valid_value(keys[k], 1, k);
+    *key_place(a, keys[k]).value = v == std::trunc(v) ? v : (k + 1) + 1.0 / (k + 3);
+  }
   a.session_earning = 0.1 + 0.2;
   a.lifetime_earning = 9223372036854775808.0;        // 2^63
   a.MpcItems[9].price = 1.8446744073709552e19 * 3.7;  // past 2^64
   a.MPSArray[9].price = 1e300;
   a.GymArray[7].price = std::numeric_limits<double>::max();
-  a.MpcItems[2].cycle = 5e-324;
+  a.MpcItems[2].price = 5e-324;
   a.fights_won = -0.0;
   a.mps = 1.0 / 3;
   a.MpcItems[3].multiplier = 1.5;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -93,8 +94,10 @@ inline KeyPlace key_place(GameState& s, const std::string& key) {
   return {&nowhere, 0};
 }
 
-// The key=value lines of a save text after its section header.
-inline std::vector<std::pair<std::string, std::string>> save_lines(const std::string& text, std::string* header = nullptr) {
+// The key=value lines of a save text after its section header; the check line, a comment,
+// goes to `check`.
+inline std::vector<std::pair<std::string, std::string>> save_lines(const std::string& text, std::string* header = nullptr,
+                                                                   std::string* check = nullptr) {
   std::vector<std::pair<std::string, std::string>> out;
   size_t pos = 0;
   bool first = true;
@@ -107,11 +110,37 @@ inline std::vector<std::pair<std::string, std::string>> save_lines(const std::st
       first = false;
       continue;
     }
+    if (!line.empty() && line[0] == ';') {
+      if (check) *check = line;
+      continue;
+    }
     size_t eq = line.find('=');
     out.emplace_back(line.substr(0, eq), eq == std::string::npos ? "" : line.substr(eq + 1));
   }
   return out;
 }
+
+// A value that the key may hold, different for each seed and key where the key's range lets
+// it: flags 0 or 1, colour 1 to 3, cycle 0 to 19, whole counts, fractions elsewhere.
+inline double valid_value(const std::string& key, double seed, size_t k) {
+  auto ends = [&](const char* tail) {
+    std::string t = tail;
+    return key.size() >= t.size() && key.compare(key.size() - t.size(), t.size(), t) == 0;
+  };
+  double n = seed + static_cast<double>(k);
+  if (key == "tutorial" || key == "gym_unlocked" || key == "sound" || key.rfind("ach_", 0) == 0)
+    return std::fmod(n, 2);
+  if (key == "color") return 1 + std::fmod(n, 3);
+  if (ends("_cycle")) return std::fmod(n, 20);
+  if (ends("_multiplier")) return 1 + n + 0.5;
+  if (key == "taps" || key == "lifetime_taps" || key == "fightswon" || key == "unclaimedangels" ||
+      key == "claimedangels" || key == "gym_items" || key == "groceries" || key == "equipement" || ends("_times_bought"))
+    return n;
+  return n + 0.25;
+}
+
+// A save text without its check line: a file as written by hand or by an older game.
+inline std::string without_check_line(const std::string& t) { return t.substr(0, t.rfind(";check")); }
 
 inline bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 

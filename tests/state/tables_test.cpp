@@ -97,15 +97,15 @@ TEST(Tables, GymMachines) {
     const char* decoration;
     double x, y;
   } rows[] = {
-      {"Weights", 0, 5, "spr_icon_weight", "", 0, 0},
-      {"Weights", 1e4, 5, "spr_icon_weight", "gym_weights", 736, 1320},
+      {"Weights", 0, 5, "spr_icon_gym_weights", "", 0, 0},
+      {"Weights", 1e4, 5, "spr_icon_gym_weights", "gym_weights", 736, 1320},
       {"Treadmill", 1e6, 237.96, "spr_icon_treadmill", "gym_treadmill", 487, 1053},
       {"Squat Rack", 1e8, 11324.7, "spr_icon_squat_rack", "gym_squat_rack", 590, 1270},
       {"Bench", 1e10, 538956.9, "spr_icon_bench", "gym_bench", 704, 1280},
       {"Leg Press", 1e12, 25649685.6, "spr_icon_leg_press", "gym_leg_press", 595, 1067},
       {"PecDeck", 1e14, 1220703125, "spr_icon_pec_deck", "gym_pec_deck", 490, 1265},
       {"Pull Machine", 1e16, 58094907797.7, "spr_icon_pull_machine", "gym_pull_machine", 690, 1018},
-      {"PecDeck", 200000, 1000, "spr_icon_bench", "", 0, 0},
+      {"PecDeck", 200000, 1000, "spr_icon_pec_deck", "", 0, 0},
   };
   for (size_t r = 0; r < 9; ++r) {
     const GymItem& m = s.GymArray[r];

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/file_portal.h"
+#include "runtime/house_ads.h"
 #include "runtime/platform.h"
 #include "runtime/system_clock.h"
 
@@ -14,18 +16,22 @@ namespace ic {
 class RecordingAudio : public Audio {
  public:
   struct Play {
-    Sound sound;
+    SoundId sound;
     int priority;
     bool loop;
   };
-  void play(Sound s, int priority, bool loop) override { plays.push_back({s, priority, loop}); }
-  void set_gain(Sound s, double g) override { gains[static_cast<size_t>(s)] = g; }
+  void play(SoundId s, int priority, bool loop) override { plays.push_back({s, priority, loop}); }
+  void set_gain(SoundId s, double g) override {
+    if (s.index < 0) return;
+    if (static_cast<size_t>(s.index) >= gains.size()) gains.resize(static_cast<size_t>(s.index) + 1, 1.0);
+    gains[static_cast<size_t>(s.index)] = g;
+  }
   void stop_all() override { ++stops; }
   double master_gain() const override { return master; }
   void set_master_gain(double g) override { master = g; }
 
   std::vector<Play> plays;
-  std::array<double, kSoundCount> gains{1, 1, 1, 1};
+  std::vector<double> gains;  // by sound index; a sound never set is at 1
   double master = 1;
   int stops = 0;
 };
@@ -67,18 +73,37 @@ class RecordingPortal : public Portal {
   std::vector<std::pair<std::string, double>> submitted;
 };
 
-// The whole headless device around a save folder: recording audio, a frame clock, no
-// advertisements, a recording portal, and the Platform that hands them to a World.
+// A clipboard that holds one text.
+class MemoryClipboard : public Clipboard {
+ public:
+  std::string text() override { return contents; }
+  bool set_text(std::string_view t) override {
+    contents = std::string(t);
+    return true;
+  }
+  std::string contents;
+};
+
+// The whole headless device around a save folder: recording audio, a frame clock, the house
+// advertisements, a recording portal (or, given a file, the file portal), and the Platform
+// that hands them to a World.
 struct HeadlessDevice {
-  HeadlessDevice(SaveStore& saves, double clock_start, Display display = {})
-      : clock(clock_start), platform{audio, saves, clock, display, ads, portal} {}
+  HeadlessDevice(SaveStore& saves, double clock_start, Display display = {}, HouseAdSettings ad_settings = {},
+                 const std::string& portal_file = {})
+      : clock(clock_start),
+        ads(ad_settings, {}, display),
+        file_portal(portal_file),
+        platform{audio,   saves, clock, display, ads, file_portal.present() ? static_cast<Portal&>(file_portal) : portal,
+                 &clipboard} {}
   HeadlessDevice(const HeadlessDevice&) = delete;
   HeadlessDevice& operator=(const HeadlessDevice&) = delete;
 
   RecordingAudio audio;
   FrameClock clock;
-  AdService ads;
+  HouseAds ads;
   RecordingPortal portal;
+  FilePortal file_portal;
+  MemoryClipboard clipboard;
   Platform platform;
 };
 

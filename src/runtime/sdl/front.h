@@ -1,10 +1,15 @@
 // The SDL front end: the window with its loop, and the screenshot of a recorded frame.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/draw_list.h"
+#include "runtime/house_ads.h"
+#include "runtime/pcm.h"
 #include "runtime/platform.h"
+#include "runtime/service_settings.h"
 #include "runtime/sprite_bank.h"
 #include "runtime/world.h"
 
@@ -16,15 +21,35 @@ struct WindowOptions {
   SaveStore* saves = nullptr;
   Clock* clock = nullptr;           // null: the device's clock
   World::Config world;
+  std::string title;                // the window's title
+  std::vector<Pcm> sounds;          // the game's sounds, by index
+  FontSet fonts;
   int width = 405, height = 720;    // the window's first size, in screen points
+  ServiceSettings services;         // advertisements and portal
+  std::string portal_file;          // the portal's file as a path; empty: no portal
+  HouseAdCard ad_card;              // what the house advertisements show
 };
 
 // Opens the window and plays until the game ends or the window is closed. Returns the
 // process exit status.
 int run_window(const WindowOptions& options);
 
-// Renders a recorded frame as the display shows it (letterboxed to the display's size) and
-// writes it as a PNG. The same drawing code as the window.
-bool write_screenshot(const DrawList& frame, const Display& display, const std::string& file);
+// Renders recorded frames as the display shows them (letterboxed to the display's size) and
+// writes them as PNG, with the same drawing code as the window. It keeps its rasterised
+// sprites and glyphs from picture to picture while the size stays the same.
+class ScreenshotWriter {
+ public:
+  explicit ScreenshotWriter(FontSet fonts);
+  ~ScreenshotWriter();
+  ScreenshotWriter(const ScreenshotWriter&) = delete;
+  ScreenshotWriter& operator=(const ScreenshotWriter&) = delete;
+
+  bool write(const DrawList& frame, const Display& display, const std::string& file);
+
+ private:
+  struct Offscreen;
+  FontSet fonts_;
+  std::unique_ptr<Offscreen> cache_;
+};
 
 }  // namespace ic

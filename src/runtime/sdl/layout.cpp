@@ -1,3 +1,4 @@
+// Drawing arithmetic without SDL: the letterbox fit and the layout of text.
 #include "runtime/sdl/layout.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Window events to InputFrames: the first pointer, the back key and the screen-move keys.
 #include "runtime/sdl/pointer_input.h"
 
 namespace ic {
@@ -33,6 +34,9 @@ InputFrame PointerInput::take() {
   in.y = y_;
   in.back = back_;
   back_ = false;
+  in.copy = copy_;
+  in.paste = paste_;
+  copy_ = paste_ = false;
   if (!navs_.empty()) {
     in.nav = navs_.front();
     navs_.pop_front();

@@ -16,6 +16,8 @@ class PointerInput {
   void move(double x, double y) { events_.push_back({Kind::move, x, y}); }
   void back() { back_ = true; }
   void nav(Nav n) { navs_.push_back(n); }
+  void copy() { copy_ = true; }
+  void paste() { paste_ = true; }
   bool down() const { return down_; }
 
   // The input of the next frame. Events it cannot carry stay for the frames after.
@@ -30,7 +32,7 @@ class PointerInput {
   std::deque<Event> events_;
   bool down_ = false;  // as of the last event taken
   double x_ = 0, y_ = 0;
-  bool back_ = false;
+  bool back_ = false, copy_ = false, paste_ = false;
   std::deque<Nav> navs_;
 };
 

@@ -1,3 +1,4 @@
+// The rasterising thread: SVG frames to surfaces ahead of need, handed back in order.
 #include "runtime/sdl/raster_worker.h"
 
 #include <SDL_image.h>

@@ -1,3 +1,4 @@
+// The renderer: a recorded frame drawn letterboxed, sprites and glyphs from their caches.
 #include "runtime/sdl/renderer.h"
 
 #include <algorithm>
@@ -8,14 +9,6 @@
 namespace ic {
 
 namespace {
-
-struct FontFile {
-  const char* file;
-  int size;  // world pixels
-};
-// font1 .. font4: sized so that every panel's text fits its panel.
-constexpr FontFile kFonts[] = {
-    {"DejaVuSans.ttf", 13}, {"DejaVuSans-Bold.ttf", 18}, {"DejaVuSans-Bold.ttf", 14}, {"DejaVuSans-Bold.ttf", 24}};
 
 bool finite(std::initializer_list<double> vs) {
   for (double v : vs)
@@ -46,7 +39,7 @@ SDL_Texture* texture_from(SDL_Renderer* r, SDL_Surface* surf) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* r, std::string font_dir) : r_(r), font_dir_(std::move(font_dir)) {
+Renderer::Renderer(SDL_Renderer* r, FontSet fonts) : r_(r), font_files_(std::move(fonts)) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   // SDL_ttf counts its users: this reference is ours until the destructor.
   ttf_ = TTF_Init() == 0;
@@ -64,8 +57,23 @@ void Renderer::flush() {
   for (auto& [file, t] : sprites_)
     if (t) SDL_DestroyTexture(t);
   sprites_.clear();
+  drop_next_size();
+  flush_fonts();
+}
+
+// Drops the sprites being made at a new size; whatever the helper still makes for it is
+// dropped too when it comes.
+void Renderer::drop_next_size() {
+  for (auto& [file, t] : next_sprites_)
+    if (t) SDL_DestroyTexture(t);
+  next_sprites_.clear();
+  next_s_ = 0;
+  next_wanted_ = 0;
   asked_.clear();
   ++generation_;
+}
+
+void Renderer::flush_fonts() {
   for (auto& f : fonts_) {
     for (auto& [cp, g] : f.glyphs)
       if (g.tex) SDL_DestroyTexture(g.tex);
@@ -80,6 +88,7 @@ void Renderer::choose_supersample(double scale) {
   double want = exact_ ? std::clamp(scale, 0.25, 3.0) : supersample_for(scale);
   if (want == s_) {
     settled_ = 0;
+    if (next_s_ != 0) drop_next_size();  // back to the size it has: the one being made is not wanted
     return;
   }
   if (exact_ && s_ != 0) {
@@ -89,10 +98,41 @@ void Renderer::choose_supersample(double scale) {
     }
     if (++settled_ < kSettleFrames) return;
   }
+  settled_ = 0;
+  if (worker_ && s_ != 0) {
+    if (want != next_s_) begin_resize(want);
+    return;
+  }
   // Everything rasterised so far is at the wrong size.
   flush();
   s_ = want;
-  settled_ = 0;
+}
+
+void Renderer::begin_resize(double want) {
+  drop_next_size();  // whatever the helper still makes for an older size is dropped
+  next_s_ = want;
+  // Every sprite seen so far is made again at the new size, on the helper thread.
+  for (const auto& [file, t] : sprites_) {
+    if (!t) continue;
+    int w = 0, h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    worker_->request({file, std::max(1, static_cast<int>(std::lround(w / s_ * want))),
+                      std::max(1, static_cast<int>(std::lround(h / s_ * want))), generation_});
+    asked_.insert(file);
+    ++next_wanted_;
+  }
+  if (next_wanted_ == 0) finish_resize();
+}
+
+void Renderer::finish_resize() {
+  for (auto& [file, t] : sprites_)
+    if (t) SDL_DestroyTexture(t);
+  sprites_ = std::move(next_sprites_);
+  next_sprites_.clear();
+  s_ = next_s_;
+  next_s_ = 0;
+  next_wanted_ = 0;
+  flush_fonts();  // glyphs are few and quick to make again at the new size
 }
 
 namespace {
@@ -100,6 +140,17 @@ int raster_px(double world, double s) { return std::max(1, static_cast<int>(std:
 }  // namespace
 
 SDL_Texture* Renderer::sprite_texture(const std::string& file, double w, double h) {
+  if (next_s_ != 0) {
+    // During a resize: the new texture if it is in, else the old one drawn scaled; a sprite
+    // never seen before is made at the new size at once.
+    if (auto it = next_sprites_.find(file); it != next_sprites_.end()) return it->second;
+    if (auto it = sprites_.find(file); it != sprites_.end() && it->second) return it->second;
+    SDL_Texture* t = texture_from(r_, rasterise_svg(file, raster_px(w, next_s_), raster_px(h, next_s_)));
+    next_sprites_.emplace(file, t);
+    if (asked_.count(file) == 0) ++next_wanted_;  // counted in, as if the helper had made it
+    asked_.insert(file);
+    return t;
+  }
   auto it = sprites_.find(file);
   if (it != sprites_.end()) return it->second;
   SDL_Texture* t = texture_from(r_, rasterise_svg(file, raster_px(w, s_), raster_px(h, s_)));
@@ -108,20 +159,29 @@ SDL_Texture* Renderer::sprite_texture(const std::string& file, double w, double 
 }
 
 void Renderer::prefetch(const std::string& file, double w, double h) {
-  if (!worker_ || sprites_.count(file) || !asked_.insert(file).second) return;
+  if (!worker_ || !asked_.insert(file).second) return;
+  if (next_s_ != 0) {
+    if (next_sprites_.count(file)) return;
+    worker_->request({file, raster_px(w, next_s_), raster_px(h, next_s_), generation_});
+    ++next_wanted_;
+    return;
+  }
+  if (sprites_.count(file)) return;
   worker_->request({file, raster_px(w, s_), raster_px(h, s_), generation_});
 }
 
 void Renderer::adopt_prefetched() {
   if (!worker_) return;
   // A few a frame: each is a texture upload.
+  auto& into = next_s_ != 0 ? next_sprites_ : sprites_;
   for (RasterWorker::Done& d : worker_->take(4)) {
-    if (d.job.generation != generation_ || sprites_.count(d.job.file)) {
+    if (d.job.generation != generation_ || into.count(d.job.file)) {
       if (d.surface) SDL_FreeSurface(d.surface);  // too late, or made for another size
       continue;
     }
-    sprites_.emplace(d.job.file, texture_from(r_, d.surface));
+    into.emplace(d.job.file, texture_from(r_, d.surface));
   }
+  if (next_s_ != 0 && next_sprites_.size() >= next_wanted_) finish_resize();
 }
 
 Renderer::FontFace* Renderer::face(Font f) {
@@ -130,8 +190,9 @@ Renderer::FontFace* Renderer::face(Font f) {
   FontFace& ff = fonts_[static_cast<size_t>(i)];
   if (!ff.tried) {
     ff.tried = true;
-    std::string path = font_dir_ + "/" + kFonts[i].file;
-    ff.font = TTF_OpenFont(path.c_str(), std::max(1, static_cast<int>(std::lround(kFonts[i].size * s_))));
+    const FontSpec& face_file = font_files_[static_cast<size_t>(i)];
+    if (!face_file.path.empty())
+      ff.font = TTF_OpenFont(face_file.path.c_str(), std::max(1, static_cast<int>(std::lround(face_file.size * s_))));
     if (ff.font) {
       ff.line_skip = TTF_FontLineSkip(ff.font);
       ff.ascent = TTF_FontAscent(ff.font);
@@ -157,14 +218,19 @@ const Renderer::Glyph& Renderer::glyph(FontFace& ff, char32_t cp) {
   return ff.glyphs.emplace(cp, g).first->second;
 }
 
-void Renderer::draw(const DrawList& frame) {
+void Renderer::draw(const DrawList& frame, const SDL_Rect* only) {
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(r_, &ow, &oh);
   const View& v = frame.view;
   Fit fit = fit_view(v, ow, oh);
-  SDL_RenderSetClipRect(r_, nullptr);
   SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-  SDL_RenderClear(r_);
+  if (only) {
+    SDL_RenderSetClipRect(r_, only);
+    SDL_RenderFillRect(r_, only);
+  } else {
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_RenderClear(r_);
+  }
   if (!finite({v.x, v.y, fit.scale, fit.ox, fit.oy})) return;  // a broken view shows black
   choose_supersample(fit.scale);
   adopt_prefetched();
@@ -172,8 +238,18 @@ void Renderer::draw(const DrawList& frame) {
   // The port: whatever lies outside the view stays in the black bars.
   SDL_Rect port{static_cast<int>(std::lround(fit.ox)), static_cast<int>(std::lround(fit.oy)),
                 static_cast<int>(std::lround(v.w * fit.scale)), static_cast<int>(std::lround(v.h * fit.scale))};
+  if (only && !SDL_IntersectRect(&port, only, &port)) {
+    SDL_RenderSetClipRect(r_, nullptr);
+    return;
+  }
+  port_ = port;
   SDL_RenderSetClipRect(r_, &port);
   for (const DrawItem& item : frame.items) {
+    // What lies wholly outside the part being drawn is not even sent.
+    if (only) {
+      SDL_Rect b = bounds(item, v, ow, oh);
+      if (!SDL_HasIntersection(&b, &port)) continue;
+    }
     std::visit(
         [&](const auto& cmd) {
           using T = std::decay_t<decltype(cmd)>;
@@ -184,6 +260,48 @@ void Renderer::draw(const DrawList& frame) {
         item.cmd);
   }
   SDL_RenderSetClipRect(r_, nullptr);
+}
+
+SDL_Rect Renderer::bounds(const DrawItem& item, const View& v, int out_w, int out_h) {
+  const SDL_Rect everything{0, 0, out_w, out_h};
+  Fit fit = fit_view(v, out_w, out_h);
+  if (!finite({v.x, v.y, fit.scale, fit.ox, fit.oy})) return everything;
+  // World rectangle to output pixels, a pixel wider all round for antialiased edges.
+  auto out = [&](double l, double t, double r, double b) {
+    if (!finite({l, t, r, b})) return everything;
+    double x1 = std::floor(fit.x(l, v)) - 2, y1 = std::floor(fit.y(t, v)) - 2;
+    double x2 = std::ceil(fit.x(r, v)) + 2, y2 = std::ceil(fit.y(b, v)) + 2;
+    x1 = std::clamp(x1, -1.0, out_w + 1.0), x2 = std::clamp(x2, -1.0, out_w + 1.0);
+    y1 = std::clamp(y1, -1.0, out_h + 1.0), y2 = std::clamp(y2, -1.0, out_h + 1.0);
+    return SDL_Rect{static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1), static_cast<int>(y2 - y1)};
+  };
+  if (const auto* d = std::get_if<DrawSprite>(&item.cmd)) {
+    const Sprite* sp = d->sprite;
+    if (!sp) return SDL_Rect{0, 0, 0, 0};
+    // A circle around the origin that holds the sprite at any angle.
+    double reach = std::hypot(std::max(sp->xorig, sp->width - sp->xorig) * std::fabs(d->xscale),
+                              std::max(sp->yorig, sp->height - sp->yorig) * std::fabs(d->yscale));
+    return out(d->x - reach, d->y - reach, d->x + reach, d->y + reach);
+  }
+  if (const auto* d = std::get_if<DrawBar>(&item.cmd)) {
+    return out(std::min(d->x1, d->x2), std::min(d->y1, d->y2), std::max(d->x1, d->x2), std::max(d->y1, d->y2));
+  }
+  const auto& d = std::get<DrawText>(item.cmd);
+  if (d.text.empty()) return SDL_Rect{0, 0, 0, 0};
+  if (s_ == 0) return everything;
+  FontFace* ff = face(d.font);
+  if (!ff) return SDL_Rect{0, 0, 0, 0};
+  GlyphMetrics m;
+  m.advance = [&](char32_t cp) { return glyph(*ff, cp).advance; };
+  TextLayout lay = layout_text(d.text, m, ff->line_skip, d.halign, d.valign);
+  // The block in font pixels around the anchor, widened by a line for overhanging glyphs.
+  double l = 0, t = 0, r = 0, b = 0;
+  for (const PlacedGlyph& pg : lay.glyphs) {
+    l = std::min(l, pg.x), t = std::min(t, pg.y);
+    r = std::max(r, pg.x + glyph(*ff, pg.cp).advance), b = std::max(b, pg.y + ff->line_skip);
+  }
+  double pad = ff->line_skip;
+  return out(d.x + (l - pad) / s_, d.y + (t - pad) / s_, d.x + (r + pad) / s_, d.y + (b + pad) / s_);
 }
 
 void Renderer::sprite(const DrawSprite& d, const View& v, const Fit& fit) {
@@ -242,15 +360,66 @@ void Renderer::text(const DrawText& d, const View& v, const Fit& fit) {
   double k = fit.scale / s_;  // output pixels per font pixel
   double ax = fit.x(d.x, v), ay = fit.y(d.y, v);
   Uint8 a = alpha_byte(d.alpha);
+  if (!d.outlined) {
+    glyphs(*ff, lay, ax, ay, k, d.color, a);
+    return;
+  }
+  double ring = std::max(1.0, std::round(fit.scale));  // one world pixel, in output pixels
+  static constexpr int kRing[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+  auto compose = [&](double ox, double oy, Uint8 alpha) {
+    for (const auto& o : kRing) glyphs(*ff, lay, ox + o[0] * ring, oy + o[1] * ring, k, d.outline, alpha);
+    glyphs(*ff, lay, ox, oy, k, d.color, alpha);
+  };
+  if (a == 255) {
+    compose(ax, ay, 255);
+    return;
+  }
+  // Faded: ring and face composed opaque in a texture of their own, then laid down at the
+  // text's opacity, so the ring never shows through the face.
+  double l = 0, t = 0, r = 0, b = 0;
+  bool any = false;
   for (const PlacedGlyph& pg : lay.glyphs) {
     const Glyph& g = glyph(*ff, pg.cp);
+    if (!g.tex) continue;
+    double gl = (pg.x + g.xoff) * k, gt = (pg.y + g.yoff) * k;
+    if (!any) l = gl, t = gt, r = gl + g.w * k, b = gt + g.h * k;
+    l = std::min(l, gl), t = std::min(t, gt), r = std::max(r, gl + g.w * k), b = std::max(b, gt + g.h * k);
+    any = true;
+  }
+  if (!any) return;
+  int ox = static_cast<int>(std::floor(ax + l - ring - 1)), oy = static_cast<int>(std::floor(ay + t - ring - 1));
+  int tw = static_cast<int>(std::ceil(ax + r + ring + 1)) - ox, th = static_cast<int>(std::ceil(ay + b + ring + 1)) - oy;
+  if (tw <= 0 || th <= 0 || tw > 8192 || th > 8192) return;
+  SDL_Texture* tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
+  if (!tex || SDL_SetRenderTarget(r_, tex) != 0) {
+    if (tex) SDL_DestroyTexture(tex);
+    compose(ax, ay, a);  // no texture to draw into: the old way, ring under face
+    return;
+  }
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_RenderSetClipRect(r_, nullptr);
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r_, d.outline.r, d.outline.g, d.outline.b, 0);
+  SDL_RenderClear(r_);
+  compose(ax - ox, ay - oy, 255);
+  SDL_SetRenderTarget(r_, nullptr);
+  SDL_RenderSetClipRect(r_, &port_);
+  SDL_SetTextureAlphaMod(tex, a);
+  SDL_Rect dst{ox, oy, tw, th};
+  SDL_RenderCopy(r_, tex, nullptr, &dst);
+  SDL_DestroyTexture(tex);
+}
+
+void Renderer::glyphs(FontFace& ff, const TextLayout& lay, double ax, double ay, double k, Color c, Uint8 a) {
+  for (const PlacedGlyph& pg : lay.glyphs) {
+    const Glyph& g = glyph(ff, pg.cp);
     if (!g.tex) continue;
     // Whole output pixels keep the strokes sharp.
     SDL_FRect dst{static_cast<float>(std::round(ax + (pg.x + g.xoff) * k)),
                   static_cast<float>(std::round(ay + (pg.y + g.yoff) * k)), static_cast<float>(g.w * k),
                   static_cast<float>(g.h * k)};
     if (exact_) snap(dst);
-    SDL_SetTextureColorMod(g.tex, d.color.r, d.color.g, d.color.b);
+    SDL_SetTextureColorMod(g.tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(g.tex, a);
     SDL_RenderCopyF(r_, g.tex, nullptr, &dst);
   }

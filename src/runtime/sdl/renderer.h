@@ -18,27 +18,34 @@
 
 namespace ic {
 
-inline constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu";
-
 class Renderer {
  public:
-  // Draws into `r`, which the caller owns and keeps alive longer than this. Fonts are read
-  // from font_dir.
-  explicit Renderer(SDL_Renderer* r, std::string font_dir = kFontDir);
+  // Draws into `r`, which the caller owns and keeps alive longer than this, with the game's
+  // fonts (a face that cannot be opened draws no text).
+  Renderer(SDL_Renderer* r, FontSet fonts);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Clears the whole output to black and draws the frame into its letterboxed port.
-  void draw(const DrawList& frame);
+  // Clears the whole output to black and draws the frame into its letterboxed port. With
+  // `only`, it clears and draws just that rectangle of the output and leaves the rest as it is.
+  void draw(const DrawList& frame, const SDL_Rect* only = nullptr);
+
+  // The output pixels an item of the frame covers (at least), for redrawing only what changed.
+  SDL_Rect bounds(const DrawItem& item, const View& v, int out_w, int out_h);
 
   // Texture pixels per world pixel, chosen on the first frame from the output scale. On a
   // graphics card it is a whole step (1, 2 or 3) and changes when the scale reaches another
   // step. A software renderer rasterises at the output scale itself (at most 3), because its
   // copies are several times cheaper than its scaled copies; after a resize it keeps the old
-  // textures, scaled, until the new scale has held for half a second.
+  // textures, scaled, until the new scale has held for half a second. In the window the new
+  // size is then rasterised on the helper thread while the old textures go on being drawn,
+  // so a resize never stalls the frame loop.
   double supersample() const { return s_; }
   bool exact() const { return exact_; }
+  // A new output scale is waiting to hold before the sprites are made again at it: until then
+  // every frame must be drawn, even one that shows nothing new.
+  bool settling() const { return exact_ && s_ != 0 && settled_ > 0; }
   // Sprite frames rasterised so far.
   size_t sprite_textures() const { return sprites_.size(); }
 
@@ -68,6 +75,12 @@ class Renderer {
 
   void choose_supersample(double scale);
   void flush();
+  void flush_fonts();
+  void drop_next_size();
+  // A change of raster size with the helper thread at hand: the new size is rasterised there
+  // while the old textures, scaled, go on being drawn; `finish_resize` swaps when all are in.
+  void begin_resize(double want);
+  void finish_resize();
   SDL_Texture* sprite_texture(const std::string& file, double w, double h);
   void prefetch(const std::string& file, double w, double h);
   void adopt_prefetched();
@@ -76,10 +89,12 @@ class Renderer {
 
   void sprite(const DrawSprite& d, const View& v, const Fit& fit);
   void text(const DrawText& d, const View& v, const Fit& fit);
+  // Draws the glyphs of a laid-out text with their pen at output (ax, ay).
+  void glyphs(FontFace& ff, const TextLayout& lay, double ax, double ay, double k, Color c, Uint8 a);
   void bar(const DrawBar& d, const View& v, const Fit& fit);
 
   SDL_Renderer* r_;
-  std::string font_dir_;
+  FontSet font_files_;
   bool ttf_ = false;
   bool exact_ = false;  // rasterise at the output scale (software renderer)
   double s_ = 0;        // 0 until the first frame
@@ -89,7 +104,11 @@ class Renderer {
   std::unique_ptr<RasterWorker> worker_;
   std::unordered_set<std::string> asked_;  // files handed to the worker at this raster size
   int generation_ = 0;                     // grows with every change of raster size
+  double next_s_ = 0;                      // the raster size being made beside the game, or 0
+  std::unordered_map<std::string, SDL_Texture*> next_sprites_;  // made at next_s_ so far
+  size_t next_wanted_ = 0;                 // files asked for at next_s_
   std::array<FontFace, 4> fonts_;
+  SDL_Rect port_{};  // the frame's clip rectangle, put back after drawing into a texture
 };
 
 }  // namespace ic

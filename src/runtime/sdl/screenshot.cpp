@@ -10,18 +10,16 @@
 
 namespace ic {
 
-namespace {
-
 // A software renderer over an RGBA surface, with its Renderer and their caches.
-struct Offscreen {
+struct ScreenshotWriter::Offscreen {
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<Renderer> draw;
 
-  Offscreen(int w, int h) {
+  Offscreen(int w, int h, const FontSet& fonts) {
     surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
-    if (renderer) draw = std::make_unique<Renderer>(renderer);
+    if (renderer) draw = std::make_unique<Renderer>(renderer, fonts);
   }
   ~Offscreen() {
     draw.reset();  // its textures belong to the renderer
@@ -31,25 +29,24 @@ struct Offscreen {
   bool ok() const { return draw != nullptr; }
 };
 
-}  // namespace
+ScreenshotWriter::ScreenshotWriter(FontSet fonts) : fonts_(std::move(fonts)) {}
+ScreenshotWriter::~ScreenshotWriter() = default;
 
-bool write_screenshot(const DrawList& frame, const Display& display, const std::string& file) {
+bool ScreenshotWriter::write(const DrawList& frame, const Display& display, const std::string& file) {
   if (display.width < 1 || display.height < 1 || display.width > 16384 || display.height > 16384) return false;
-  // Kept from call to call while the size stays the same, so a script's screenshots reuse the
-  // rasterised sprites and glyphs. The only state the front end keeps outside a World: it
-  // holds pixels, never game values.
-  static std::unique_ptr<Offscreen> cache;
-  if (!cache || cache->surface->w != display.width || cache->surface->h != display.height) {
-    cache.reset();
-    cache = std::make_unique<Offscreen>(display.width, display.height);
-    if (!cache->ok()) {
-      cache.reset();
+  // Kept while the size stays the same, so a script's screenshots reuse the rasterised
+  // sprites and glyphs.
+  if (!cache_ || cache_->surface->w != display.width || cache_->surface->h != display.height) {
+    cache_.reset();
+    cache_ = std::make_unique<Offscreen>(display.width, display.height, fonts_);
+    if (!cache_->ok()) {
+      cache_.reset();
       return false;
     }
   }
-  cache->draw->draw(frame);
-  SDL_RenderPresent(cache->renderer);
-  return IMG_SavePNG(cache->surface, file.c_str()) == 0;
+  cache_->draw->draw(frame);
+  SDL_RenderPresent(cache_->renderer);
+  return IMG_SavePNG(cache_->surface, file.c_str()) == 0;
 }
 
 }  // namespace ic

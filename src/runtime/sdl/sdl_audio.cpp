@@ -1,3 +1,4 @@
+// The mixer's side of the audio platform: channels chosen by priority, gains per sound.
 #include "runtime/sdl/sdl_audio.h"
 
 #include <SDL.h>
@@ -5,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/sdl/synth.h"
+#include "runtime/sdl/wav.h"
 
 namespace ic {
 
@@ -16,7 +17,7 @@ int volume_of(double gain) {
 }
 }  // namespace
 
-SdlAudio::SdlAudio() {
+SdlAudio::SdlAudio(const std::vector<Pcm>& sounds) : chunks_(sounds.size(), nullptr), gains_(sounds.size(), 1.0) {
   // SDL counts subsystem users: this one is ours until the destructor.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   subsystem_ = true;
@@ -25,10 +26,10 @@ SdlAudio::SdlAudio() {
   if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) return;
   open_ = true;
   Mix_AllocateChannels(kChannels);
-  for (int k = 0; k < kSoundCount; ++k) {
-    auto wav = wav_bytes(synthesise(static_cast<Sound>(k)));
+  for (size_t k = 0; k < sounds.size(); ++k) {
+    auto wav = wav_bytes(sounds[k]);
     SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-    chunks_[static_cast<size_t>(k)] = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;  // the mixer keeps its own copy
+    chunks_[k] = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;  // the mixer keeps its own copy
   }
 }
 
@@ -47,9 +48,9 @@ void SdlAudio::apply_volume(int ch) {
   if (s.sound >= 0) Mix_Volume(ch, volume_of(gains_[static_cast<size_t>(s.sound)]));
 }
 
-void SdlAudio::play(Sound s, int priority, bool loop) {
-  auto k = static_cast<size_t>(s);
-  if (!open_ || k >= chunks_.size() || !chunks_[k]) return;
+void SdlAudio::play(SoundId s, int priority, bool loop) {
+  auto k = static_cast<size_t>(s.index);
+  if (!open_ || s.index < 0 || k >= chunks_.size() || !chunks_[k]) return;
   int ch = -1;
   for (int c = 0; c < kChannels && ch < 0; ++c)
     if (!Mix_Playing(c)) ch = c;
@@ -66,9 +67,9 @@ void SdlAudio::play(Sound s, int priority, bool loop) {
   Mix_PlayChannel(ch, chunks_[k], loop ? -1 : 0);
 }
 
-void SdlAudio::set_gain(Sound s, double gain) {
-  auto k = static_cast<size_t>(s);
-  if (k >= gains_.size()) return;
+void SdlAudio::set_gain(SoundId s, double gain) {
+  auto k = static_cast<size_t>(s.index);
+  if (s.index < 0 || k >= gains_.size()) return;
   gains_[k] = gain;
   if (!open_) return;
   for (int c = 0; c < kChannels; ++c)

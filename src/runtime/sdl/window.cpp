@@ -5,11 +5,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 #include <memory>
+#include <string_view>
 
 #include "runtime/sdl/front.h"
 #include "runtime/sdl/online_services.h"
 #include "runtime/sdl/pointer_input.h"
+#include "runtime/sdl/presenter.h"
 #include "runtime/sdl/renderer.h"
 #include "runtime/sdl/sdl_audio.h"
 #include "runtime/system_clock.h"
@@ -42,6 +47,44 @@ struct PixelRatio {
     x = ww > 0 && pw > 0 ? double(pw) / ww : 1;
     y = wh > 0 && ph > 0 ? double(ph) / wh : 1;
   }
+};
+
+// The window or the app leaves the player's sight: focus lost, minimised, hidden, or the
+// system sending the app to the background (phones; also before a phone sleeps).
+bool leaves_sight(const SDL_Event& e) {
+  if (e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_DIDENTERBACKGROUND) return true;
+  if (e.type != SDL_WINDOWEVENT) return false;
+  return e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+         e.window.event == SDL_WINDOWEVENT_HIDDEN;
+}
+
+// The desktop's "reduce animations" choice, where it keeps one we can read: GTK's settings file
+// ("gtk-enable-animations=false", which GNOME and KDE both write). Anything else: no.
+bool desktop_prefers_reduced_motion() {
+  std::string dir;
+  if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) dir = x;
+  else if (const char* h = std::getenv("HOME"); h && *h) dir = std::string(h) + "/.config";
+  else return false;
+  std::ifstream in(dir + "/gtk-3.0/settings.ini");
+  for (std::string line; std::getline(in, line);) {
+    line.erase(std::remove_if(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r'; }),
+               line.end());
+    if (line == "gtk-enable-animations=false" || line == "gtk-enable-animations=0") return true;
+  }
+  return false;
+}
+
+// The system clipboard through SDL.
+class SdlClipboard : public Clipboard {
+ public:
+  std::string text() override {
+    if (!SDL_HasClipboardText()) return "";
+    char* t = SDL_GetClipboardText();
+    std::string out = t ? t : "";
+    SDL_free(t);
+    return out;
+  }
+  bool set_text(std::string_view text) override { return SDL_SetClipboardText(std::string(text).c_str()) == 0; }
 };
 
 // The first pointer: the left mouse button, or the first finger that touches.
@@ -77,6 +120,12 @@ class PointerEvents {
         return;
       case SDL_KEYDOWN:
         if (e.key.repeat) return;
+        // Ctrl (Cmd on a Mac) with C or V: the save out to the clipboard, or in from it.
+        if (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) {
+          if (e.key.keysym.sym == SDLK_c) in_.copy();
+          if (e.key.keysym.sym == SDLK_v) in_.paste();
+          return;
+        }
         switch (e.key.keysym.scancode) {
           case SDL_SCANCODE_ESCAPE:
           case SDL_SCANCODE_BACKSPACE:
@@ -117,6 +166,20 @@ class PointerEvents {
   SDL_FingerID finger_ = -1;
 };
 
+// Whether the renderer is OpenGL running on the processor (Mesa's llvmpipe or softpipe).
+bool software_opengl(SDL_Renderer* r) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || std::string_view(info.name).rfind("opengl", 0) != 0)
+    return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+  if (!name) return false;
+  std::string_view n(reinterpret_cast<const char*>(name));
+  return n.find("llvmpipe") != n.npos || n.find("softpipe") != n.npos || n.find("Software Rasterizer") != n.npos;
+}
+
 }  // namespace
 
 int run_window(const WindowOptions& options) {
@@ -132,32 +195,41 @@ int run_window(const WindowOptions& options) {
   }
   Sdl sdl;
   int w = std::max(1, options.width), h = std::max(1, options.height);
-  sdl.window = SDL_CreateWindow("Ironclick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+  sdl.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!sdl.window) {
     std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
     return 1;
   }
   sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED);
+  // An OpenGL that is itself drawn by the processor (a virtual display, a machine without a
+  // graphics card) costs more for our small redraws than SDL's own software renderer.
+  if (sdl.renderer && software_opengl(sdl.renderer)) {
+    SDL_DestroyRenderer(sdl.renderer);
+    sdl.renderer = nullptr;
+  }
   if (!sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
   if (!sdl.renderer) {
     std::fprintf(stderr, "cannot draw in the window: %s\n", SDL_GetError());
     return 1;
   }
 
-  SdlAudio audio;  // silent if there is no device
+  SdlAudio audio(options.sounds);  // silent if there is no device
   SystemClock device_clock;
-  OnlineServices online = connect_online_services();
   Display display;
   SDL_GetRendererOutputSize(sdl.renderer, &display.width, &display.height);
   display.os_type = 6;
+  display.prefers_reduced_motion = desktop_prefers_reduced_motion();
+  OnlineServices online = connect_online_services(options.services, options.portal_file, options.ad_card, display);
   Platform platform{audio, *options.saves, options.clock ? *options.clock : device_clock, display, *online.ads,
                     *online.portal};
+  SdlClipboard clipboard;
+  platform.clipboard = &clipboard;
   SpriteBank no_sprites;
   PathBank no_paths;
   World world(platform, options.sprites ? *options.sprites : no_sprites, options.paths ? *options.paths : no_paths,
               options.world);
-  Renderer renderer(sdl.renderer);
+  Renderer renderer(sdl.renderer, options.fonts);
   renderer.prefetch_offscreen();
   PixelRatio ratio;
   ratio.update(sdl.window, sdl.renderer);
@@ -171,6 +243,9 @@ int run_window(const WindowOptions& options) {
   Uint64 last = SDL_GetPerformanceCounter();
   double owed = tick;  // the first frame runs at once
 
+  Presenter presenter(sdl.renderer, renderer);
+  bool stale = true;  // the window must be drawn whatever the frame holds
+  long presents = 0;
   bool quit = false;
   while (!quit && !world.ended()) {
     SDL_Event e;
@@ -180,8 +255,14 @@ int run_window(const WindowOptions& options) {
       } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         SDL_GetRendererOutputSize(sdl.renderer, &platform.display.width, &platform.display.height);
         ratio.update(sdl.window, sdl.renderer);
-      } else if (e.type == SDL_RENDER_DEVICE_RESET) {
+        stale = true;
+      } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        stale = true;
+      } else if (leaves_sight(e)) {
+        world.suspend();  // the game saves now: the process may not come back
+      } else if (e.type == SDL_RENDER_DEVICE_RESET || e.type == SDL_RENDER_TARGETS_RESET) {
         renderer.forget_textures();  // the device lost them; they are made again on use
+        stale = true;
       } else {
         pointer.handle(e);
       }
@@ -198,9 +279,11 @@ int run_window(const WindowOptions& options) {
       ++ran;
     }
     if (owed >= tick) owed = std::fmod(owed, tick);  // a long stall is forgotten, not raced through
+    // A frame that draws what the screen already shows is not drawn again: at rest the window
+    // costs next to nothing. A resize, an exposed window or lost textures draw anew.
     if (ran > 0 && !world.ended()) {
-      renderer.draw(world.last_frame());
-      SDL_RenderPresent(sdl.renderer);
+      if (presenter.show(world.last_frame(), stale)) ++presents;
+      stale = false;
     }
     // Sleep until the next frame is due: whole milliseconds, at least one, so the loop never
     // spins; a wake-up a little early only sleeps once more.
@@ -208,6 +291,9 @@ int run_window(const WindowOptions& options) {
     SDL_Delay(static_cast<Uint32>(std::clamp(std::floor(wait_ms), 1.0, 1000.0 / kFramesPerSecond)));
   }
   world.end_game();  // the game-end handlers save; nothing happens if the game already ended
+  // For the window benchmark: how many frames ran and how many of them reached the screen.
+  if (const char* stats = std::getenv("IRONCLICK_FRAME_STATS"); stats && *stats)
+    std::fprintf(stderr, "frames %ld presented %ld\n", world.frame_count(), presents);
   return 0;
 }
 

@@ -1,0 +1,33 @@
+/* The floor for the window benchmark: an empty SDL2 window of the game's size that clears and
+   presents at 60 frames a second with the same renderer the game picks, and does nothing else. */
+#include <SDL.h>
+#include <stdlib.h>
+
+int main(int argc, char** argv) {
+  int w = argc > 2 ? atoi(argv[1]) : 405, h = argc > 2 ? atoi(argv[2]) : 720;
+  if (w < 1 || h < 1) return 2;
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
+  SDL_Window* win = SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!win) return 1;
+  SDL_Renderer* r = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED);
+  if (!r) r = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+  if (!r) return 1;
+  Uint64 freq = SDL_GetPerformanceFrequency(), next = SDL_GetPerformanceCounter();
+  for (int quit = 0; !quit;) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+      if (e.type == SDL_QUIT) quit = 1;
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    SDL_RenderPresent(r);
+    next += freq / 60;
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (next > now) SDL_Delay((Uint32)((next - now) * 1000 / freq));
+    else next = now;
+  }
+  SDL_DestroyRenderer(r);
+  SDL_DestroyWindow(win);
+  SDL_Quit();
+  return 0;
+}

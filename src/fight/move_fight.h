@@ -1,0 +1,29 @@
+// The two ways toward a fight: `move_fight` on the main screen, two screens left to the ring,
+// and `challange` in the equipment shop's header, down to the challenge screen once the
+// player has earned 10000 Gains in all.
+#pragma once
+#include "ui/game_entity.h"
+
+namespace ic {
+
+class MoveFight : public GameEntity {
+ public:
+  static constexpr const char* kKind = "move_fight";
+  void on_create() override;
+  void on_pressed() override;
+  void on_draw() const override;
+};
+
+class Challange : public GameEntity {
+ public:
+  static constexpr const char* kKind = "challange";
+  void on_create() override;
+  void on_step() override;
+  void on_pressed() override;
+  void on_draw() const override;
+};
+
+// The sprite at `frame` with a label in font1, black, centred on the entity.
+void draw_fight_label(const Entity& e, Draw& d, const char* label, double frame);
+
+}  // namespace ic

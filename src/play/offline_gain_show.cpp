@@ -1,0 +1,61 @@
+// The offline earnings notice: its text, its stay and its fade.
+#include "play/offline_gain_show.h"
+
+#include <iterator>
+
+#include "ui/amount_text.h"
+#include "runtime/world.h"
+#include "ui/depths.h"
+
+namespace ic {
+
+std::string offline_gain_text(double a) {
+  std::string amount = amount_text(a, amounts::kOffline, Compare::greater);
+  // Below the smallest unit the plain number is followed by " Gains" as well.
+  if (!(a > std::rbegin(amounts::kOffline)->threshold)) amount += " Gains";
+  return "While you weren't lifitng# your gym earned#" + amount;
+}
+
+void OfflineGainShow::on_create() {
+  fading = 0;
+  set_timer(0, 300);
+  alpha = 1;
+  anim_speed = 0;
+  depth = depth::kNotice;
+  set_sprite("spr_ui_gym_earn");
+}
+
+void OfflineGainShow::on_timer(int index) {
+  if (index == 0) {
+    fading = 1;
+    set_timer(1, 50);
+  } else if (index == 1) {
+    destroy();
+  }
+}
+
+void OfflineGainShow::on_step() {
+  if (fading == 1) alpha -= 0.02;
+}
+
+void OfflineGainShow::on_pressed() {
+  GameState& s = state();
+  if (s.limit_clicks != 0) return;
+  set_timer(0, 1);  // the fade begins next frame; during the fade this restarts its count
+  s.limit_clicks = 1;
+}
+
+void OfflineGainShow::on_draw() const {
+  const GameState& s = state();
+  Draw& d = draw();
+  d.set_alpha(alpha);
+  d.set_colour(kBlack);
+  d.set_halign(HAlign::center);
+  d.set_valign(VAlign::middle);
+  d.sprite(sprite(), 0, x, y, 1, 1, 0, alpha);
+  d.set_font(Font::font2);
+  d.text(x, y, offline_gain_text(s.time_passed * s.ofm * s.prestige_factor()));
+  d.set_alpha(1);
+}
+
+}  // namespace ic

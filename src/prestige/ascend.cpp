@@ -1,0 +1,72 @@
+// The ascension's question and its two answers.
+#include "prestige/ascend.h"
+
+#include "prestige/pemo_angels.h"
+#include "runtime/world.h"
+#include "state/resets.h"
+#include "ui/depths.h"
+
+namespace ic {
+
+namespace {
+// The input gate: a release acts only while it is open, and closes it when it acts.
+bool pass_gate(GameState& s) {
+  if (s.limit_clicks != 0) return false;
+  s.limit_clicks = 1;
+  return true;
+}
+
+bool question_open(World& w) { return !w.all_of(AngelResetYes::kKind).empty() || !w.all_of(AngelResetNo::kKind).empty(); }
+
+void button(Entity& e, const char* look) {
+  e.anim_speed = 0;
+  e.depth = depth::kButton;
+  e.set_sprite(look);
+}
+}  // namespace
+
+void AngelAscend::on_create() { button(*this, "spr_ui_ascend"); }
+
+// The pressed look shows on every press; only the release consults the gate.
+void AngelAscend::on_pressed() { set_sprite("spr_ui_ascend_pressed"); }
+
+void AngelAscend::on_released() {
+  set_sprite("spr_ui_ascend");
+  // Hidden while the question is open, the button still lies under the pointer; it takes no
+  // release then, so there is never more than one yes and one no.
+  if (question_open(world())) return;
+  if (!pass_gate(state())) return;
+  for (auto* p : world().all<PemoAngels>()) p->show_question();
+  visible = false;
+  world().create<AngelResetYes>(x - 90, y);
+  world().create<AngelResetNo>(x + 90, y);
+}
+
+void AngelResetYes::on_create() { button(*this, "spr_ui_ascend_accept"); }
+
+void AngelResetYes::on_pressed() { set_sprite("spr_ui_ascend_accpet_pressed"); }
+
+void AngelResetYes::on_released() {
+  set_sprite("spr_ui_ascend_accept");
+  if (!pass_gate(state())) return;
+  restart_new(state());
+  world().request_restart();
+}
+
+void AngelResetNo::on_create() { button(*this, "spr_ui_ascend_decline"); }
+
+void AngelResetNo::on_pressed() { set_sprite("spr_ui_ascend_decline_pressed"); }
+
+void AngelResetNo::on_released() {
+  set_sprite("spr_ui_ascend_decline");
+  if (!pass_gate(state())) return;
+  for (auto* e : world().all_of(AngelResetYes::kKind)) e->destroy();
+  for (auto* e : world().all_of(AngelResetNo::kKind)) e->destroy();
+  for (auto* p : world().all<PemoAngels>()) p->show_info();
+  for (auto* a : world().all<AngelAscend>()) {
+    a->visible = true;
+    a->set_sprite("spr_ui_ascend");
+  }
+}
+
+}  // namespace ic

@@ -1,0 +1,72 @@
+// Reading services.ini and the command line's settings into the services' settings.
+#include "runtime/service_settings.h"
+
+#include <charconv>
+#include <ini.h>
+
+namespace ic {
+
+namespace {
+
+// Identifiers are short printable words; anything else keeps the default.
+bool good_identifier(std::string_view v) {
+  if (v.empty() || v.size() > 200) return false;
+  for (char c : v)
+    if (static_cast<unsigned char>(c) <= 0x20 || static_cast<unsigned char>(c) >= 0x7f) return false;
+  return true;
+}
+
+bool frames_value(std::string_view v, int lo, int& out) {
+  int n = 0;
+  auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+  if (ec != std::errc() || p != v.data() + v.size() || n < lo || n > 10'000'000) return false;
+  out = n;
+  return true;
+}
+
+}  // namespace
+
+bool apply_setting(ServiceSettings& s, std::string_view key, std::string_view value) {
+  std::string* id = key == "television_unit"      ? &s.units.television
+                    : key == "placed_banner_unit" ? &s.units.placed_banner
+                    : key == "load_add_unit"      ? &s.units.load_add
+                    : key == "banner_unit"        ? &s.units.banner
+                    : key == "test_device"        ? &s.units.test_device
+                                                  : nullptr;
+  if (id) {
+    if (!good_identifier(value)) return false;
+    *id = std::string(value);
+    return true;
+  }
+  if (key == "portal_file") {
+    // Empty switches the portal off; otherwise a path on one line.
+    for (char c : value)
+      if (static_cast<unsigned char>(c) < 0x20) return false;
+    if (value.size() > 4096) return false;
+    s.portal_file = std::string(value);
+    return true;
+  }
+  if (key == "ad_ready_frames") return frames_value(value, 0, s.house.ready_frames);
+  if (key == "ad_close_frames") return frames_value(value, 0, s.house.close_frames);
+  if (key == "ad_fail_loads") return frames_value(value, -1, s.house.fail_loads);
+  return false;
+}
+
+ServiceSettings read_service_settings(SaveStore& saves) {
+  ServiceSettings s;
+  auto text = saves.read(kServicesFile);
+  if (!text) return s;
+  auto line = [](void* user, const char* section, const char* name, const char* value) -> int {
+    if (std::string_view(section) == "services") apply_setting(*static_cast<ServiceSettings*>(user), name, value);
+    return 1;  // a bad line is skipped, the rest still read
+  };
+  ini_parse_string(text->c_str(), line, &s);
+  return s;
+}
+
+std::string portal_path(const ServiceSettings& s, const std::string& save_dir) {
+  if (s.portal_file.empty() || s.portal_file.front() == '/' || save_dir.empty()) return s.portal_file;
+  return save_dir + (save_dir.back() == '/' ? "" : "/") + s.portal_file;
+}
+
+}  // namespace ic

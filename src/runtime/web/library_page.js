@@ -1,0 +1,408 @@
+// The browser side of the web front end: the canvas 2D context (sprites from the SVG files,
+// text in the DejaVu fonts served with the page), Web Audio, the page's storage and its
+// life-cycle events. The C++ side calls these functions; all their state lives in Module.page.
+
+mergeInto(LibraryManager.library, {
+  $PAGE__deps: ['$FS'],
+  $PAGE: {
+    get: function () {
+      if (!Module.page) {
+        var canvas = Module.canvas || document.getElementById('canvas');
+        Module.page = {
+          canvas: canvas,
+          ctx: canvas.getContext('2d', { alpha: false }),
+          files: [],        // sprite file id -> { img, ready, failed, w, h }
+          pending: 0,       // images still decoding
+          raster: [],       // sprite file id -> canvas at `scale`, or null
+          scale: 0,
+          fonts: [],        // font index -> { family, ascent, height }
+          fontsPending: 0,
+          audio: null,
+          sounds: [],       // sound id -> AudioBuffer
+          gains: [1, 1, 1, 1],
+          master: 1,
+          slots: [],        // { source, gain, sound, priority, ends }
+          store: null,
+          memory: {},       // the store when the page's storage cannot be used
+        };
+      }
+      return Module.page;
+    },
+    // font1 .. font4 as faces of their own, from the files served beside the page.
+    addFont: function (p, i, file) {
+      var family = 'ironclick-font' + (i + 1);
+      p.fonts[i] = { family: family, ascent: 0.93, height: 1.16 };
+      if (typeof FontFace === 'undefined' || !document.fonts) return;
+      var base = Module.fontBase || 'fonts/';
+      var face = new FontFace(family, 'url(' + base + encodeURIComponent(file) + ')');
+      p.fontsPending++;
+      face.load().then(function (f) {
+        document.fonts.add(f);
+        PAGE.measureFont(p, i);
+        p.fontsPending--;
+      }, function (e) {
+        console.warn('font ' + file + ' could not load: the browser\'s own stands in', e);
+        p.fontsPending--;
+      });
+    },
+    // The face's ascent and line height in font sizes, as the font's own tables give them.
+    measureFont: function (p, i) {
+      var c = p.ctx, f = p.fonts[i];
+      c.font = '100px "' + f.family + '"';
+      var m = c.measureText('Hg');
+      if (m.fontBoundingBoxAscent > 0) {
+        f.ascent = m.fontBoundingBoxAscent / 100;
+        f.height = (m.fontBoundingBoxAscent + m.fontBoundingBoxDescent) / 100;
+      }
+    },
+    storage: function (p) {
+      if (p.store === null) {
+        try {
+          var s = window.localStorage;
+          var probe = 'ironclick/.probe';
+          s.setItem(probe, '1');
+          s.removeItem(probe);
+          p.store = s;
+        } catch (e) {
+          console.warn('no page storage: progress lasts only while the page is open', e);
+          p.store = false;
+        }
+      }
+      return p.store;
+    },
+    key: function (namePtr) { return 'ironclick/' + UTF8ToString(namePtr); },
+    text: function (s) {
+      var n = lengthBytesUTF8(s) + 1;
+      var ptr = _malloc(n);
+      stringToUTF8(s, ptr, n);
+      return ptr;
+    },
+  },
+
+  // --- the canvas -------------------------------------------------------------------------
+
+  // Sizes the canvas's pixels to its place on the page times the screen's pixel density and
+  // writes them to *w, *h.
+  page_fit_canvas__deps: ['$PAGE'],
+  page_fit_canvas: function (wPtr, hPtr) {
+    var p = PAGE.get();
+    var r = p.canvas.getBoundingClientRect();
+    var dpr = window.devicePixelRatio || 1;
+    var w = Math.max(1, Math.round(r.width * dpr)), h = Math.max(1, Math.round(r.height * dpr));
+    if (p.canvas.width !== w || p.canvas.height !== h) {
+      p.canvas.width = w;
+      p.canvas.height = h;
+    }
+    HEAP32[wPtr >> 2] = w;
+    HEAP32[hPtr >> 2] = h;
+  },
+
+  // A point of the page's client area (CSS pixels) in canvas pixels.
+  page_client_to_canvas__deps: ['$PAGE'],
+  page_client_to_canvas: function (cx, cy, xPtr, yPtr) {
+    var p = PAGE.get();
+    var r = p.canvas.getBoundingClientRect();
+    var kx = r.width > 0 ? p.canvas.width / r.width : 1, ky = r.height > 0 ? p.canvas.height / r.height : 1;
+    HEAPF64[xPtr >> 3] = (cx - r.left) * kx;
+    HEAPF64[yPtr >> 3] = (cy - r.top) * ky;
+  },
+
+  // A sprite frame's SVG file, read from the packaged files and decoded by the browser.
+  page_add_sprite_file__deps: ['$PAGE'],
+  page_add_sprite_file: function (id, pathPtr, w, h) {
+    var p = PAGE.get();
+    var path = UTF8ToString(pathPtr);
+    var f = { img: new Image(), ready: false, failed: false, w: w, h: h };
+    p.files[id] = f;
+    p.raster[id] = null;
+    try {
+      var data = FS.readFile(path);
+      var url = URL.createObjectURL(new Blob([data], { type: 'image/svg+xml' }));
+      p.pending++;
+      f.img.onload = function () { f.ready = true; p.pending--; URL.revokeObjectURL(url); };
+      f.img.onerror = function () { f.failed = true; p.pending--; URL.revokeObjectURL(url); console.warn('sprite would not load: ' + path); };
+      f.img.src = url;
+    } catch (e) {
+      f.failed = true;
+      console.warn('sprite missing: ' + path);
+    }
+  },
+
+  page_add_font__deps: ['$PAGE'],
+  page_add_font: function (i, filePtr) {
+    PAGE.addFont(PAGE.get(), i, UTF8ToString(filePtr));
+  },
+
+  // 1 once every sprite file has decoded (or failed) and the fonts are in.
+  page_assets_ready__deps: ['$PAGE'],
+  page_assets_ready: function () {
+    var p = PAGE.get();
+    return p.pending === 0 && p.fontsPending === 0 ? 1 : 0;
+  },
+
+  // Starts a frame: black everywhere, then only the port (the view's place) is drawn on.
+  // `scale` is canvas pixels per world pixel; sprites are rasterised at it once.
+  page_begin__deps: ['$PAGE'],
+  page_begin: function (ox, oy, pw, ph, scale) {
+    var p = PAGE.get();
+    if (Module.onFirstFrame) { Module.onFirstFrame(); Module.onFirstFrame = null; }
+    var c = p.ctx;
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.globalAlpha = 1;
+    c.fillStyle = '#000';
+    c.fillRect(0, 0, p.canvas.width, p.canvas.height);
+    c.save();
+    c.beginPath();
+    c.rect(ox, oy, pw, ph);
+    c.clip();
+    if (scale !== p.scale) {
+      p.scale = scale;
+      for (var i = 0; i < p.raster.length; i++) p.raster[i] = null;
+    }
+  },
+
+  page_end__deps: ['$PAGE'],
+  page_end: function () {
+    var c = PAGE.get().ctx;
+    c.restore();
+    c.setTransform(1, 0, 0, 1, 0, 0);
+  },
+
+  // A sprite frame with its origin at canvas point (px, py): sprite pixel (u, v) lands at
+  // (px, py) + rotate(angle) * (xs * (u - xo), ys * (v - yo)) * scale; the angle turns
+  // counter-clockwise on the screen.
+  page_sprite__deps: ['$PAGE'],
+  page_sprite: function (id, px, py, xo, yo, xs, ys, angle, alpha) {
+    var p = PAGE.get();
+    var f = p.files[id];
+    if (!f || !f.ready) return;
+    var r = p.raster[id];
+    if (!r) {
+      // Once per scale: the browser draws the vector at the size it is shown.
+      r = document.createElement('canvas');
+      r.width = Math.max(1, Math.round(f.w * p.scale));
+      r.height = Math.max(1, Math.round(f.h * p.scale));
+      r.getContext('2d').drawImage(f.img, 0, 0, r.width, r.height);
+      p.raster[id] = r;
+    }
+    var c = p.ctx;
+    c.globalAlpha = alpha;
+    if (angle === 0 && xs > 0 && ys > 0) {
+      c.setTransform(1, 0, 0, 1, 0, 0);
+      var k = p.scale;
+      c.drawImage(r, Math.round(px - xo * xs * k), Math.round(py - yo * ys * k), f.w * xs * k, f.h * ys * k);
+      return;
+    }
+    c.setTransform(1, 0, 0, 1, px, py);
+    c.rotate(-angle * Math.PI / 180);
+    c.scale(xs * p.scale, ys * p.scale);
+    c.drawImage(r, -xo, -yo, f.w, f.h);
+    c.setTransform(1, 0, 0, 1, 0, 0);
+  },
+
+  // A text anchored at canvas point (x, y): "#" and line feeds start new lines, each line is
+  // aligned on its own, the block as a whole (0 top, 1 middle, 2 bottom).
+  page_text__deps: ['$PAGE'],
+  page_text: function (ptr, len, font, size, x, y, halign, valign, r, g, b, alpha) {
+    var p = PAGE.get();
+    var f = p.fonts[font];
+    if (!f) return;
+    var c = p.ctx;
+    var lines = UTF8ToString(ptr, len).split(/[#\n]/);
+    var line = f.height * size;
+    var top = y - (valign === 1 ? lines.length * line / 2 : valign === 2 ? lines.length * line : 0);
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.globalAlpha = alpha;
+    c.font = size + 'px "' + f.family + '", sans-serif';
+    c.textAlign = halign === 0 ? 'left' : halign === 1 ? 'center' : 'right';
+    c.textBaseline = 'alphabetic';
+    c.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
+    for (var i = 0; i < lines.length; i++)
+      if (lines[i].length) c.fillText(lines[i], x, Math.round(top + i * line + f.ascent * size));
+  },
+
+  page_rect__deps: ['$PAGE'],
+  page_rect: function (x, y, w, h, r, g, b, alpha) {
+    var c = PAGE.get().ctx;
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.globalAlpha = alpha;
+    c.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
+    c.fillRect(x, y, w, h);
+  },
+
+  // --- sound ------------------------------------------------------------------------------
+
+  // A synthesised sound: `frames` stereo frames of interleaved 16-bit samples at `rate`.
+  page_audio_load__deps: ['$PAGE'],
+  page_audio_load: function (sound, ptr, frames, rate) {
+    var p = PAGE.get();
+    if (!p.audio) {
+      var AC = window.AudioContext || window.webkitAudioContext;
+      if (!AC) return;
+      try { p.audio = new AC(); } catch (e) { console.warn('no sound', e); return; }
+      p.masterNode = p.audio.createGain();
+      p.masterNode.gain.value = p.master;
+      p.masterNode.connect(p.audio.destination);
+      // Browsers keep sound off until the player touches the page.
+      var wake = function () { if (p.audio.state !== 'running') p.audio.resume(); };
+      ['pointerdown', 'touchend', 'keydown', 'mousedown'].forEach(function (t) {
+        window.addEventListener(t, wake, { capture: true, passive: true });
+      });
+    }
+    var buf = p.audio.createBuffer(2, Math.max(1, frames), rate);
+    var l = buf.getChannelData(0), rr = buf.getChannelData(1);
+    var base = ptr >> 1;
+    for (var i = 0; i < frames; i++) {
+      l[i] = HEAP16[base + 2 * i] / 32768;
+      rr[i] = HEAP16[base + 2 * i + 1] / 32768;
+    }
+    p.sounds[sound] = buf;
+  },
+
+  // Plays on one of `channels` voices: a free one, else the one of lowest priority if that
+  // is at most this one's; else the sound is dropped.
+  page_audio_play__deps: ['$PAGE'],
+  page_audio_play: function (sound, priority, loop, channels) {
+    var p = PAGE.get();
+    if (!p.audio || !p.sounds[sound]) return;
+    // Before the first touch the browser holds sound back: one-shot sounds would all burst
+    // out at once when it lets go, so only the looping music waits for it.
+    if (p.audio.state !== 'running' && !loop) return;
+    var now = p.audio.currentTime;
+    p.slots = p.slots.filter(function (s) { return s.loop || s.ends > now; });
+    if (p.slots.length >= channels) {
+      var low = 0;
+      for (var i = 1; i < p.slots.length; i++) if (p.slots[i].priority < p.slots[low].priority) low = i;
+      if (p.slots[low].priority > priority) return;
+      try { p.slots[low].source.stop(); } catch (e) {}
+      p.slots.splice(low, 1);
+    }
+    var src = p.audio.createBufferSource();
+    src.buffer = p.sounds[sound];
+    src.loop = !!loop;
+    var g = p.audio.createGain();
+    g.gain.value = p.gains[sound];
+    src.connect(g);
+    g.connect(p.masterNode);
+    src.start();
+    p.slots.push({ source: src, gain: g, sound: sound, priority: priority, loop: !!loop, ends: now + src.buffer.duration });
+  },
+
+  page_audio_gain__deps: ['$PAGE'],
+  page_audio_gain: function (sound, gain) {
+    var p = PAGE.get();
+    p.gains[sound] = gain;
+    p.slots.forEach(function (s) { if (s.sound === sound) s.gain.gain.value = gain; });
+  },
+
+  page_audio_master__deps: ['$PAGE'],
+  page_audio_master: function (gain) {
+    var p = PAGE.get();
+    p.master = gain;
+    if (p.masterNode) p.masterNode.gain.value = gain;
+  },
+
+  page_audio_stop_all__deps: ['$PAGE'],
+  page_audio_stop_all: function () {
+    var p = PAGE.get();
+    p.slots.forEach(function (s) { try { s.source.stop(); } catch (e) {} });
+    p.slots = [];
+  },
+
+  // --- the page's storage -----------------------------------------------------------------
+
+  page_store_read__deps: ['$PAGE', 'malloc'],
+  page_store_read: function (namePtr) {
+    var p = PAGE.get();
+    var k = PAGE.key(namePtr);
+    var s = PAGE.storage(p);
+    var v = null;
+    try { v = s ? s.getItem(k) : (k in p.memory ? p.memory[k] : null); } catch (e) { v = null; }
+    return v === null ? 0 : PAGE.text(v);
+  },
+
+  // One write: the value is replaced whole or not at all. 1 when it was stored.
+  page_store_write__deps: ['$PAGE'],
+  page_store_write: function (namePtr, dataPtr, len) {
+    var p = PAGE.get();
+    var k = PAGE.key(namePtr);
+    var v = UTF8ToString(dataPtr, len);
+    var s = PAGE.storage(p);
+    try {
+      if (s) s.setItem(k, v); else p.memory[k] = v;
+      return 1;
+    } catch (e) {
+      console.warn('could not save ' + k, e);
+      return 0;
+    }
+  },
+
+  page_store_remove__deps: ['$PAGE'],
+  page_store_remove: function (namePtr) {
+    var p = PAGE.get();
+    var k = PAGE.key(namePtr);
+    var s = PAGE.storage(p);
+    try {
+      var had = s ? s.getItem(k) !== null : k in p.memory;
+      if (s) s.removeItem(k); else delete p.memory[k];
+      return had ? 1 : 0;
+    } catch (e) {
+      return 0;
+    }
+  },
+
+  // The saves' one writer among the tabs of the game: a lease in the storage that the holder
+  // renews every two seconds while it runs. A lease not renewed for ten seconds (the tab was
+  // closed, or put away) is free to take. 1 when this page holds it.
+  page_store_claim__deps: ['$PAGE'],
+  page_store_claim: function () {
+    var p = PAGE.get();
+    var s = PAGE.storage(p);
+    if (!s) return 1;  // storage of its own: nobody to share with
+    var key = 'ironclick/.writer';
+    if (!p.writerId) p.writerId = Date.now().toString(36) + Math.random().toString(36).slice(2);
+    var take = function () {
+      try {
+        s.setItem(key, JSON.stringify({ id: p.writerId, at: Date.now() }));
+        return true;
+      } catch (e) {
+        return false;
+      }
+    };
+    var held = null;
+    try { held = JSON.parse(s.getItem(key)); } catch (e) { held = null; }
+    var fresh = held && typeof held.at === 'number' && Math.abs(Date.now() - held.at) < 10000;
+    if (fresh && held.id !== p.writerId) return 0;
+    if (!take()) return 1;  // a storage that takes no writes takes no saves either: they will say
+    if (!p.renew) {
+      p.renew = setInterval(function () {
+        var h = null;
+        try { h = JSON.parse(s.getItem(key)); } catch (e) { h = null; }
+        if (h && h.id === p.writerId && !document.hidden) take();
+      }, 2000);
+      window.addEventListener('pagehide', function () {
+        try {
+          var h = JSON.parse(s.getItem(key));
+          if (h && h.id === p.writerId) s.removeItem(key);
+        } catch (e) {}
+      });
+      // Brought back from the browser's page cache: the lease is taken again by the read
+      // that the return makes.
+    }
+    return 1;
+  },
+
+  // --- the page's life ------------------------------------------------------------------
+
+  // Hands the page object to the page's script: the test hook and the life-cycle events
+  // reach it through the exported functions.
+  page_ready__deps: ['$PAGE'],
+  page_ready: function (page) {
+    if (Module.onPageReady) Module.onPageReady(page);
+  },
+
+  // The game has ended (the back key, the exit button): the page's script takes over.
+  page_game_ended: function () {
+    if (Module.onGameEnded) Module.onGameEnded();
+  },
+});

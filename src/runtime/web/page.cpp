@@ -1,0 +1,243 @@
+// The browser front end's loop: one World on the page's canvas, paced to 60 frames a second.
+#include "runtime/web/page.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "runtime/frame_pacer.h"
+#include "runtime/sdl/pointer_input.h"  // free of SDL: events in, one InputFrame per frame out
+#include "runtime/service_settings.h"
+#include "runtime/system_clock.h"
+#include "runtime/web/page_audio.h"
+#include "runtime/web/page_canvas.h"
+#include "runtime/web/page_js.h"
+#include "runtime/web/page_storage.h"
+
+namespace ic {
+
+// Everything the page runs on. Made once and kept for the page's life: the browser's
+// callbacks reach it through their user-data pointer.
+struct Page {
+  explicit Page(PageOptions&& o)
+      : options(std::move(o)),
+        audio(options.sounds),
+        ads(services.house, options.ad_card, display_now()),
+        platform{audio, store, clock, display_now(), ads, portal},
+        world(platform, options.sprites ? *options.sprites : no_sprites, options.paths ? *options.paths : no_paths,
+              options.world),
+        canvas(options.sprites ? *options.sprites : no_sprites, options.fonts) {
+    ads.units = services.units;
+    options.sounds = {};  // the browser holds its own copy now
+  }
+
+  static Display display_now() {
+    Display d;
+    page_fit_canvas(&d.width, &d.height);
+    d.os_type = 6;
+    return d;
+  }
+
+  void tick();
+  void hide();
+  void show();
+  void pointer_at(double cx, double cy, double& x, double& y) { page_client_to_canvas(cx, cy, &x, &y); }
+
+  PageOptions options;
+  SpriteBank no_sprites;
+  PathBank no_paths;
+  PageAudio audio;
+  PageStorage store;
+  SystemClock clock;
+  ServiceSettings services;  // the defaults: a page has no settings file beside its saves
+  HouseAds ads;
+  Portal portal;             // no games portal on a page of our own
+  Platform platform;
+  World world;
+  PageCanvas canvas;
+  PointerInput input;
+
+  bool started = false;
+  bool hidden = false;
+  bool hidden_save_ok = false;  // the save made on hiding went through
+  bool saves_changed = false;   // another tab of the game wrote the saves while this one was hidden
+  bool closing = false;         // the page is being left (pagehide); the browser may still keep it
+  double hidden_at = 0;         // the clock when hidden
+  FramePacer pacer;
+  long touch = -1;              // the first finger, while it is down
+  std::string dump_text;
+};
+
+void Page::tick() {
+  page_fit_canvas(&platform.display.width, &platform.display.height);
+  double now = emscripten_get_now();
+  if (!started) {
+    if (!canvas.ready()) return;  // the sprites and fonts first, so the first frame is whole
+    world.start();
+    started = true;
+    pacer.start(now);
+  }
+  if (world.ended()) return;
+  if (hidden) {
+    pacer.skip(now);
+    return;
+  }
+  int due = pacer.due(now), ran = 0;
+  for (; ran < due && !world.ended(); ++ran) world.frame(input.take());
+  if (world.ended()) {
+    emscripten_cancel_main_loop();
+    page_game_ended();
+    return;
+  }
+  if (ran > 0) canvas.draw(world.last_frame(), platform.display.width, platform.display.height);
+}
+
+// Hidden or closing: save now, since the page may never come back. No frame runs while hidden.
+void Page::hide() {
+  if (!started || world.ended() || hidden) return;
+  hidden = true;
+  int written = store.writes(), failed = store.failed_writes();
+  if (options.hooks.save) options.hooks.save(world);
+  hidden_save_ok = store.writes() > written && store.failed_writes() == failed;
+  saves_changed = false;
+  hidden_at = clock.now();
+}
+
+void Page::show() {
+  if (!hidden || closing) return;  // a page on its way out shows nothing more
+  hidden = false;
+  // The saves hold this run's progress (the save on hiding went through), or newer progress
+  // of another tab: read them back. Otherwise play on with what is in memory, which a read
+  // would roll back.
+  if ((hidden_save_ok || saves_changed) && options.hooks.welcome_back && !world.ended())
+    options.hooks.welcome_back(world, clock.now() - hidden_at);
+  hidden_save_ok = saves_changed = false;
+  pacer.skip(emscripten_get_now());
+}
+
+namespace {
+
+Page& page_of(void* p) { return *static_cast<Page*>(p); }
+
+void main_loop(void* p) { page_of(p).tick(); }
+
+EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* e, void* p) {
+  Page& page = page_of(p);
+  if (page.touch >= 0) return EM_FALSE;  // a finger is the pointer now
+  double x, y;
+  page.pointer_at(static_cast<double>(e->clientX), static_cast<double>(e->clientY), x, y);
+  switch (type) {
+    case EMSCRIPTEN_EVENT_MOUSEDOWN:
+      if (e->button != 0) return EM_FALSE;
+      page.input.press(x, y);
+      return EM_TRUE;
+    case EMSCRIPTEN_EVENT_MOUSEUP:
+      if (e->button != 0 || !page.input.down()) return EM_FALSE;
+      page.input.release(x, y);
+      return EM_FALSE;
+    case EMSCRIPTEN_EVENT_MOUSEMOVE:
+      page.input.move(x, y);
+      return EM_FALSE;
+  }
+  return EM_FALSE;
+}
+
+EM_BOOL on_touch(int type, const EmscriptenTouchEvent* e, void* p) {
+  Page& page = page_of(p);
+  for (int i = 0; i < e->numTouches; ++i) {
+    const EmscriptenTouchPoint& t = e->touches[i];
+    if (!t.isChanged) continue;
+    double x, y;
+    page.pointer_at(static_cast<double>(t.clientX), static_cast<double>(t.clientY), x, y);
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+      if (page.touch >= 0 || page.input.down()) continue;  // the first finger only
+      page.touch = t.identifier;
+      page.input.press(x, y);
+    } else if (t.identifier == page.touch) {
+      if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+        page.input.move(x, y);
+      } else {
+        page.touch = -1;
+        page.input.release(x, y);
+      }
+    }
+  }
+  return EM_TRUE;  // no scrolling, zooming or copied mouse events on the game's canvas
+}
+
+EM_BOOL on_key(int, const EmscriptenKeyboardEvent* e, void* p) {
+  Page& page = page_of(p);
+  if (e->repeat || e->ctrlKey || e->altKey || e->metaKey) return EM_FALSE;
+  auto is = [&](const char* code) { return std::strcmp(e->code, code) == 0; };
+  if (is("Escape") || is("Backspace") || is("BrowserBack")) page.input.back();
+  else if (is("ArrowLeft") || is("KeyA")) page.input.nav(Nav::left);
+  else if (is("ArrowRight") || is("KeyD")) page.input.nav(Nav::right);
+  else if (is("ArrowUp") || is("KeyW")) page.input.nav(Nav::up);
+  else if (is("ArrowDown") || is("KeyS")) page.input.nav(Nav::down);
+  else return EM_FALSE;
+  return EM_TRUE;
+}
+
+EM_BOOL on_visibility(int, const EmscriptenVisibilityChangeEvent* e, void* p) {
+  if (e->hidden) page_of(p).hide();
+  else page_of(p).show();
+  return EM_FALSE;
+}
+
+}  // namespace
+
+void run_page(PageOptions options) {
+  Page* page = new Page(std::move(options));  // lives as long as the page
+  const char* canvas = "#canvas";
+  emscripten_set_mousedown_callback(canvas, page, EM_TRUE, on_mouse);
+  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, page, EM_TRUE, on_mouse);
+  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, page, EM_TRUE, on_mouse);
+  emscripten_set_touchstart_callback(canvas, page, EM_TRUE, on_touch);
+  emscripten_set_touchmove_callback(canvas, page, EM_TRUE, on_touch);
+  emscripten_set_touchend_callback(canvas, page, EM_TRUE, on_touch);
+  emscripten_set_touchcancel_callback(canvas, page, EM_TRUE, on_touch);
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, page, EM_TRUE, on_key);
+  emscripten_set_visibilitychange_callback(page, EM_TRUE, on_visibility);
+  page_ready(page);
+  emscripten_set_main_loop_arg(main_loop, page, 0, 1);
+  __builtin_unreachable();
+}
+
+}  // namespace ic
+
+// What the page's own script calls, with the pointer it got from Module.onPageReady.
+extern "C" {
+
+// The test hook: the same JSON as the headless driver's `dump`; "null" before the first frame.
+EMSCRIPTEN_KEEPALIVE const char* ironclick_dump(void* p) {
+  ic::Page& page = ic::page_of(p);
+  if (!page.started || !page.options.hooks.dump) return "null";
+  page.dump_text = page.options.hooks.dump(page.world);
+  return page.dump_text.c_str();
+}
+
+// The browser's back navigation: the game's back key.
+EMSCRIPTEN_KEEPALIVE void ironclick_back(void* p) { ic::page_of(p).input.back(); }
+
+// The page is being left or put away (pagehide): save, and run nothing more.
+EMSCRIPTEN_KEEPALIVE void ironclick_leave(void* p) {
+  ic::Page& page = ic::page_of(p);
+  page.hide();
+  page.closing = true;
+}
+
+// The browser brought back a page it had kept (pageshow after pagehide): play on.
+EMSCRIPTEN_KEEPALIVE void ironclick_back_again(void* p) {
+  ic::Page& page = ic::page_of(p);
+  page.closing = false;
+  page.show();
+}
+
+// Another tab of the game wrote the saves.
+EMSCRIPTEN_KEEPALIVE void ironclick_saves_changed(void* p) {
+  ic::Page& page = ic::page_of(p);
+  if (page.hidden) page.saves_changed = true;
+}
+}

@@ -1,0 +1,116 @@
+// The recorded drawing on the page's canvas, letterboxed.
+#include "runtime/web/page_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "runtime/sdl/layout.h"  // the view's fit, free of SDL and shared with the window
+#include "runtime/web/page_js.h"
+
+namespace ic {
+
+namespace {
+
+bool finite(std::initializer_list<double> vs) {
+  for (double v : vs)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+double opacity(double a) { return std::clamp(a, 0.0, 1.0); }
+
+}  // namespace
+
+PageCanvas::PageCanvas(const SpriteBank& sprites, const FontSet& fonts) : fonts_(fonts) {
+  for (const auto& [name, s] : sprites.all())
+    for (int f = 0; f < s.frames(); ++f) file_id(s, f);
+  for (size_t i = 0; i < fonts_.size(); ++i) {
+    const std::string& path = fonts_[i].path;
+    std::string file = path.substr(path.find_last_of('/') + 1);
+    page_add_font(static_cast<int>(i), file.c_str());
+  }
+}
+
+bool PageCanvas::ready() const { return page_assets_ready() != 0; }
+
+int PageCanvas::file_id(const Sprite& s, int frame) {
+  const std::string& file = s.files[static_cast<size_t>(frame)];
+  auto it = ids_.find(file);
+  if (it != ids_.end()) return it->second;
+  int id = static_cast<int>(ids_.size());
+  ids_.emplace(file, id);
+  page_add_sprite_file(id, file.c_str(), s.width, s.height);
+  return id;
+}
+
+void PageCanvas::draw(const DrawList& frame, int out_w, int out_h) {
+  const View& v = frame.view;
+  Fit fit = fit_view(v, out_w, out_h);
+  if (!finite({v.x, v.y, fit.scale, fit.ox, fit.oy})) {  // a broken view shows black
+    page_begin(0, 0, 0, 0, 1);
+    page_end();
+    return;
+  }
+  double ox = std::round(fit.ox), oy = std::round(fit.oy);
+  page_begin(ox, oy, std::round(v.w * fit.scale), std::round(v.h * fit.scale), fit.scale);
+  for (const DrawItem& item : frame.items) {
+    std::visit(
+        [&](const auto& cmd) {
+          using T = std::decay_t<decltype(cmd)>;
+          if constexpr (std::is_same_v<T, DrawSprite>) sprite(cmd, v, fit.scale, fit.ox, fit.oy);
+          else if constexpr (std::is_same_v<T, DrawText>) text(cmd, v, fit.scale, fit.ox, fit.oy);
+          else bar(cmd, v, fit.scale, fit.ox, fit.oy);
+        },
+        item.cmd);
+  }
+  page_end();
+}
+
+void PageCanvas::sprite(const DrawSprite& d, const View& v, double k, double ox, double oy) {
+  const Sprite* sp = d.sprite;
+  if (!sp || d.frame < 0 || d.frame >= sp->frames() || d.alpha <= 0) return;
+  if (!finite({d.x, d.y, d.xscale, d.yscale, d.angle}) || d.xscale == 0 || d.yscale == 0) return;
+  // Off the view, not drawn: a circle around the origin that holds the sprite at any angle.
+  double reach = std::hypot(std::max(sp->xorig, sp->width - sp->xorig) * std::fabs(d.xscale),
+                            std::max(sp->yorig, sp->height - sp->yorig) * std::fabs(d.yscale));
+  if (d.x + reach < v.left() || d.x - reach > v.left() + v.w || d.y + reach < v.top() || d.y - reach > v.top() + v.h)
+    return;
+  page_sprite(file_id(*sp, d.frame), ox + (d.x - v.left()) * k, oy + (d.y - v.top()) * k, sp->xorig, sp->yorig,
+              d.xscale, d.yscale, d.angle, opacity(d.alpha));
+}
+
+void PageCanvas::text(const DrawText& d, const View& v, double k, double ox, double oy) {
+  int i = static_cast<int>(d.font) - 1;
+  if (i < 0 || i >= static_cast<int>(fonts_.size()) || fonts_[static_cast<size_t>(i)].size <= 0) return;
+  if (d.alpha <= 0 || d.text.empty() || !finite({d.x, d.y})) return;
+  int h = d.halign == HAlign::left ? 0 : d.halign == HAlign::center ? 1 : 2;
+  int vv = d.valign == VAlign::top ? 0 : d.valign == VAlign::middle ? 1 : 2;
+  page_text(d.text.data(), static_cast<int>(d.text.size()), i, fonts_[static_cast<size_t>(i)].size * k,
+            std::round(ox + (d.x - v.left()) * k), oy + (d.y - v.top()) * k, h, vv, d.color.r, d.color.g, d.color.b,
+            opacity(d.alpha));
+}
+
+void PageCanvas::bar(const DrawBar& d, const View& v, double k, double ox, double oy) {
+  if (d.alpha <= 0 || !finite({d.x1, d.y1, d.x2, d.y2})) return;
+  double l = std::min(d.x1, d.x2), r = std::max(d.x1, d.x2);
+  double t = std::min(d.y1, d.y2), b = std::max(d.y1, d.y2);
+  double a = opacity(d.alpha);
+  auto fill = [&](double x1, double y1, double x2, double y2, Color c) {
+    if (x2 <= x1 || y2 <= y1) return;
+    page_rect(ox + (x1 - v.left()) * k, oy + (y1 - v.top()) * k, (x2 - x1) * k, (y2 - y1) * k, c.r, c.g, c.b, a);
+  };
+  if (d.show_back) fill(l, t, r, b, d.back);
+  double f = std::isfinite(d.amount) ? std::clamp(d.amount, 0.0, 100.0) / 100 : 0;
+  auto mix = [f](std::uint8_t p, std::uint8_t q) { return static_cast<std::uint8_t>(std::lround(p + (q - p) * f)); };
+  fill(l, t, l + (r - l) * f, b, Color{mix(d.mincol.r, d.maxcol.r), mix(d.mincol.g, d.maxcol.g), mix(d.mincol.b, d.maxcol.b)});
+  if (d.show_border) {
+    double px = 1;  // one world pixel
+    fill(l, t, r, t + px, kBlack);
+    fill(l, b - px, r, b, kBlack);
+    fill(l, t, l + px, b, kBlack);
+    fill(r - px, t, r, b, kBlack);
+  }
+}
+
+}  // namespace ic

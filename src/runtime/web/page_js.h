@@ -1,0 +1,27 @@
+// The functions of library_page.js, as the C++ side of the web front end calls them.
+#pragma once
+
+extern "C" {
+void page_fit_canvas(int* w, int* h);
+void page_client_to_canvas(double cx, double cy, double* x, double* y);
+void page_add_sprite_file(int id, const char* path, double w, double h);
+int page_assets_ready();
+void page_begin(double ox, double oy, double pw, double ph, double scale);
+void page_end();
+void page_sprite(int id, double px, double py, double xo, double yo, double xs, double ys, double angle, double alpha);
+void page_add_font(int font, const char* file);
+void page_text(const char* text, int len, int font, double size, double x, double y, int halign, int valign, int r,
+               int g, int b, double alpha);
+void page_rect(double x, double y, double w, double h, int r, int g, int b, double alpha);
+void page_audio_load(int sound, const short* samples, int frames, int rate);
+void page_audio_play(int sound, int priority, int loop, int channels);
+void page_audio_gain(int sound, double gain);
+void page_audio_master(double gain);
+void page_audio_stop_all();
+char* page_store_read(const char* name);  // malloc'd text, or null
+int page_store_write(const char* name, const char* data, int len);
+int page_store_remove(const char* name);
+int page_store_claim();
+void page_ready(void* page);
+void page_game_ended();
+}

@@ -1,0 +1,60 @@
+// The credits button, the overlay it opens and what moves on it.
+#include "settings/credits.h"
+
+#include <cmath>
+
+#include "runtime/world.h"
+#include "settings/gate.h"
+
+namespace ic {
+
+void Credits::on_create() {
+  set_sprite("spr_ui_credits");
+  anim_speed = 0;
+  depth = settings::kSettingsButton;
+}
+
+void Credits::on_pressed() {
+  if (settings::pass_gate(state())) frame = 1;
+}
+
+// The overlay's top-left corner is the stats and settings screen's.
+void Credits::on_released() {
+  if (!settings::pass_gate(state())) return;
+  frame = 0;
+  world().create<CreditsShow>(800, 0);
+}
+
+void CreditsShow::on_create() {
+  set_sprite("spr_credits_show");
+  anim_speed = 0;
+  depth = settings::kCredits;
+  world().create<CreditsSpiner>(x + 333, y + 317);
+  world().create<CreditsFlying>(x + 49, y + 464);
+}
+
+void CreditsShow::on_pressed() { settings::pass_gate(state()); }
+
+void CreditsShow::on_released() {
+  if (!settings::pass_gate(state())) return;
+  for (CreditsFlying* e : world().all<CreditsFlying>()) e->destroy();
+  for (CreditsSpiner* e : world().all<CreditsSpiner>()) e->destroy();
+  destroy();
+}
+
+void CreditsSpiner::on_create() {
+  set_sprite("spr_credits_spiner");
+  anim_speed = 0.5;
+  xscale = yscale = 0.3;
+  depth = settings::kCreditsPiece;
+}
+
+void CreditsSpiner::on_step() { angle = std::fmod(angle + 0.5, 360.0); }
+
+void CreditsFlying::on_create() {
+  set_sprite("spr_credits_flying");
+  anim_speed = 0.5;
+  depth = settings::kCreditsPiece;
+}
+
+}  // namespace ic

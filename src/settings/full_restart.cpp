@@ -1,0 +1,93 @@
+// The full reset's button, its question and the two answers.
+#include "settings/full_restart.h"
+
+#include "runtime/world.h"
+#include "settings/gate.h"
+#include "settings/save_transfer.h"
+#include "state/resets.h"
+
+namespace ic {
+
+namespace {
+constexpr double kAnswerDx = 90;   // yes to the left of the button, no to its right
+constexpr double kCardDy = -36;    // the card's centre, over the button's row and the one above
+
+// The save card sits where the question would: one card at a time.
+bool question_open(World& w) {
+  return w.first<ResetYes>() || w.first<ResetNo>() || w.first<ResetCard>() || w.first<SaveCard>();
+}
+
+}  // namespace
+
+void FullRestart::on_create() { settings::button_look(*this, "spr_ui_reset", settings::kSettingsButton); }
+
+void FullRestart::on_pressed() {
+  if (settings::pass_gate(state())) frame = 1;
+}
+
+// Hidden while its question is open, the button still lies under the pointer; it takes no
+// release then, so there is never more than one question on screen.
+void FullRestart::on_released() {
+  frame = 0;
+  if (question_open(world())) return;
+  if (!settings::pass_gate(state())) return;
+  visible = false;
+  world().create<ResetCard>(x, y + kCardDy);
+  world().create<ResetYes>(x - kAnswerDx, y);
+  world().create<ResetNo>(x + kAnswerDx, y);
+}
+
+void ResetCard::on_create() { settings::button_look(*this, "spr_ui_reset_card", settings::kResetQuestion); }
+
+void ResetCard::on_pressed() { settings::pass_gate(state()); }
+
+void ResetCard::on_draw() const {
+  draw_self();
+  Draw& d = draw();
+  d.set_alpha(1);
+  d.set_halign(HAlign::center);
+  d.set_valign(VAlign::middle);
+  d.set_font(Font::font2);
+  d.set_colour(kWhite);
+  d.text(x, y - 53, kResetTitle);
+  d.set_font(Font::font1);
+  d.set_valign(VAlign::top);
+  d.set_colour(Color{38, 35, 58});
+  d.text(x, y - 38, kResetLoses);
+  d.set_colour(Color{160, 40, 32});
+  d.text(x, y - 7, kResetKeeps);
+}
+
+void ResetYes::on_create() { settings::button_look(*this, "spr_ui_reset_yes", settings::kResetAnswer); }
+
+void ResetYes::on_pressed() {
+  if (settings::pass_gate(state())) frame = 1;
+}
+
+void ResetYes::on_released() {
+  GameState& s = state();
+  if (!settings::pass_gate(s)) return;
+  frame = 0;
+  restart_full(s);
+  world().request_restart();
+}
+
+void ResetNo::on_create() { settings::button_look(*this, "spr_ui_reset_no", settings::kResetAnswer); }
+
+void ResetNo::on_pressed() {
+  if (settings::pass_gate(state())) frame = 1;
+}
+
+void ResetNo::on_released() {
+  if (!settings::pass_gate(state())) return;
+  for (FullRestart* b : world().all<FullRestart>()) {
+    b->visible = true;
+    b->frame = 0;
+  }
+  frame = 0;
+  for (ResetYes* e : world().all<ResetYes>()) e->destroy();
+  for (ResetCard* e : world().all<ResetCard>()) e->destroy();
+  destroy();
+}
+
+}  // namespace ic

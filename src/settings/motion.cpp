@@ -1,0 +1,37 @@
+// The reduce-motion switch and its look.
+#include "settings/motion.h"
+
+#include "runtime/world.h"
+#include "settings/gate.h"
+#include "state/settings_file.h"
+
+namespace ic {
+
+namespace {
+const char* look(bool reduce) { return reduce ? "spr_ui_motion_off" : "spr_ui_motion"; }
+}  // namespace
+
+void MotionSwitch::on_create() {
+  set_sprite(look(false));
+  anim_speed = 0;
+  depth = settings::kSettingsButton;
+}
+
+// Every start, a full reset's too: the setting is the player's, not the run's.
+void MotionSwitch::on_game_start() {
+  Platform& p = world().platform();
+  load_settings(state(), p.saves, p.display.prefers_reduced_motion);
+  set_sprite(look(state().reduce_motion));
+}
+
+void MotionSwitch::on_pressed() {
+  GameState& s = state();
+  if (!settings::pass_gate(s)) return;
+  s.reduce_motion = !s.reduce_motion;
+  save_settings(s, world().platform().saves);
+  set_sprite(look(s.reduce_motion));
+}
+
+void MotionSwitch::on_step() { set_sprite(look(state().reduce_motion)); }
+
+}  // namespace ic

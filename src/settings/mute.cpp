@@ -1,0 +1,31 @@
+// The sound switch and its look.
+#include "settings/mute.h"
+
+#include "runtime/world.h"
+#include "settings/gate.h"
+
+namespace ic {
+
+void Mute::on_create() {
+  set_sprite("spr_ui_mute");
+  anim_speed = 0;
+  depth = settings::kSettingsButton;
+}
+
+void Mute::on_pressed() {
+  GameState& s = state();
+  if (!settings::pass_gate(s)) return;
+  Audio& audio = world().platform().audio;
+  // The gain decides, not the saved flag: a gain that is neither 1 nor 0 changes nothing.
+  if (audio.master_gain() == 1) {
+    s.is_sound_on = 0;
+    audio.set_master_gain(0);
+    set_sprite("spr_ui_unmute");
+  } else if (audio.master_gain() == 0) {
+    s.is_sound_on = 1;
+    audio.set_master_gain(1);
+    set_sprite("spr_ui_mute");
+  }
+}
+
+}  // namespace ic

@@ -1,0 +1,141 @@
+#include "settings/save_transfer.h"
+
+#include "runtime/world.h"
+#include "settings/full_restart.h"
+#include "settings/gate.h"
+#include "state/save_file.h"
+#include "state/world_state.h"
+#include "ui/amount_text.h"
+
+namespace ic {
+
+namespace {
+constexpr double kCardBelowCentre = 160;  // the card's centre, below the view's
+constexpr double kAnswerDx = 90, kAnswerDy = 36;
+constexpr int kMessageFrames = 300;
+
+bool card_open(World& w) { return w.first<SaveCard>() || w.first<ResetCard>(); }
+
+SaveCard& open_card(World& w, const char* title, std::string body) {
+  SaveCard& c = w.create<SaveCard>(w.view().x, w.view().y + kCardBelowCentre);
+  c.title = title;
+  c.body = std::move(body);
+  return c;
+}
+
+void close_cards(World& w) {
+  for (auto* e : w.all<SaveCard>()) e->destroy();
+  for (auto* e : w.all<ImportYes>()) e->destroy();
+  for (auto* e : w.all<ImportNo>()) e->destroy();
+}
+
+void export_now(World& w) {
+  if (card_open(w)) return;
+  Clipboard* clip = w.platform().clipboard;
+  std::string line = clip ? export_line(save_text(state_of(w), w.platform().clock.now())) : "";
+  if (line.empty() || !clip->set_text(line)) {
+    open_card(w, "Nothing copied", "This device gives the game no#clipboard to copy the save to.");
+    return;
+  }
+  open_card(w, "Save copied", "Paste it into Ironclick on another#machine: Import, or Ctrl+V.");
+}
+
+const char* refusal(ImportError e) {
+  switch (e) {
+    case ImportError::empty: return "The clipboard is empty.#Copy an exported save first.";
+    case ImportError::newer: return "That save is from a newer Ironclick.#Update this game to import it.";
+    case ImportError::damaged: return "That save is damaged or cut short.#Copy the whole line again.";
+    case ImportError::foreign:
+    case ImportError::none: break;
+  }
+  return "The clipboard holds no Ironclick save.#Export one with Export or Ctrl+C.";
+}
+
+void import_now(World& w) {
+  if (card_open(w)) return;
+  Clipboard* clip = w.platform().clipboard;
+  ImportedSave in = read_export_line(clip ? clip->text() : std::string());
+  if (in.error != ImportError::none) {
+    open_card(w, "Nothing imported", refusal(in.error));
+    return;
+  }
+  std::string body = "Balance " + number_text(in.money) + ", angels " + number_text(in.claimed) + " (+" +
+                     number_text(in.unclaimed) + " to claim),#achievements " + std::to_string(in.achievements) +
+                     " of 31. Yours is kept#as " + kSaveBeforeImport + ".";
+  SaveCard& card = open_card(w, "Import this save?", body);
+  card.question = true;
+  card.imported = std::move(in);
+  card.set_timer(0, -1);  // a question waits for its answer
+  w.create<ImportYes>(card.x - kAnswerDx, card.y + kAnswerDy);
+  w.create<ImportNo>(card.x + kAnswerDx, card.y + kAnswerDy);
+}
+
+}  // namespace
+
+void SaveExport::on_create() { settings::button_look(*this, "spr_ui_export", settings::kSettingsButton); }
+void SaveExport::on_pressed() {
+  if (settings::pass_gate(state())) export_now(world());
+}
+void SaveExport::on_step() {
+  if (world().pointer().copy) export_now(world());
+}
+
+void SaveImport::on_create() { settings::button_look(*this, "spr_ui_import", settings::kSettingsButton); }
+void SaveImport::on_pressed() {
+  if (settings::pass_gate(state())) import_now(world());
+}
+void SaveImport::on_step() {
+  if (world().pointer().paste) import_now(world());
+}
+
+void SaveCard::on_create() {
+  settings::button_look(*this, "spr_ui_save_card", settings::kResetQuestion);
+  set_timer(0, kMessageFrames);
+}
+void SaveCard::on_pressed() { settings::pass_gate(state()); }
+void SaveCard::on_released() {
+  if (!question && settings::pass_gate(state())) destroy();
+}
+void SaveCard::on_timer(int index) {
+  if (index == 0 && !question) destroy();
+}
+
+void SaveCard::on_draw() const {
+  draw_self();
+  Draw& d = draw();
+  d.set_alpha(1);
+  d.set_halign(HAlign::center);
+  d.set_valign(VAlign::middle);
+  d.set_font(Font::font2);
+  d.set_colour(Color{38, 35, 58});
+  d.text(x, y - 53, title);
+  d.set_font(Font::font1);
+  d.set_valign(VAlign::top);
+  d.text(x, y - (question ? 38 : 30), body);
+}
+
+void ImportYes::on_create() { settings::button_look(*this, "spr_ui_import_yes", settings::kResetAnswer); }
+void ImportYes::on_pressed() {
+  if (settings::pass_gate(state())) frame = 1;
+}
+void ImportYes::on_released() {
+  GameState& s = state();
+  if (!settings::pass_gate(s)) return;
+  frame = 0;
+  SaveCard* card = world().first<SaveCard>();
+  bool done = card && import_save(s, world().platform().saves, card->imported, world().platform().clock.now());
+  close_cards(world());
+  if (done) world().request_restart();
+  else open_card(world(), "Nothing imported", "This run cannot save, so it#cannot take another save.");
+}
+
+void ImportNo::on_create() { settings::button_look(*this, "spr_ui_import_no", settings::kResetAnswer); }
+void ImportNo::on_pressed() {
+  if (settings::pass_gate(state())) frame = 1;
+}
+void ImportNo::on_released() {
+  if (!settings::pass_gate(state())) return;
+  close_cards(world());
+}
+
+}  // namespace ic

@@ -1,0 +1,32 @@
+// The picture tutorial of the first run, page by page.
+#include "settings/tut_01.h"
+
+#include "settings/gate.h"
+#include "ui/depths.h"
+
+namespace ic {
+
+// The controller makes it at the main screen's top-left corner; the pages cover the screen
+// and lie over everything, so they take every tap there while they are open.
+void Tut01::on_create() {
+  set_sprite("spr_tut_01");
+  anim_speed = 0;
+  frame = 0;
+  depth = depth::kTutorial;
+}
+
+// A press only closes the gate, so a release in the very next frame turns no page.
+void Tut01::on_pressed() { settings::pass_gate(state()); }
+
+void Tut01::on_released() {
+  GameState& s = state();
+  if (!settings::pass_gate(s)) return;
+  if (frame >= kPages - 1) {
+    s.tutorial = 1;
+    destroy();
+    return;
+  }
+  frame += 1;
+}
+
+}  // namespace ic

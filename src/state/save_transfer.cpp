@@ -1,0 +1,152 @@
+#include "state/save_transfer.h"
+
+#include <cstdint>
+#include <optional>
+
+#include "runtime/platform.h"
+#include "state/game_state.h"
+#include "state/save_file.h"
+#include "state/save_format.h"
+
+#if __has_include(<zlib.h>)
+#include <zlib.h>
+#define IRONCLICK_HAS_ZLIB 1
+#endif
+
+namespace ic {
+
+namespace {
+// Without zlib (the browser build) the line's packing below is unused: export gives nothing
+// and every line reads as damaged.
+constexpr const char* kPrefixStem = "IRONCLICK-SAVE-";
+[[maybe_unused]] constexpr std::size_t kMaxSaveText = 1 << 20;    // far above any real save (about 4 KiB)
+constexpr std::size_t kMaxLine = 1 << 18;
+
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+[[maybe_unused]] std::string base64(std::string_view bytes) {
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    std::uint32_t v = static_cast<unsigned char>(bytes[i]) << 16;
+    if (i + 1 < bytes.size()) v |= static_cast<unsigned char>(bytes[i + 1]) << 8;
+    if (i + 2 < bytes.size()) v |= static_cast<unsigned char>(bytes[i + 2]);
+    out += kAlphabet[(v >> 18) & 63];
+    out += kAlphabet[(v >> 12) & 63];
+    out += i + 1 < bytes.size() ? kAlphabet[(v >> 6) & 63] : '=';
+    out += i + 2 < bytes.size() ? kAlphabet[v & 63] : '=';
+  }
+  return out;
+}
+
+// Strict: whole groups of four, padding only at the end; anything else is no base64.
+[[maybe_unused]] std::optional<std::string> unbase64(std::string_view text) {
+  if (text.empty() || text.size() % 4 != 0) return std::nullopt;
+  auto value = [](char c) -> int {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+  };
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); i += 4) {
+    bool last = i + 4 == text.size();
+    int pad = 0;
+    std::uint32_t v = 0;
+    for (int k = 0; k < 4; ++k) {
+      char c = text[i + k];
+      if (c == '=' && last && k >= 2) {
+        ++pad;
+        v <<= 6;
+        continue;
+      }
+      int d = value(c);
+      if (d < 0 || pad > 0) return std::nullopt;
+      v = (v << 6) | static_cast<std::uint32_t>(d);
+    }
+    out += static_cast<char>((v >> 16) & 255);
+    if (pad < 2) out += static_cast<char>((v >> 8) & 255);
+    if (pad < 1) out += static_cast<char>(v & 255);
+  }
+  return out;
+}
+
+std::string_view trimmed(std::string_view s) {
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+  return s;
+}
+}  // namespace
+
+std::string export_line(std::string_view save_text) {
+#ifdef IRONCLICK_HAS_ZLIB
+  uLongf size = compressBound(static_cast<uLong>(save_text.size()));
+  std::string packed(4 + size, '\0');
+  const std::uint32_t n = static_cast<std::uint32_t>(save_text.size());
+  for (int k = 0; k < 4; ++k) packed[k] = static_cast<char>((n >> (24 - 8 * k)) & 255);
+  if (compress2(reinterpret_cast<Bytef*>(packed.data() + 4), &size, reinterpret_cast<const Bytef*>(save_text.data()),
+                static_cast<uLong>(save_text.size()), 9) != Z_OK)
+    return "";
+  packed.resize(4 + size);
+  return kExportPrefix + base64(packed);
+#else
+  (void)save_text;
+  return "";
+#endif
+}
+
+ImportedSave read_export_line(std::string_view raw) {
+  ImportedSave out;
+  std::string_view line = trimmed(raw);
+  if (line.empty()) return out;  // empty
+  out.error = ImportError::foreign;
+  const std::string_view stem = kPrefixStem, prefix = kExportPrefix;
+  if (line.size() > kMaxLine || line.substr(0, stem.size()) != stem) return out;
+  if (line.substr(0, prefix.size()) != prefix) {
+    // Another version of ours: a later one is newer than this game, anything else is noise.
+    std::size_t k = stem.size(), digits = 0;
+    while (k < line.size() && line[k] >= '0' && line[k] <= '9') ++k, ++digits;
+    if (digits > 0 && k < line.size() && line[k] == ':') out.error = ImportError::newer;
+    return out;
+  }
+  out.error = ImportError::damaged;
+#ifdef IRONCLICK_HAS_ZLIB
+  std::optional<std::string> packed = unbase64(line.substr(prefix.size()));
+  if (!packed || packed->size() < 5) return out;
+  std::uint32_t n = 0;
+  for (int k = 0; k < 4; ++k) n = (n << 8) | static_cast<unsigned char>((*packed)[k]);
+  if (n == 0 || n > kMaxSaveText) return out;
+  std::string text(n, '\0');
+  uLongf size = n;
+  if (uncompress(reinterpret_cast<Bytef*>(text.data()), &size, reinterpret_cast<const Bytef*>(packed->data() + 4),
+                 static_cast<uLong>(packed->size() - 4)) != Z_OK ||
+      size != n)
+    return out;
+  int keys = 0;
+  if (verify_check(text, keys) != CheckVerdict::passed) return out;
+  IniSection sec = read_ini_section(text, kSaveSection);
+  if (!sec.found) return out;
+  auto value = [&](const char* key) { return sec.get(key).value_or(0); };
+  out.money = value("money");
+  out.claimed = value("claimedangels");
+  out.unclaimed = value("unclaimedangels");
+  out.time = value("time");
+  for (const auto& [key, v] : sec.values) out.achievements += key.rfind("ach_", 0) == 0 && v && *v == 1;
+  out.text = std::move(text);
+  out.error = ImportError::none;
+#endif
+  return out;
+}
+
+bool import_save(GameState& s, SaveStore& store, const ImportedSave& in, double now) {
+  if (in.error != ImportError::none || s.saves_blocked) return false;
+  if (!store.write(kSaveBeforeImport, save_text(s, now))) return false;
+  if (!store.write(kSaveFile, in.text)) return false;
+  load_save(s, store, in.time, previous_year_seconds());
+  return true;
+}
+
+}  // namespace ic

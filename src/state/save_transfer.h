@@ -1,0 +1,36 @@
+// A save as one line of text, for moving a run between machines through the clipboard: a
+// versioned prefix, then the whole save file (its check line included) compressed and in
+// base64. Reading one back checks every layer and says what is wrong with a bad one.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace ic {
+
+class SaveStore;
+struct GameState;
+
+inline constexpr const char* kExportPrefix = "IRONCLICK-SAVE-1:";
+inline constexpr const char* kSaveBeforeImport = "Save.sav.before-import";  // the save an import replaced
+
+// The line for a save file's text; "" where this build cannot compress.
+std::string export_line(std::string_view save_text);
+
+enum class ImportError { none, empty, foreign, newer, damaged };
+
+// What a line holds: the save text and what the player is shown before it replaces theirs.
+struct ImportedSave {
+  ImportError error = ImportError::empty;
+  std::string text;
+  double money = 0, claimed = 0, unclaimed = 0, time = 0;
+  int achievements = 0;
+};
+ImportedSave read_export_line(std::string_view line);
+
+// Replaces the run by an imported save: the state as it is now is kept aside as
+// "Save.sav.before-import", the imported text becomes "Save.sav" and is read into the state
+// as a start reads it (no offline gain for the time since it was exported). False, with
+// nothing changed, where this run may not save.
+bool import_save(GameState& s, SaveStore& store, const ImportedSave& in, double now);
+
+}  // namespace ic

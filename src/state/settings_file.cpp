@@ -1,0 +1,29 @@
+// Reading and writing settings.ini beside the save.
+#include "state/settings_file.h"
+
+#include "runtime/platform.h"
+#include "state/game_state.h"
+#include "state/save_format.h"
+
+namespace ic {
+
+namespace {
+constexpr const char* kSection = "settings";
+}  // namespace
+
+std::string settings_text(const GameState& s) {
+  return std::string("[") + kSection + "]\nreduce_motion=" + (s.reduce_motion ? "1" : "0") + "\n";
+}
+
+void load_settings(GameState& s, SaveStore& store, bool system_reduces_motion) {
+  s.reduce_motion = system_reduces_motion;
+  std::optional<std::string> text = store.read(kSettingsFile);
+  if (!text) return;
+  IniSection sec = read_ini_section(normalized_save_text(*text), kSection);
+  std::optional<double> v = sec.get("reduce_motion");
+  if (v && (*v == 0 || *v == 1)) s.reduce_motion = *v == 1;
+}
+
+bool save_settings(const GameState& s, SaveStore& store) { return store.write(kSettingsFile, settings_text(s)); }
+
+}  // namespace ic

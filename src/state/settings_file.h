@@ -1,0 +1,22 @@
+// The player's settings file "settings.ini" beside the save: what is not progress and so is
+// not in Save.sav (which keeps exactly its keys). Today it holds reduce motion.
+#pragma once
+#include <string>
+
+namespace ic {
+
+class SaveStore;
+struct GameState;
+
+inline constexpr const char* kSettingsFile = "settings.ini";
+
+// The file's text for the state's settings.
+std::string settings_text(const GameState& s);
+// Reads the settings into the state. A missing file, or a missing or bad key, takes the
+// default: reduce motion as the system prefers it.
+void load_settings(GameState& s, SaveStore& store, bool system_reduces_motion);
+// Writes the settings file at once; false if it could not be written (the setting still holds
+// for this run).
+bool save_settings(const GameState& s, SaveStore& store);
+
+}  // namespace ic

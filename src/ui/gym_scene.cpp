@@ -1,0 +1,14 @@
+// The gym scene's placing, by kind name, from the gym row's own columns.
+#include "ui/gym_scene.h"
+
+#include "runtime/world.h"
+#include "state/game_state.h"
+
+namespace ic {
+
+void place_gym_decorations(World& w, const GymItem& row, int r) {
+  if (!row.decoration.empty()) w.create_kind(row.decoration, row.deco_x, row.deco_y);
+  if (r == 1) w.create_kind("gym_weight_right", kWeightRightX, kWeightRightY);
+}
+
+}  // namespace ic

@@ -1,0 +1,101 @@
+// Kinds by name: every name the code or the tables use is in the kind list, each built kind
+// makes itself under its own name, and an unknown name stops the game in checked builds.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "game_world.h"
+#include "kinds.h"
+#include "state/tables.h"
+
+namespace ic::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Kinds, EachNameOnceAndEveryBuiltKindMakesItselfUnderItsName) {
+  std::set<std::string_view> seen;
+  for (std::string_view name : kind_names()) {
+    EXPECT_TRUE(seen.insert(name).second) << name << " is listed twice";
+    EXPECT_TRUE(is_kind_name(name)) << name;
+    auto [entity, kind] = make_kind(name);
+    if (is_built_kind(name)) {
+      EXPECT_NE(entity, nullptr) << name;
+      EXPECT_EQ(kind, name);
+    } else {
+      EXPECT_EQ(entity, nullptr) << name << " is built but still listed as to come";
+    }
+  }
+  for (std::string_view wrong : {"", "Biceps", "biceps ", "no_such_kind"}) EXPECT_FALSE(is_kind_name(wrong)) << wrong;
+}
+
+// Every kind named as a literal in a creation or a look-up anywhere under src/.
+TEST(Kinds, EveryKindNamedInTheCodeIsInTheList) {
+  const fs::path src = fs::path(IRONCLICK_SOURCE_DIR) / "src";
+  const std::regex call(R"re(\b(create_kind|all_of|activate_kind|deactivate_kind)\(\s*"([^"]*)")re");
+  const std::regex compare(R"re(kind\(\)\s*[!=]=\s*"([^"]*)")re");
+  int named = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(src)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string s = text.str();
+    for (const std::regex* re : {&call, &compare}) {
+      for (std::sregex_iterator it(s.begin(), s.end(), *re), end; it != end; ++it) {
+        std::string name = (*it)[it->size() - 1];
+        ++named;
+        EXPECT_TRUE(is_kind_name(name)) << entry.path().filename() << " names \"" << name << "\"";
+      }
+    }
+  }
+  EXPECT_GT(named, 0);
+}
+
+// The tables name kinds too: the gym machines' decorations.
+TEST(Kinds, EveryKindNamedInTheTablesIsBuilt) {
+  GameState s;
+  fill_gym_array(s);
+  for (const GymItem& row : s.GymArray) {
+    if (!row.decoration.empty()) {
+      EXPECT_TRUE(is_built_kind(row.decoration)) << row.decoration;
+    }
+  }
+}
+
+using KindsDeathTest = ::testing::Test;
+
+#ifdef IRONCLICK_CHECKS
+TEST_F(KindsDeathTest, AnUnknownNameStopsTheGame) {
+  ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+  struct Case {
+    const char* what;
+    std::function<void(World&)> call;
+  } cases[] = {
+      {"creation", [](World& w) { w.create_kind("biceps_typo", 0, 0); }},
+      {"look-up", [](World& w) { w.all_of("camra"); }},
+      {"activation", [](World& w) { w.activate_kind("no_such_kind"); }},
+  };
+  for (const Case& c : cases) {
+    EXPECT_DEATH(
+        {
+          GameWorld g;
+          c.call(*g.world);
+        },
+        "not in the game's kind list")
+        << c.what;
+  }
+  // No kind is still to come: every name the game uses makes its entity.
+  GameWorld g;
+  for (std::string_view name : kind_names()) EXPECT_TRUE(is_built_kind(name)) << name;
+  EXPECT_NE(g.world->create_kind("tut_01", 0, 0), nullptr);
+  EXPECT_TRUE(g.world->all_of("mute").empty());
+}
+#endif
+
+}  // namespace
+}  // namespace ic::test

@@ -1,0 +1,121 @@
+// Export and import of the save through the clipboard: a line from one game makes another the
+// same game; a bad line is refused with a message and changes nothing; the question can be
+// declined.
+#include <gtest/gtest.h>
+
+#include "settings_run.h"
+#include "state/save_file.h"
+#include "state/save_format.h"
+#include "state/save_transfer.h"
+
+namespace ic {
+namespace {
+
+using nlohmann::json;
+using test::count_kind;
+using test::entity;
+using test::GameRun;
+using test::global;
+using test::tap;
+
+const char* kProgress =
+    "set money 98765.5\nset mpc 7\nset lifetime_earning 200000\nset PermaUArray[0][5] 2\nset PermaUArray[0][2] 1\n"
+    "set AchArray[3][4] 1\nset gym_unlocked 1\nset biceps_color 3\nframes 3\n";
+
+// The line a game with some progress exports.
+std::string exported_line() {
+  GameRun a(test::kSoundOnSave);
+  a.script(std::string(kProgress) + "key copy\nframes 1\n");
+  return a.g.device.clipboard.contents;
+}
+
+// What a dump says of the game itself: its tables and the values a run carries (not the ids
+// of the entities a start makes, nor where the screens' glides stand).
+json game_of(const json& dump) {
+  json g = {{"tables", dump["tables"]}};
+  for (const char* v : {"money", "mpc", "mps", "ofm", "lifetime_earning", "session_earning", "number_of_taps",
+                        "lifetime_number_of_taps", "fights_won", "tutorial", "gym_unlocked", "gym_items", "groceries",
+                        "equipement", "is_sound_on", "biceps_color", "video_boost", "fast_multiplier", "shake"})
+    g[v] = dump["globals"][v];
+  return g;
+}
+
+TEST(SaveTransfer, AnExportedLineImportedIntoAFreshGameGivesTheSameGame) {
+  GameRun a(test::kSoundOnSave);
+  auto before = a.script(std::string(kProgress) + "key copy\nframes 1\ndump\n");
+  ASSERT_EQ(a.status, 0) << a.errors;
+  const std::string line = a.g.device.clipboard.contents;
+  EXPECT_EQ(line.rfind(kExportPrefix, 0), 0u);
+  EXPECT_EQ(line.find('\n'), std::string::npos) << "one line";
+  EXPECT_EQ(entity(before[0], "save_card")->at("vars")["title"], "Save copied");
+
+  GameRun b("");  // no save: a first start
+  b.g.close_tutorial();
+  b.g.device.clipboard.contents = line;
+  const std::string fresh = save_text(b.g.s(), b.g.device.clock.now());
+  auto out = b.script("frames 2\nkey paste\nframes 1\ndump\n" + tap("import_yes") + "frames 2\ndump\n");
+  ASSERT_EQ(b.status, 0) << b.errors;
+  const json* card = entity(out[0], "save_card");
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ((*card)["vars"]["title"], "Import this save?");
+  const std::string body = (*card)["vars"]["body"];
+  for (const char* shown : {"98765.50", "angels 2", "+1", "achievements 1 of 31"}) EXPECT_NE(body.find(shown), std::string::npos) << body;
+  EXPECT_EQ(game_of(out[1]), game_of(before[0]));
+  const std::string& kept = b.g.saves.files[kSaveBeforeImport];
+  int keys = 0;
+  EXPECT_EQ(verify_check(kept, keys), CheckVerdict::passed) << "the replaced save is kept whole";
+  EXPECT_EQ(kept.substr(0, kept.find("\ntime=")), fresh.substr(0, fresh.find("\ntime=")));
+  EXPECT_NE(kept.find("\nmoney=0\n"), std::string::npos);
+  EXPECT_EQ((*entity(out[1], "biceps"))["sprite"], "spr_yellow_03");
+}
+
+TEST(SaveTransfer, ABadLineIsRefusedWithAMessageAndChangesNothing) {
+  const std::string line = exported_line();
+  std::string changed = line;
+  changed[line.size() / 2] = changed[line.size() / 2] == 'A' ? 'B' : 'A';
+  const struct {
+    const char* what;
+    std::string clipboard;
+    const char* says;
+  } cases[] = {
+      {"a changed character", changed, "damaged"},
+      {"a truncated line", line.substr(0, line.size() - 9), "damaged"},
+      {"the prefix alone", kExportPrefix, "damaged"},
+      {"an empty clipboard", "", "empty"},
+      {"blanks only", "  \n ", "empty"},
+      {"another program's text", "Meeting at 10, room 4", "no Ironclick save"},
+      {"a later version", "IRONCLICK-SAVE-2:" + line.substr(17), "newer"},
+      {"no base64", std::string(kExportPrefix) + "!!!!", "damaged"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameRun run(test::kSoundOnSave);
+    run.g.device.clipboard.contents = c.clipboard;
+    auto out = run.script("set money 55\nframes 2\ndump\nkey paste\nframes 1\ndump\n" + tap("save_card") + "dump\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const json* card = entity(out[1], "save_card");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ((*card)["vars"]["title"], "Nothing imported");
+    EXPECT_NE((*card)["vars"]["body"].get<std::string>().find(c.says), std::string::npos) << (*card)["vars"]["body"];
+    EXPECT_EQ(count_kind(out[1], "import_yes"), 0);
+    EXPECT_EQ(count_kind(out[2], "save_card"), 0) << "a tap closes the message";
+    EXPECT_EQ(game_of(out[2]), game_of(out[0]));
+    EXPECT_EQ(run.g.saves.files["Save.sav"], test::kSoundOnSave);
+    EXPECT_EQ(run.g.saves.files.count(kSaveBeforeImport), 0u);
+  }
+}
+
+TEST(SaveTransfer, TheQuestionCanBeDeclined) {
+  GameRun run(test::kSoundOnSave);
+  run.g.device.clipboard.contents = exported_line();
+  auto out = run.script("frames 2\ndump\n" + tap("save_import") + "dump\n" + tap("import_no") + "dump\n");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(count_kind(out[1], "import_yes"), 1);
+  for (const char* kind : {"save_card", "import_yes", "import_no"}) EXPECT_EQ(count_kind(out[2], kind), 0) << kind;
+  EXPECT_EQ(game_of(out[2]), game_of(out[0]));
+  EXPECT_EQ(run.g.saves.files["Save.sav"], test::kSoundOnSave);
+  EXPECT_EQ(run.g.saves.files.count(kSaveBeforeImport), 0u);
+}
+
+}  // namespace
+}  // namespace ic

@@ -1,0 +1,241 @@
+// The start's recovery of the save folder: kills between its steps, read errors that pass or
+// stay, a folder in the file's place, a second copy of the game, and values out of range.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <set>
+
+#include "game_world.h"
+#include "runtime/headless/recording_platform.h"
+#include "save_test_util.h"
+#include "state/save_file.h"
+#include "state/save_format.h"
+
+namespace ic {
+namespace {
+
+using test::fresh_state;
+using test::key_place;
+using test::same_bits;
+
+constexpr double kYear = 365 * 86400.0;
+
+// A save folder in memory that fails as told: reads of a name fail for a number of tries (or
+// always), the folder's lock may be another's, and after `writes_left` changes the process
+// is dead: nothing more reaches the folder.
+class FaultyStore : public MemorySaveStore {
+ public:
+  SaveRead read_file(const std::string& name) override {
+    ++reads[name];
+    if (not_a_file.count(name)) return {SaveRead::Status::not_a_file, {}};
+    if (auto it = read_errors.find(name); it != read_errors.end() && it->second != 0) {
+      if (it->second > 0) --it->second;
+      return {SaveRead::Status::error, {}};
+    }
+    return MemorySaveStore::read_file(name);
+  }
+  bool write(const std::string& name, std::string_view data) override {
+    if (writes_left == 0) return false;
+    if (writes_left > 0) --writes_left;
+    return MemorySaveStore::write(name, data);
+  }
+  bool rename(const std::string& from, const std::string& to) override {
+    if (writes_left == 0) return false;
+    if (writes_left > 0) --writes_left;
+    return MemorySaveStore::rename(from, to);
+  }
+  bool claim() override { return !locked_by_another; }
+
+  std::map<std::string, int> read_errors;  // tries left that fail; -1 for ever
+  std::set<std::string> not_a_file;
+  std::map<std::string, int> reads;
+  int writes_left = -1;
+  bool locked_by_another = false;
+};
+
+GameState generation(double seed) {
+  GameState s = fresh_state();
+  const auto& keys = save_key_names();
+  for (size_t k = 0; k < keys.size(); ++k)
+    if (keys[k] != "time") *key_place(s, keys[k]).value = test::valid_value(keys[k], seed, k);
+  return s;
+}
+std::string text_of(double seed) {
+  GameState s = generation(seed);
+  return save_text(s, 0);
+}
+
+void expect_generation(GameState& got, double seed, const std::string& label) {
+  GameState want = seed < 0 ? fresh_state() : generation(seed);
+  for (const auto& key : save_key_names()) {
+    if (key == "time") continue;
+    double w = *key_place(want, key).value, g = *key_place(got, key).value;
+    EXPECT_TRUE(same_bits(w, g)) << label << ": " << key << " is " << g << ", expected " << w;
+  }
+}
+
+// Every recovery, killed after each of its steps: the next start still reads the best copy,
+// and once a start has run to its end, the folder holds that copy as file and backup.
+TEST(SaveRecovery, AKillBetweenAnyTwoStepsLeavesAStartThatReadsTheBestCopy) {
+  const std::string older = text_of(100), newer = text_of(200);
+  std::string cut = newer.substr(0, newer.size() / 2);
+  struct Case {
+    const char* name;
+    std::map<std::string, std::string> files;
+    double best;
+  } cases[] = {
+      {"damaged file, whole backup", {{kSaveFile, cut}, {kSaveBackup, older}}, 100},
+      {"no file, whole backup", {{kSaveBackup, older}}, 100},
+      {"whole file, older backup", {{kSaveFile, newer}, {kSaveBackup, older}}, 200},
+      {"damaged file, no backup", {{kSaveFile, "junk"}}, -1},
+  };
+  for (const auto& c : cases) {
+    for (int steps = 0; steps <= 3; ++steps) {
+      std::string label = std::string(c.name) + ", killed after " + std::to_string(steps) + " writes";
+      FaultyStore store;
+      store.files = c.files;
+      store.writes_left = steps;
+      GameState first = fresh_state();
+      load_save(first, store, 0, kYear);
+      expect_generation(first, c.best, label + " (the start killed)");
+
+      FaultyStore next;  // the start after the kill, which runs to its end
+      next.files = store.files;
+      GameState s = fresh_state();
+      load_save(s, next, 0, kYear);
+      expect_generation(s, c.best, label);
+      if (c.best >= 0) {
+        EXPECT_EQ(next.files[kSaveFile], c.best == 100 ? older : newer) << label;
+        EXPECT_EQ(next.files[kSaveBackup], c.best == 100 ? older : newer) << label;
+      }
+      if (c.files.count(kSaveFile) && c.files.at(kSaveFile) != newer) {
+        EXPECT_EQ(next.files[kSaveDamaged], c.files.at(kSaveFile)) << label << ": the damaged bytes are kept";
+      }
+    }
+  }
+}
+
+// An error that passes is tried again and changes nothing; one that stays is no damage: the
+// file is left where it is, the backup is read in its stead, and this run does not save over
+// what it could not read.
+TEST(SaveRecovery, ReadErrorsAreTriedAgainAndNeverTakenForDamage) {
+  const std::string file = text_of(200), backup = text_of(100);
+  struct Case {
+    const char* name;
+    std::map<std::string, std::string> files;
+    std::map<std::string, int> errors;
+    std::set<std::string> not_a_file;
+    bool locked;
+    double loads;
+    const char* notice;  // nullptr: saves go on
+  } cases[] = {
+      {"the file fails twice, then reads", {{kSaveFile, file}, {kSaveBackup, file}}, {{kSaveFile, kReadTries - 1}}, {}, false, 200, nullptr},
+      {"the file never reads", {{kSaveFile, file}, {kSaveBackup, backup}}, {{kSaveFile, -1}}, {}, false, 100, kNoticeUnreadable},
+      {"the file never reads, no backup", {{kSaveFile, file}}, {{kSaveFile, -1}}, {}, false, -1, kNoticeUnreadable},
+      {"the backup never reads", {{kSaveFile, file}, {kSaveBackup, backup}}, {{kSaveBackup, -1}}, {}, false, 200, nullptr},
+      {"no file, the backup never reads", {{kSaveBackup, backup}}, {{kSaveBackup, -1}}, {}, false, -1, kNoticeUnreadable},
+      {"a folder named Save.sav", {{kSaveBackup, backup}}, {}, {kSaveFile}, false, 100, kNoticeNotAFile},
+      {"another copy holds the folder", {{kSaveFile, file}, {kSaveBackup, backup}}, {}, {}, true, 200, kNoticeOtherCopy},
+  };
+  for (const auto& c : cases) {
+    FaultyStore store;
+    store.files = c.files;
+    store.read_errors = c.errors;
+    store.not_a_file = c.not_a_file;
+    store.locked_by_another = c.locked;
+    GameState s = fresh_state();
+    load_save(s, store, 0, kYear);
+    expect_generation(s, c.loads, c.name);
+    if (c.notice) {
+      EXPECT_TRUE(s.saves_blocked) << c.name;
+      EXPECT_EQ(s.save_notice, c.notice) << c.name;
+      EXPECT_EQ(store.files, c.files) << c.name << ": nothing moved, nothing written";
+      EXPECT_FALSE(write_save(s, store, 10)) << c.name;
+      EXPECT_EQ(store.files, c.files) << c.name << ": a save writes nothing";
+    } else {
+      EXPECT_FALSE(s.saves_blocked) << c.name;
+      EXPECT_EQ(s.save_notice, "") << c.name;
+      EXPECT_FALSE(store.exists(kSaveDamaged)) << c.name;
+      EXPECT_EQ(store.files[kSaveFile], file) << c.name;
+      EXPECT_TRUE(write_save(s, store, 10)) << c.name;
+    }
+    if (c.errors.count(kSaveFile) && c.errors.at(kSaveFile) == kReadTries - 1) {
+      EXPECT_EQ(store.reads[kSaveFile], kReadTries) << c.name;
+    }
+  }
+}
+
+TEST(SaveRecovery, AFailedWriteIsTriedAgainAndThenShown) {
+  FaultyStore store;
+  GameState s = fresh_state();
+  load_save(s, store, 0, kYear);
+  store.fail_writes = true;
+  EXPECT_FALSE(write_save(s, store, 0));
+  EXPECT_EQ(s.save_notice, kNoticeWriteFailed);
+  EXPECT_FALSE(s.saves_blocked);  // the next save tries again
+  store.fail_writes = false;
+  EXPECT_TRUE(write_save(s, store, 0));
+  EXPECT_EQ(s.save_notice, "");
+}
+
+// A value that makes no sense loads as its key's default; the rest of the file stands.
+TEST(SaveRecovery, ValuesOutOfRangeLoadAsTheirDefaults) {
+  struct Case {
+    const char* key;
+    const char* value;
+  } cases[] = {
+      {"claimedangels", "-10"}, {"claimedangels", "2.5"},  {"unclaimedangels", "-1"},  {"mps", "-1000"},
+      {"mpc", "-1"},            {"ofm", "-3"},             {"money", "-5"},           {"lifetime", "-1e300"},
+      {"session", "-0.5"},      {"taps", "-1"},            {"lifetime_taps", "1.5"},  {"fightswon", "-2"},
+      {"gym_items", "0.5"},     {"groceries", "-7"},       {"equipement", "3.25"},    {"color", "9"},
+      {"color", "0"},           {"color", "1.5"},          {"sound", "2"},            {"tutorial", "-1"},
+      {"gym_unlocked", "0.5"},  {"mpc3_price", "-100"},    {"mps2_price", "-1"},      {"ofm4_price", "-9"},
+      {"mpc1_times_bought", "-1"}, {"mps9_times_bought", "2.5"}, {"ofm7_times_bought", "-3"},
+      {"mpc5_cycle", "20"},     {"mps5_cycle", "-1"},      {"mpc2_cycle", "3.5"},     {"mpc4_multiplier", "0.5"},
+      {"mps6_multiplier", "-2"}, {"ach_money_1", "2"},     {"ach_taps_3", "-1"},      {"ach_gym_5", "0.5"},
+  };
+  const std::string good = test::without_check_line(text_of(300));
+  for (const auto& c : cases) {
+    std::string label = std::string(c.key) + "=" + c.value;
+    std::string file = good;
+    size_t at = file.find("\n" + std::string(c.key) + "=");
+    size_t end = file.find('\n', at + 1);
+    file.replace(at + 1, end - at - 1, label);
+    MemorySaveStore store;
+    store.files[kSaveFile] = file + check_line(file, 136);  // a whole file the game could have written
+    GameState s = fresh_state();
+    load_save(s, store, 0, kYear);
+    GameState want = generation(300);
+    *key_place(want, c.key).value = key_place(want, c.key).fallback;
+    for (const auto& key : save_key_names()) {
+      if (key == "time") continue;
+      EXPECT_TRUE(same_bits(*key_place(s, key).value, *key_place(want, key).value)) << label << ": " << key;
+    }
+  }
+}
+
+// A file with every value out of range at once, played for 600 frames: no total ever falls.
+TEST(SaveRecovery, NoTotalFallsAfterALoadOfValuesOutOfRange) {
+  test::GameWorld g({1080, 1920, 6}, 1000);
+  g.saves.files[kSaveFile] =
+      "[save1]\nmoney=100\nlifetime=100\nsession=100\nclaimedangels=-10\nunclaimedangels=-4\nmps=-1000\n"
+      "mpc=-50\nofm=-5\ntime=1000\ntutorial=1\ncolor=9\nmps1_price=-5\nmps1_times_bought=-3\n"
+      "mps1_multiplier=-2\nmpc1_price=-5\n";
+  g.start();
+  EXPECT_GE(g.s().prestige_factor(), 1);
+  EXPECT_EQ(g.s().biceps_color, 1);
+  EXPECT_GE(g.s().mps, 0);
+  double money = g.s().money, lifetime = g.s().lifetime_earning, session = g.s().session_earning;
+  for (int f = 0; f < 600; ++f) {
+    g.frames(1);
+    ASSERT_GE(g.s().money, money) << "frame " << f;
+    ASSERT_GE(g.s().lifetime_earning, lifetime) << "frame " << f;
+    ASSERT_GE(g.s().session_earning, session) << "frame " << f;
+    money = g.s().money;
+    lifetime = g.s().lifetime_earning;
+    session = g.s().session_earning;
+  }
+}
+
+}  // namespace
+}  // namespace ic

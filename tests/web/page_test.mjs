@@ -1,0 +1,354 @@
+// The browser version played in Debian's chromium, headless, on a phone-sized page: taps,
+// a purchase, saves on hiding and reloading, the offline copy, and the main screen beside the
+// desktop's headless screenshot of the same save. Every wait polls with a deadline.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { serve } from '../../tools/web/serve.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const repo = resolve(here, '..', '..');
+const site = process.env.IRONCLICK_WEB_DIR || join(repo, 'build-web', 'site');
+const desktop = process.env.IRONCLICK_BIN || join(repo, 'build', 'ironclick');
+const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
+const shots = join(dirname(site), 'test-shots');
+
+const DEADLINE_MS = 60000;
+// A phone: 360 x 640 CSS pixels at three pixels each, the desktop driver's 1080 x 1920.
+const PHONE = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+let playwright = null;
+let why = '';
+if (!existsSync(chromiumPath)) why = `no chromium at ${chromiumPath} (Debian's package "chromium")`;
+else if (!existsSync(join(site, 'index.html'))) why = `no web build in ${site} (./dev web builds it)`;
+else {
+  try {
+    playwright = await import('playwright-core');
+  } catch (e) {
+    why = `playwright-core is not installed (cd tests/web && npm ci): ${e.message}`;
+  }
+}
+const skip = why ? `skipped: ${why}` : false;
+if (why) console.log(`# browser test ${skip}`);
+
+let server, browser, origin;
+
+before(async () => {
+  if (skip) return;
+  server = await serve(site, 0);
+  origin = `http://127.0.0.1:${server.address().port}`;
+  browser = await playwright.chromium.launch({
+    executablePath: chromiumPath,
+    headless: true,
+    args: ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
+      '--disable-sync'],
+  });
+  mkdirSync(shots, { recursive: true });
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) await new Promise((ok) => server.close(ok));
+});
+
+// Polls `probe` until it returns something other than undefined, or fails at the deadline.
+async function until(what, probe, ms = DEADLINE_MS) {
+  const end = Date.now() + ms;
+  let last;
+  for (;;) {
+    try {
+      const v = await probe();
+      if (v !== undefined) return v;
+    } catch (e) {
+      last = e;
+    }
+    if (Date.now() > end) throw new Error(`gave up waiting for ${what}${last ? `: ${last.message}` : ''}`);
+    await new Promise((ok) => setTimeout(ok, 50));
+  }
+}
+
+async function dump(page) {
+  const text = await page.evaluate(() => (window.ironclick ? window.ironclick.dump() : 'null'));
+  return JSON.parse(text);
+}
+
+// The page has loaded its files and run at least `frames` frames.
+async function ready(page, frames = 2) {
+  return until('the game to run', async () => {
+    const d = await dump(page);
+    return d && d.frame >= frames ? d : undefined;
+  });
+}
+
+async function open(context) {
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  page.errors = errors;
+  await page.goto(`${origin}/`);
+  await ready(page);
+  return page;
+}
+
+// The centre of the n-th live entity of a kind (or the first that `n` accepts), in the page's CSS pixels: the world point
+// through the view fitted into the canvas, as the game maps a touch back.
+async function centreOf(page, kind, n = 0) {
+  const d = await dump(page);
+  const all = d.entities.filter((x) => x.kind === kind && x.active);
+  const e = typeof n === 'function' ? all.find(n) : all[n];
+  assert.ok(e && e.area, `no such ${kind} with an area`);
+  const c = await page.evaluate(() => {
+    const el = document.getElementById('canvas');
+    const r = el.getBoundingClientRect();
+    return { left: r.left, top: r.top, w: r.width, h: r.height, pw: el.width, ph: el.height };
+  });
+  const v = { w: d.view.w, h: d.view.h, left: d.camera.x - d.view.w / 2, top: d.camera.y - d.view.h / 2 };
+  const scale = Math.min(c.pw / v.w, c.ph / v.h);
+  const ox = (c.pw - v.w * scale) / 2, oy = (c.ph - v.h * scale) / 2;
+  const wx = (e.area[0] + e.area[2]) / 2, wy = (e.area[1] + e.area[3]) / 2;
+  return {
+    x: c.left + (ox + (wx - v.left) * scale) * (c.w / c.pw),
+    y: c.top + (oy + (wy - v.top) * scale) * (c.h / c.ph),
+  };
+}
+
+// A finger's tap on an entity, held down as a person's is, over a few game frames (a button
+// acts on the release, after its press has closed the input gate for one frame); then a wait
+// until `done(dump)` says it took.
+async function tapOn(page, kind, n, done, what) {
+  const p = await centreOf(page, kind, n);
+  if (!page.cdp) page.cdp = await page.context().newCDPSession(page);
+  await page.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: p.x, y: p.y }] });
+  // The page has the touch now; the next frame takes it, and the one after reopens the gate.
+  const start = (await dump(page)).frame;
+  await until(`the finger on ${kind} seen`, async () => ((await dump(page)).frame >= start + 3 ? true : undefined));
+  await page.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  return until(what, async () => {
+    const d = await dump(page);
+    return done(d) ? d : undefined;
+  });
+}
+
+// A first start opens the tutorial's picture pages over the main screen: turn them all, as a
+// player does, one tap a page. Returns the taps it took.
+async function finishTutorial(page) {
+  for (let turns = 0; turns < 20; turns++) {
+    const d = await dump(page);
+    const tut = d.entities.find((e) => e.kind === 'tut_01' && e.active);
+    if (!tut) {
+      assert.equal(d.globals.tutorial, 1, 'the tutorial is done once its pages are gone');
+      return turns;
+    }
+    const look = `${tut.sprite}/${tut.frame}`;
+    await tapOn(page, 'tut_01', 0, (x) => {
+      const t = x.entities.find((e) => e.kind === 'tut_01' && e.active);
+      return !t || `${t.sprite}/${t.frame}` !== look;
+    }, `tutorial page ${turns + 1} turned`);
+  }
+  assert.fail('the tutorial did not end in 20 taps');
+}
+
+async function setHidden(page, hidden) {
+  await page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+const saveText = (page) => page.evaluate(() => localStorage.getItem('ironclick/Save.sav'));
+const key = (text, name) => {
+  const m = new RegExp(`^${name}=(.*)$`, 'm').exec(text || '');
+  return m ? Number(m[1]) : undefined;
+};
+
+// Mean difference of two PNGs per colour channel (0 to 255), both shrunk to a quarter so
+// that antialiasing counts little and a moved panel counts much.
+async function pictureDifference(page, a, b) {
+  const urls = [a, b].map((f) => `data:image/png;base64,${readFileSync(f).toString('base64')}`);
+  return page.evaluate(async (srcs) => {
+    const imgs = await Promise.all(srcs.map((s) => new Promise((ok, fail) => {
+      const i = new Image();
+      i.onload = () => ok(i);
+      i.onerror = fail;
+      i.src = s;
+    })));
+    const w = 270, h = 480;
+    const px = imgs.map((i) => {
+      const c = document.createElement('canvas');
+      c.width = w;
+      c.height = h;
+      const g = c.getContext('2d');
+      g.drawImage(i, 0, 0, w, h);
+      return g.getImageData(0, 0, w, h).data;
+    });
+    let sum = 0;
+    for (let k = 0; k < px[0].length; k += 4)
+      for (let ch = 0; ch < 3; ch++) sum += Math.abs(px[0][k + ch] - px[1][k + ch]);
+    return sum / (w * h * 3);
+  }, urls);
+}
+
+test('a phone plays, saves and comes back, also without a network', { skip }, async () => {
+  const context = await browser.newContext(PHONE);
+  try {
+    let page = await open(context);
+    let d = await dump(page);
+    assert.equal(d.globals.money, 0);
+    assert.equal(d.globals.number_of_taps, 0);
+    assert.equal(d.view.w, 405, 'a 1080 x 1920 canvas gives a view 405 wide');
+    const pages = await finishTutorial(page);
+
+    // Ten taps on the biceps, each seen by the game before the next.
+    for (let k = 1; k <= 10; k++)
+      d = await tapOn(page, 'tap_gain_invisible', 0, (x) => x.globals.number_of_taps === k, `tap ${k}`);
+    const g = d.globals;
+    assert.equal(g.lifetime_number_of_taps, 10);
+    assert.ok(g.money >= 10, `ten taps of at least 1 Gain each: ${g.money}`);
+    assert.equal(g.lifetime_earning, 10, 'ten taps earn 10 Gains, whatever rewards add to the balance');
+    // The desktop's driver, turning the same pages and tapping ten times from a fresh start,
+    // comes to the same balance.
+    if (existsSync(desktop)) {
+      const tap = (kind) => `press-on ${kind}\nframes 3\nrelease-on ${kind}\nframes 3\n`;
+      const taps = tap('tut_01').repeat(pages) + tap('tap_gain_invisible').repeat(10);
+      const fresh = mkdtempSync(join(tmpdir(), 'ironclick-web-'));
+      let out;
+      try {
+        out = execFileSync(desktop, ['--headless', '--save-dir', fresh], { input: `frames 2\n${taps}dump\nquit\n`, timeout: 120000 });
+      } finally {
+        rmSync(fresh, { recursive: true, force: true });
+      }
+      const desk = JSON.parse(out.toString().trim().split('\n').pop());
+      assert.equal(desk.globals.number_of_taps, 10);
+      assert.equal(desk.globals.tutorial, 1);
+      assert.equal(g.money, desk.globals.money, 'the page and the desktop pay ten taps alike');
+    }
+
+    // Hiding the page saves at once; showing it again pays nothing twice.
+    await setHidden(page, true);
+    const hiddenSave = await until('the save on hiding', async () => {
+      const t = await saveText(page);
+      return key(t, 'taps') === 10 ? t : undefined;
+    });
+    assert.equal(key(hiddenSave, 'money'), g.money);
+    await setHidden(page, false);
+    d = await ready(page, d.frame + 5);
+    assert.equal(d.globals.number_of_taps, 10);
+    assert.ok(d.globals.money >= g.money && d.globals.money <= g.money + 1, `money after the return: ${d.globals.money}`);
+
+    // A reload keeps the taps; the main screen as the phone shows it.
+    await page.reload();
+    d = await ready(page, 60);
+    assert.equal(d.globals.number_of_taps, 10);
+    assert.ok(d.globals.money >= g.money, `money kept over the reload: ${d.globals.money}`);
+    const webShot = join(shots, 'web-main.png');
+    await page.screenshot({ path: webShot });
+
+    // The desktop's headless screenshot of the same save, at its stored time.
+    const save = await saveText(page);
+    if (existsSync(desktop)) {
+      const dir = mkdtempSync(join(tmpdir(), 'ironclick-web-'));
+      try {
+        writeFileSync(join(dir, 'Save.sav'), save);
+        const deskShot = join(shots, 'desktop-main.png');
+        execFileSync(desktop, ['--headless', '--save-dir', dir, '--display', '1080x1920', '--clock', String(key(save, 'time'))],
+          { input: `frames 60\nscreenshot ${deskShot}\nquit\n`, timeout: 120000 });
+        const diff = await pictureDifference(page, webShot, deskShot);
+        console.log(`# main screen, page against desktop: mean difference ${diff.toFixed(2)} of 255`);
+        assert.ok(diff < 6, `the page's main screen differs from the desktop's: ${diff.toFixed(2)}`);
+      } finally {
+        rmSync(dir, { recursive: true, force: true });
+      }
+    } else {
+      console.log(`# no desktop build at ${desktop}: the pictures are not compared`);
+    }
+
+    // A hand-edited save with more Gains, then a purchase in the grocery shop.
+    await page.close();
+    const edit = await context.newPage();
+    await edit.goto(`${origin}/manifest.webmanifest`);
+    await edit.evaluate(() => {
+      const k = 'ironclick/Save.sav';
+      // As a player edits it by hand: the game's own check line goes with the edit.
+      localStorage.setItem(k, localStorage.getItem(k).replace(/^money=.*$/m, 'money=1000').replace(/^;check .*\n?/m, ''));
+    });
+    await edit.close();
+    page = await open(context);
+    d = await dump(page);
+    assert.ok(d.globals.money >= 1000, `the edited save is read: ${d.globals.money}`);
+    const price = d.tables.MPSArray[1][1];
+    await tapOn(page, 'move_shop', 0, (x) => Math.abs(x.camera.x - 1400) < 1, 'the grocery shop in view');
+    const gpsBefore = d.globals.mps;
+    // Row 1 of the list, the first of the rows that the save keeps.
+    const eggs = (e) => e.vars.mps_array === 1;
+    d = await tapOn(page, 'upgrade_mps', eggs, (x) => x.globals.groceries === 1, 'the first grocery bought');
+    assert.ok(d.globals.mps > gpsBefore);
+    assert.equal(d.tables.MPSArray[1][2], 1, 'bought once');
+    const bought = await saveText(page);
+    assert.equal(key(bought, 'groceries'), 1, 'a purchase saves at once');
+    assert.ok(key(bought, 'money') <= 1000 - price + 1e-9);
+
+    // The offline copy: the service worker has the files, the page starts without a network.
+    await until('the service worker', () => page.evaluate(() => (navigator.serviceWorker.controller ? true : undefined)));
+    await context.setOffline(true);
+    await page.reload();
+    d = await ready(page, 2);
+    assert.equal(d.globals.groceries, 1);
+    assert.equal(d.globals.number_of_taps, 10);
+    assert.deepEqual(page.errors, []);
+    await context.setOffline(false);
+  } finally {
+    await context.close();
+  }
+});
+
+test('the page survives storage that refuses every write', { skip }, async () => {
+  const context = await browser.newContext(PHONE);
+  try {
+    await context.addInitScript(() => {
+      Storage.prototype.setItem = function () { throw new DOMException('full', 'QuotaExceededError'); };
+    });
+    const page = await open(context);
+    await finishTutorial(page);
+    let d = await dump(page);
+    for (let k = 1; k <= 3; k++)
+      d = await tapOn(page, 'tap_gain_invisible', 0, (x) => x.globals.number_of_taps === k, `tap ${k}`);
+    await setHidden(page, true);
+    await setHidden(page, false);
+    d = await ready(page, d.frame + 5);
+    assert.equal(d.globals.number_of_taps, 3, 'nothing is read back over the running game when the save failed');
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('a second tab of the game reads the first one\'s saves and writes none of its own', { skip }, async () => {
+  const context = await browser.newContext(PHONE);
+  try {
+    const first = await open(context);
+    await finishTutorial(first);
+    let d = await dump(first);
+    for (let k = 1; k <= 2; k++)
+      d = await tapOn(first, 'tap_gain_invisible', 0, (x) => x.globals.number_of_taps === k, `first tab, tap ${k}`);
+    await setHidden(first, true);
+    await until('the first tab\'s save', async () => (key(await saveText(first), 'taps') === 2 ? true : undefined));
+    await setHidden(first, false);  // back in view, it holds on to the saves
+
+    const second = await open(context);
+    d = await dump(second);
+    assert.equal(d.globals.number_of_taps, 2, 'the second tab starts from the first one\'s save');
+    for (let k = 3; k <= 5; k++)
+      d = await tapOn(second, 'tap_gain_invisible', 0, (x) => x.globals.number_of_taps === k, `second tab, tap ${k}`);
+    await setHidden(second, true);
+    assert.equal(key(await saveText(second), 'taps'), 2, 'the second tab saved over the first');
+    assert.deepEqual([...first.errors, ...second.errors], []);
+  } finally {
+    await context.close();
+  }
+});
