@@ -83,6 +83,11 @@ void ListArrowBase::on_create() {
   GameState& s = state();
   s.y_difference = 133;
   if (!earlier()) s.move_by = 7;
+  // Every start begins at rest: a restart in the middle of a scroll leaves no half-done step
+  // or lock whose timer is gone.
+  const ArrowTraits& a = traits();
+  s.*a.moved = 0;
+  s.*a.ready = 1;
   anim_speed = 0;
   depth = depth::kButton;
   set_sprite(earlier() ? "spr_up" : "spr_down");

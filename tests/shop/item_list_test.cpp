@@ -166,6 +166,28 @@ TEST(ItemList, RequestsWhileASlideRunsNeverLeaveTheListBetweenSlots) {
   }
 }
 
+TEST(ItemList, ARestartDuringASlideOrItsLockLaysTheListOutAgainReadyToScroll) {
+  struct Case {
+    ScrollDirection way;
+    int frames;  // after the request: 8 in the slide, 24 in the up arrow's lock
+  } cases[] = {{kLater, 8}, {kEarlier, 8}, {kEarlier, 24}};
+  for (const auto& c : cases) {
+    const std::string when = std::string(c.way == kLater ? "down" : "up") + ", restarted " +
+                             std::to_string(c.frames) + " frames in";
+    ShopWorld g;
+    const ShopList l = ShopList::equipment;
+    if (c.way == kEarlier) g.scroll(l, kLater);
+    ASSERT_TRUE(scroll_request(*g.world, l, c.way)) << when;
+    g.frames(c.frames);
+    g.world->restart_now();
+    expect_rests(g, l, 1, when.c_str());
+    g.scroll(l, kLater);
+    g.scroll(l, kEarlier);
+    g.scroll(l, kLater);
+    expect_rests(g, l, 2, (when + ", then down, up and down").c_str());
+  }
+}
+
 TEST(ItemList, APressedCardShowsFrameZeroFromTheFirstMovement) {
   ShopWorld g;
   ListItem* card = g.slot(ShopList::equipment, 3);
