@@ -42,7 +42,14 @@ std::string clock_text(long frame) {
   return buf;
 }
 
-std::string amount(double v) { return amount_text(v, amounts::kGui, Compare::at_least); }
+// The HUD's units up to " Qua"; past a thousand Qua the digits stop saying much, so the table
+// writes those amounts in powers of ten.
+std::string amount(double v) {
+  if (v < 1e18) return amount_text(v, amounts::kGui, Compare::at_least);
+  char s[32];
+  std::snprintf(s, sizeof s, "%.2e", v);
+  return s;
+}
 
 Entity* live(World& w, std::string_view kind, int n = 0) {
   for (const auto& e : w.entities())
