@@ -1,3 +1,5 @@
+// The save's export and import buttons and the card that asks before an import replaces the
+// run; their texts and the clipboard's two keys.
 #include "settings/save_transfer.h"
 
 #include "runtime/world.h"

@@ -1,3 +1,5 @@
+// A save as one line of text and back: the export's packing, the checks of a pasted line, and
+// the import that keeps the run it replaces and then loads the new save as a start would.
 #include "state/save_transfer.h"
 
 #include <cstdint>
