@@ -151,8 +151,12 @@ def angel_frame(skin, frame):
 
 # ---- the angel panel -----------------------------------------------------------------------
 
-PW, PH = 360, 98
+PW, PH = 360, 103
 POX, POY = 180, 50   # the panel's origin: its counts are drawn 10 above and 32 below
+# The stats screen draws the panel at this scale (so that the narrowest views show all of it),
+# while the game writes the counts at those offsets unscaled: the wells stand where they land.
+SCALE = 0.92
+UNCLAIMED_Y, CLAIMED_Y = POY - 10 / SCALE, POY + 32 / SCALE
 
 
 def lettering(txt, x, y, size, fill, bold=True, anchor="middle", spacing=0.0):
@@ -192,7 +196,7 @@ def panel_base(title, out):
 def angel_info():
     out = []
     panel_base("PEMO ANGELS", out)
-    rows = [(POY - 10, "Unclaimed"), (POY + 32, "Claimed")]
+    rows = [(UNCLAIMED_Y, "Unclaimed"), (CLAIMED_Y, "Claimed")]
     for y, cap in rows:
         out.append(path(round_rect_d(10, y - 10, PW - 26, 19, 6), fill="#e9e1cc", fill_opacity=0.8))
         out.append(lettering(cap, 124, y + 4.5, 12, "#4a4658", anchor="end"))
@@ -200,10 +204,11 @@ def angel_info():
         out.append(path(round_rect_d(POX - 44, y - 9.5, 88, 19, 9.5), fill=WHITE, stroke=OUT, stroke_width=2))
         out.append(path(round_rect_d(POX - 40, y - 7.5, 80, 3, 1.5), fill="#000000", fill_opacity=0.08))
     # icons in front of the captions: an unclaimed angel is a halo waiting, a claimed one has wings
-    out.append(mini_halo(26, POY - 10))
-    out.append(mini_wing(18, POY + 33, 1, 0.8))
-    out.append(mini_halo(26, POY + 27, 0.7))
-    out.append(line(14, POY + 11, PW - 18, POY + 11, stroke="#cfc5ad", stroke_width=1.2))
+    out.append(mini_halo(26, UNCLAIMED_Y))
+    out.append(mini_wing(18, CLAIMED_Y + 1, 1, 0.8))
+    out.append(mini_halo(26, CLAIMED_Y - 5, 0.7))
+    middle = (UNCLAIMED_Y + CLAIMED_Y) / 2
+    out.append(line(14, middle, PW - 18, middle, stroke="#cfc5ad", stroke_width=1.2))
     return svg(PW, PH, POX, POY, out)
 
 
