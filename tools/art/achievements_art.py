@@ -304,22 +304,26 @@ def row_card(got):
 
 def ach_top():
     """The header bar of the achievements screen over the top of the list: a trophy and a
-    well for the count of achievements held at the left ("12/31", neon, from x 86), a socket
-    for the way back up at x 200 and a groove for the "MPS" button at x 300."""
+    well for the count of achievements held at the left ("12/31", neon, from x 86, centred
+    on y 40), a socket for the way back up at x 200 and a groove for the "Home" button at
+    x 300. The buttons stand 50 below the screen's top, clear of a status bar, so their
+    sockets are centred on y 50 and cut by the bar's lower edge."""
     W, H = 400, 66
     defs = lin_grad("band", 0, 0, 0, H, [(0, CHAR2), (1, "#26233a")])
     out = [rect(0, 0, W, H, fill="url(#band)")]
     for i in range(-4, 30):
         x = i * 16
         out.append(path(f"M{x},{H} L{x + 40},0", fill="none", stroke=WHITE, stroke_width=5, stroke_opacity=0.018))
-    out.append(well(40, 14, 122, 36, 18))
-    out.append(path(round_rect_d(40, 14, 122, 36, 18), fill="none", stroke=LIME, stroke_width=1.6, stroke_opacity=0.8))
-    out.append(icon_trophy(63, 33))
-    out.append(circle(200, 32, 31, fill=WELL, stroke=OUT, stroke_width=2))
-    out.append(circle(200, 32, 31, fill="none", stroke=LIME, stroke_width=1.2, stroke_opacity=0.35))
-    out.append(path(round_rect_d(236, 8, 128, 50, 25), fill=WELL, stroke=OUT, stroke_width=2))
+    out.append(well(40, 22, 122, 36, 18))
+    out.append(path(round_rect_d(40, 22, 122, 36, 18), fill="none", stroke=LIME, stroke_width=1.6, stroke_opacity=0.8))
+    out.append(icon_trophy(63, 41))
     for cx in (20, 380):
-        out.append(circle(cx, 33, 3, fill=LIME, fill_opacity=0.5))
+        out.append(circle(cx, 41, 3, fill=LIME, fill_opacity=0.5))
+    # the sockets, cut by the bar's lower edge: the buttons hang below it, over nothing but
+    # the top of the list
+    out.append(circle(200, 50, 27, fill=WELL, stroke=OUT, stroke_width=2))
+    out.append(circle(200, 50, 27, fill="none", stroke=LIME, stroke_width=1.2, stroke_opacity=0.35))
+    out.append(path(round_rect_d(236, 25, 128, 50, 25), fill=WELL, stroke=OUT, stroke_width=2))
     out.append(rect(0, H - 6, W, 3, fill=LIME))
     out.append(rect(0, H - 3, W, 3, fill=OUT))
     return svg(W, H, 0, 0, out, defs)
