@@ -124,14 +124,14 @@ void Stats::on_draw() const {
   d.set_valign(VAlign::middle);
   draw_self();
   d.set_font(Font::font1);
-  const double vx = x + 25;
-  d.text(vx, y - 51, amount_text(s.lifetime_earning, amounts::kStats, Compare::at_least));
-  d.text(vx, y - 34, amount_text(s.session_earning, amounts::kStats, Compare::at_least));
-  d.text(vx, y - 16, amount_text(s.number_of_taps, amounts::kStatsTaps, Compare::at_least));
-  d.text(vx, y + 1, amount_text(s.lifetime_number_of_taps, amounts::kStats, Compare::at_least));
-  d.text(vx, y + 18, number_text(s.groceries));
-  d.text(vx, y + 35, number_text(s.equipement));
-  d.text(vx, y + 53, number_text(s.gym_items));
+  const double vx = at_x(25);
+  d.text(vx, at_y(-51), amount_text(s.lifetime_earning, amounts::kStats, Compare::at_least));
+  d.text(vx, at_y(-34), amount_text(s.session_earning, amounts::kStats, Compare::at_least));
+  d.text(vx, at_y(-16), amount_text(s.number_of_taps, amounts::kStatsTaps, Compare::at_least));
+  d.text(vx, at_y(1), amount_text(s.lifetime_number_of_taps, amounts::kStats, Compare::at_least));
+  d.text(vx, at_y(18), number_text(s.groceries));
+  d.text(vx, at_y(35), number_text(s.equipement));
+  d.text(vx, at_y(53), number_text(s.gym_items));
 }
 
 void Room::on_create() {

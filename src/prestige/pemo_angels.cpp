@@ -56,14 +56,15 @@ void PemoAngels::draw_info() const {
   if (s.PermaUArray.empty()) return;
   const PermaURow& row = s.PermaUArray[0];
   d.set_font(Font::font1);
-  d.text(x, y - 10, number_text(row.unclaimed));
-  d.text(x, y + 32, number_text(row.claimed));
+  d.text(x, at_y(-10), number_text(row.unclaimed));
+  d.text(x, at_y(32), number_text(row.claimed));
   // Beside the counts: what the next angel asks, and what the claimed ones pay.
   d.set_colour(kNote);
   d.set_halign(HAlign::left);
   double next = next_angel_threshold(row);
-  if (std::isfinite(next)) d.text(x + 52, y - 10, "next: " + amount_text(next, amounts::kGui, Compare::at_least));
-  d.text(x + 52, y + 32, "income " + factor_text(s.prestige_factor()));
+  if (std::isfinite(next))
+    d.text(at_x(52), at_y(-10), "next: " + amount_text(next, amounts::kGui, Compare::at_least));
+  d.text(at_x(52), at_y(32), "income " + factor_text(s.prestige_factor()));
 }
 
 // The question face: the sprite asks, the lines say what a yes does.
@@ -81,13 +82,13 @@ void PemoAngels::draw_question() const {
   double before = s.prestige_factor();
   double after = 1 + (row.claimed + row.unclaimed) / 5;
   if (row.unclaimed > 0)
-    d.text(x, y - 10, "Claims " + angels_text(row.unclaimed) + ": income " + factor_text(before) + " \u2192 " +
+    d.text(x, at_y(-10), "Claims " + angels_text(row.unclaimed) + ": income " + factor_text(before) + " \u2192 " +
                           factor_text(after));
   else
-    d.text(x, y - 10, "No unclaimed angels: ascending gains nothing.");
+    d.text(x, at_y(-10), "No unclaimed angels: ascending gains nothing.");
   d.set_colour(kNote);
-  d.text(x, y + 10, "Gains, shops and the gym start again;");
-  d.text(x, y + 28, "lifetime totals and tap achievements stay.");
+  d.text(x, at_y(10), "Gains, shops and the gym start again;");
+  d.text(x, at_y(28), "lifetime totals and tap achievements stay.");
 }
 
 }  // namespace ic

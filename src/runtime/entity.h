@@ -35,6 +35,9 @@ class Entity {
   double frame = 0;       // sprite frame index, grows by anim_speed each frame
   double anim_speed = 1;  // sprite frames per game frame; 0 keeps the frame handlers set
   double xscale = 1, yscale = 1, angle = 0, alpha = 1;
+  // A point of the sprite's art, given unscaled from the origin, where the scaled sprite draws it.
+  double at_x(double dx) const { return x + dx * xscale; }
+  double at_y(double dy) const { return y + dy * yscale; }
   bool visible = true;
   int depth = 0;          // higher is further back
   double speed = 0, direction = 0;  // pixels per frame; degrees counter-clockwise, y down

@@ -84,7 +84,8 @@ TEST(PemoAngels, TheInfoFaceShowsBothCountsTheNextThresholdAndTheFactor) {
   ASSERT_FALSE(panel.is_null());
   EXPECT_EQ(panel["sprite"], "spr_ui_angel_info");
   EXPECT_EQ(panel["visible"], true);
-  const double x = panel["x"], y = panel["y"];
+  // The card may stand scaled; its texts keep their places on its art.
+  const double x = panel["x"], y = panel["y"], kx = panel["xscale"], ky = panel["yscale"];
   auto texts = texts_of(out[1], "PemoAngels");
   ASSERT_EQ(texts.size(), 4u) << out[1].dump();
   struct Want {
@@ -97,8 +98,8 @@ TEST(PemoAngels, TheInfoFaceShowsBothCountsTheNextThresholdAndTheFactor) {
               {"income \u00d71.60", 52, 32, {74, 70, 88}}};
   for (size_t k = 0; k < 4; ++k) {
     EXPECT_EQ(texts[k]["text"], want[k].text);
-    EXPECT_EQ(texts[k]["x"], x + want[k].dx) << want[k].text;
-    EXPECT_EQ(texts[k]["y"], y + want[k].dy) << want[k].text;
+    EXPECT_DOUBLE_EQ(texts[k]["x"], x + want[k].dx * kx) << want[k].text;
+    EXPECT_DOUBLE_EQ(texts[k]["y"], y + want[k].dy * ky) << want[k].text;
     EXPECT_EQ(texts[k]["font"], "font1") << want[k].text;
     EXPECT_EQ(texts[k]["color"], want[k].color) << want[k].text;
   }
