@@ -1,11 +1,15 @@
 // The fight played frame by frame: the balance that lets it start, the falls of hp, the
-// presses on the hand, the edges of a win and a loss, the prize and the result's return.
+// presses on the hand, the edges of a win and a loss, the bar, the prize and the result's return.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <variant>
+#include <vector>
 
 #include "fight/fight_rules.h"
 #include "fight_world.h"
+#include "runtime/draw_list.h"
 
 namespace ic {
 namespace {
@@ -153,6 +157,35 @@ TEST(Fight, WinsPayThirtyTimesTheWinsAndRaiseTheThreshold) {
   }
   EXPECT_EQ(g.s().fights_won, 3);
   EXPECT_NEAR(fight::threshold(g.s()), 1310.80, 0.005);
+}
+
+// The bar the fight draws: its rectangle on the ring, black behind a black border, filled to
+// hp from red toward dark green; none once the running flag is down.
+TEST(Fight, DrawsItsBarFilledToHp) {
+  FightWorld g;
+  g.start_fight(2000);
+  g.tap(*g.first("fight_hand"));
+  auto bars = [&] {
+    std::vector<DrawBar> out;
+    for (const DrawItem& item : g.world->last_frame().items)
+      if (const auto* b = std::get_if<DrawBar>(&item.cmd); b && item.kind == "fight") out.push_back(*b);
+    return out;
+  };
+  auto drawn = bars();
+  ASSERT_EQ(drawn.size(), 1u);
+  const DrawBar& bar = drawn[0];
+  EXPECT_EQ(bar.amount, g.fight()->hp);
+  EXPECT_GT(bar.amount, 50) << "the press raised it";
+  EXPECT_EQ((std::array{bar.x1, bar.y1, bar.x2, bar.y2}), (std::array<double, 4>{32, 800, 320, 860}));
+  EXPECT_EQ(bar.back, (Color{0, 0, 0}));
+  EXPECT_EQ(bar.mincol, (Color{255, 0, 0}));
+  EXPECT_EQ(bar.maxcol, (Color{0, 128, 0}));
+  EXPECT_TRUE(bar.show_back);
+  EXPECT_TRUE(bar.show_border);
+  EXPECT_EQ(bar.alpha, 1);
+  g.freeze();
+  g.frames(1);
+  EXPECT_TRUE(bars().empty());
 }
 
 // `win` and `loss` alike: the button and the note come back 150 frames after the end.
