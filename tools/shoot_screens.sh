@@ -24,6 +24,9 @@ quit
 SCRIPT
 
 # The settings band: the colour picker open, the full reset's question, and the credits.
+# Each run starts from its own save alone: a backup left by the run before would be read in
+# place of a hand-written save that lacks its keys.
+rm -f "$saves"/Save.sav*
 printf '[save1]\ntutorial=1\nofm=0\nsound=1\n' >"$saves/Save.sav"
 "$bin" --headless --save-dir "$saves" --display 540x960 --clock 0 <<SCRIPT
 key up
@@ -49,6 +52,7 @@ quit
 SCRIPT
 
 # A player who has seen the tutorial and earned nothing while away: nothing covers the screens.
+rm -f "$saves"/Save.sav*
 printf '[save1]\ntutorial=1\nofm=0\n' >"$saves/Save.sav"
 
 # The television in its six looks (three rooms, waiting and boosting) and the advertisement
