@@ -2,7 +2,8 @@
 #include "runtime/service_settings.h"
 
 #include <charconv>
-#include <ini.h>
+
+#include "runtime/ini_text.h"
 
 namespace ic {
 
@@ -56,11 +57,8 @@ ServiceSettings read_service_settings(SaveStore& saves) {
   ServiceSettings s;
   auto text = saves.read(kServicesFile);
   if (!text) return s;
-  auto line = [](void* user, const char* section, const char* name, const char* value) -> int {
-    if (std::string_view(section) == "services") apply_setting(*static_cast<ServiceSettings*>(user), name, value);
-    return 1;  // a bad line is skipped, the rest still read
-  };
-  ini_parse_string(text->c_str(), line, &s);
+  // A bad line is skipped, the rest still read; a key given twice takes its last value.
+  for_each_ini_key(*text, "services", [&s](std::string_view key, std::string_view value) { apply_setting(s, key, value); });
   return s;
 }
 

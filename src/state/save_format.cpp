@@ -10,24 +10,17 @@
 #include <fast_float/fast_float.h>
 #include <fmt/format.h>
 
+#include "runtime/ini_text.h"
+
 namespace ic {
 
 std::string number_to_save_text(double v) {
   return fmt::format("{}", v);  // shortest text that reads back exactly; never the locale's
 }
 
-namespace {
-std::string_view trim(std::string_view s) {
-  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; };
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-  return s;
-}
-}  // namespace
-
 std::optional<double> save_text_to_number(std::string_view text) {
-  text = trim(text);
-  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = trim(text.substr(1, text.size() - 2));
+  text = trim_ini(text);
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = trim_ini(text.substr(1, text.size() - 2));
   if (!text.empty() && text.front() == '+') {  // from_chars takes no plus sign; one is allowed
     text.remove_prefix(1);
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) return std::nullopt;
@@ -52,29 +45,13 @@ std::optional<double> IniSection::get(const std::string& key) const {
 
 IniSection read_ini_section(std::string_view text, std::string_view section) {
   IniSection out;
-  bool inside = false;
-  while (!text.empty()) {
-    size_t nl = text.find('\n');
-    std::string_view raw = text.substr(0, nl);
-    text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
-    if (raw.size() > kMaxIniLine) continue;  // one damaged line; the next one reads as usual
-    std::string_view line = trim(raw);
-    if (line.empty() || line.front() == ';' || line.front() == '#') continue;
-    if (line.front() == '[') {
-      size_t close = line.find(']');
-      inside = close != std::string_view::npos && trim(line.substr(1, close - 1)) == section;
-      out.found = out.found || inside;
-      continue;
-    }
-    if (!inside) continue;
-    size_t eq = line.find('=');
-    if (eq == std::string_view::npos) continue;
-    std::string key(trim(line.substr(0, eq)));
-    if (key.empty() || out.values.count(key)) continue;
-    std::optional<double> v = save_text_to_number(line.substr(eq + 1));
+  out.found = for_each_ini_key(text, section, [&out](std::string_view key, std::string_view value) {
+    std::string k(key);
+    if (out.values.count(k)) return;  // the first line that names a key decides
+    std::optional<double> v = save_text_to_number(value);
     if (v) ++out.valid;
-    out.values.emplace(std::move(key), v);
-  }
+    out.values.emplace(std::move(k), v);
+  });
   return out;
 }
 

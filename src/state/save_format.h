@@ -9,6 +9,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "runtime/ini_text.h"
+
 namespace ic {
 
 // The shortest decimal text that parses back to exactly `v` ("1.5", "3e+20", "-0").
@@ -28,9 +30,6 @@ struct IniSection {
 
   std::optional<double> get(const std::string& key) const;
 };
-
-// Lines longer than this are damage, not data: each is skipped as one bad line.
-inline constexpr std::size_t kMaxIniLine = 1024;
 
 // Reads the keys of `section` from `text`. Tolerates CR LF, blanks, comments (";" or "#"),
 // quoted values, NUL bytes and lines of any length; never throws.

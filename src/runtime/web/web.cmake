@@ -11,7 +11,7 @@ set(IRONCLICK_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Where DejaVu
 file(GLOB_RECURSE WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
 list(FILTER WEB_SOURCES EXCLUDE REGEX "/src/runtime/sdl/")
 list(FILTER WEB_SOURCES EXCLUDE REGEX "/src/main\\.cpp$")
-# The settings file's reader (inih, a library for the desktop only): the page keeps the defaults.
+# The settings file's reader: the page has no services.ini and keeps the defaults.
 list(FILTER WEB_SOURCES EXCLUDE REGEX "/src/runtime/service_settings\\.cpp$")
 # The data and font search through /proc and fontconfig: the page has its own.
 list(FILTER WEB_SOURCES EXCLUDE REGEX "/src/runtime/data_files\\.cpp$")
