@@ -1,7 +1,7 @@
 // The popup's phases: slide in over 20 frames, 350 frames at rest, a 25-frame fading exit.
 #include "achievements/ach_display.h"
 
-#include "achievements/ach_gate.h"
+#include "ui/input_gate.h"
 #include "runtime/draw.h"
 #include "runtime/world.h"
 #include "ui/depths.h"
@@ -88,7 +88,7 @@ void AchDisplay::on_step() {
 
 // Holding the banner sends it on its way in the next frame.
 void AchDisplay::on_held() {
-  if (waiting() || !take_gate(state())) return;
+  if (waiting() || !pass_gate(state())) return;
   set_timer(1, 1);
 }
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "achievements/ach_gate.h"
+#include "ui/input_gate.h"
 #include "achievements/ach_tracker.h"
 #include "runtime/draw.h"
 #include "runtime/world.h"
@@ -179,11 +179,11 @@ bool AchArrow::request() {
 }
 
 void AchArrow::on_pressed() {
-  if (take_gate(state())) set_sprite(traits(way_).pressed);
+  if (pass_gate(state())) set_sprite(traits(way_).pressed);
 }
 
 void AchArrow::on_released() {
-  if (!take_gate(state())) return;
+  if (!pass_gate(state())) return;
   request();  // a refused request changes nothing more
   set_sprite(traits(way_).sprite);
 }

@@ -5,17 +5,11 @@
 #include "runtime/world.h"
 #include "state/resets.h"
 #include "ui/depths.h"
+#include "ui/input_gate.h"
 
 namespace ic {
 
 namespace {
-// The input gate: a release acts only while it is open, and closes it when it acts.
-bool pass_gate(GameState& s) {
-  if (s.limit_clicks != 0) return false;
-  s.limit_clicks = 1;
-  return true;
-}
-
 bool question_open(World& w) { return !w.all_of(AngelResetYes::kKind).empty() || !w.all_of(AngelResetNo::kKind).empty(); }
 
 void button(Entity& e, const char* look) {

@@ -81,7 +81,7 @@ void ColorChoice::setup(int value, const char* sprite) {
 void ColorChoice::on_released() {
   if (fade != 0) return;
   GameState& s = state();
-  if (!settings::pass_gate(s)) return;
+  if (!pass_gate(s)) return;
   s.biceps_color = value_;
   const int* after = kChoices[value_ - 1].fade_after;
   if (after[0] > 0) fade_all<ColorWhite>(world(), after[0]);
@@ -106,6 +106,6 @@ void ColorChoice::on_step() {
 
 void ColorChoice::on_draw() const { draw().sprite(sprite(), 0, x, y, xscale, yscale, angle, alpha); }
 
-void ColorYellow::on_pressed() { settings::pass_gate(state()); }
+void ColorYellow::on_pressed() { pass_gate(state()); }
 
 }  // namespace ic

@@ -15,12 +15,12 @@ void Credits::on_create() {
 }
 
 void Credits::on_pressed() {
-  if (settings::pass_gate(state())) frame = 1;
+  if (pass_gate(state())) frame = 1;
 }
 
 // The overlay's top-left corner is the stats and settings screen's.
 void Credits::on_released() {
-  if (!settings::pass_gate(state())) return;
+  if (!pass_gate(state())) return;
   frame = 0;
   world().create<CreditsShow>(800, 0);
 }
@@ -33,10 +33,10 @@ void CreditsShow::on_create() {
   world().create<CreditsFlying>(x + 49, y + 464);
 }
 
-void CreditsShow::on_pressed() { settings::pass_gate(state()); }
+void CreditsShow::on_pressed() { pass_gate(state()); }
 
 void CreditsShow::on_released() {
-  if (!settings::pass_gate(state())) return;
+  if (!pass_gate(state())) return;
   for (CreditsFlying* e : world().all<CreditsFlying>()) e->destroy();
   for (CreditsSpiner* e : world().all<CreditsSpiner>()) e->destroy();
   destroy();

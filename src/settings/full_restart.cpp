@@ -22,7 +22,7 @@ bool question_open(World& w) {
 void FullRestart::on_create() { settings::button_look(*this, "spr_ui_reset", settings::kSettingsButton); }
 
 void FullRestart::on_pressed() {
-  if (settings::pass_gate(state())) frame = 1;
+  if (pass_gate(state())) frame = 1;
 }
 
 // Hidden while its question is open, the button still lies under the pointer; it takes no
@@ -30,7 +30,7 @@ void FullRestart::on_pressed() {
 void FullRestart::on_released() {
   frame = 0;
   if (question_open(world())) return;
-  if (!settings::pass_gate(state())) return;
+  if (!pass_gate(state())) return;
   visible = false;
   world().create<ResetCard>(x, y + kCardDy);
   world().create<ResetYes>(x - kAnswerDx, y);
@@ -39,7 +39,7 @@ void FullRestart::on_released() {
 
 void ResetCard::on_create() { settings::button_look(*this, "spr_ui_reset_card", settings::kResetQuestion); }
 
-void ResetCard::on_pressed() { settings::pass_gate(state()); }
+void ResetCard::on_pressed() { pass_gate(state()); }
 
 void ResetCard::on_draw() const {
   draw_self();
@@ -61,12 +61,12 @@ void ResetCard::on_draw() const {
 void ResetYes::on_create() { settings::button_look(*this, "spr_ui_reset_yes", settings::kResetAnswer); }
 
 void ResetYes::on_pressed() {
-  if (settings::pass_gate(state())) frame = 1;
+  if (pass_gate(state())) frame = 1;
 }
 
 void ResetYes::on_released() {
   GameState& s = state();
-  if (!settings::pass_gate(s)) return;
+  if (!pass_gate(s)) return;
   frame = 0;
   restart_full(s);
   world().request_restart();
@@ -75,11 +75,11 @@ void ResetYes::on_released() {
 void ResetNo::on_create() { settings::button_look(*this, "spr_ui_reset_no", settings::kResetAnswer); }
 
 void ResetNo::on_pressed() {
-  if (settings::pass_gate(state())) frame = 1;
+  if (pass_gate(state())) frame = 1;
 }
 
 void ResetNo::on_released() {
-  if (!settings::pass_gate(state())) return;
+  if (!pass_gate(state())) return;
   for (FullRestart* b : world().all<FullRestart>()) {
     b->visible = true;
     b->frame = 0;

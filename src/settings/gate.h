@@ -1,17 +1,11 @@
-// The input gate as the settings screen's buttons use it: a handler acts only while the gate
-// is open, and closes it when it acts (limit_click opens it again a frame later).
+// What the settings screen's buttons share: the input gate (ui/input_gate.h), their look at
+// rest and the depths of the screen's layers.
 #pragma once
 #include "runtime/entity.h"
 #include "state/game_state.h"
+#include "ui/input_gate.h"
 
 namespace ic::settings {
-
-// True, with the gate now closed, if it was open; false, and nothing changed, if not.
-inline bool pass_gate(GameState& s) {
-  if (s.limit_clicks != 0) return false;
-  s.limit_clicks = 1;
-  return true;
-}
 
 // A button of the settings screen at rest: its sprite at frame 0, not animated, at `depth`.
 inline void button_look(Entity& e, const char* sprite, int depth) {

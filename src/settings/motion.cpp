@@ -26,7 +26,7 @@ void MotionSwitch::on_game_start() {
 
 void MotionSwitch::on_pressed() {
   GameState& s = state();
-  if (!settings::pass_gate(s)) return;
+  if (!pass_gate(s)) return;
   s.reduce_motion = !s.reduce_motion;
   save_settings(s, world().platform().saves);
   set_sprite(look(s.reduce_motion));

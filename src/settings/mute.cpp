@@ -14,7 +14,7 @@ void Mute::on_create() {
 
 void Mute::on_pressed() {
   GameState& s = state();
-  if (!settings::pass_gate(s)) return;
+  if (!pass_gate(s)) return;
   Audio& audio = world().platform().audio;
   // The gain decides, not the saved flag: a gain that is neither 1 nor 0 changes nothing.
   if (audio.master_gain() == 1) {

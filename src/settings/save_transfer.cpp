@@ -76,7 +76,7 @@ void import_now(World& w) {
 
 void SaveExport::on_create() { settings::button_look(*this, "spr_ui_export", settings::kSettingsButton); }
 void SaveExport::on_pressed() {
-  if (settings::pass_gate(state())) export_now(world());
+  if (pass_gate(state())) export_now(world());
 }
 void SaveExport::on_step() {
   if (world().pointer().copy) export_now(world());
@@ -84,7 +84,7 @@ void SaveExport::on_step() {
 
 void SaveImport::on_create() { settings::button_look(*this, "spr_ui_import", settings::kSettingsButton); }
 void SaveImport::on_pressed() {
-  if (settings::pass_gate(state())) import_now(world());
+  if (pass_gate(state())) import_now(world());
 }
 void SaveImport::on_step() {
   if (world().pointer().paste) import_now(world());
@@ -94,9 +94,9 @@ void SaveCard::on_create() {
   settings::button_look(*this, "spr_ui_save_card", settings::kResetQuestion);
   set_timer(0, kMessageFrames);
 }
-void SaveCard::on_pressed() { settings::pass_gate(state()); }
+void SaveCard::on_pressed() { pass_gate(state()); }
 void SaveCard::on_released() {
-  if (!question && settings::pass_gate(state())) destroy();
+  if (!question && pass_gate(state())) destroy();
 }
 void SaveCard::on_timer(int index) {
   if (index == 0 && !question) destroy();
@@ -118,11 +118,11 @@ void SaveCard::on_draw() const {
 
 void ImportYes::on_create() { settings::button_look(*this, "spr_ui_import_yes", settings::kResetAnswer); }
 void ImportYes::on_pressed() {
-  if (settings::pass_gate(state())) frame = 1;
+  if (pass_gate(state())) frame = 1;
 }
 void ImportYes::on_released() {
   GameState& s = state();
-  if (!settings::pass_gate(s)) return;
+  if (!pass_gate(s)) return;
   frame = 0;
   SaveCard* card = world().first<SaveCard>();
   bool done = card && import_save(s, world().platform().saves, card->imported, world().platform().clock.now());
@@ -133,10 +133,10 @@ void ImportYes::on_released() {
 
 void ImportNo::on_create() { settings::button_look(*this, "spr_ui_import_no", settings::kResetAnswer); }
 void ImportNo::on_pressed() {
-  if (settings::pass_gate(state())) frame = 1;
+  if (pass_gate(state())) frame = 1;
 }
 void ImportNo::on_released() {
-  if (!settings::pass_gate(state())) return;
+  if (!pass_gate(state())) return;
   close_cards(world());
 }
 

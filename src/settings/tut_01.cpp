@@ -16,11 +16,11 @@ void Tut01::on_create() {
 }
 
 // A press only closes the gate, so a release in the very next frame turns no page.
-void Tut01::on_pressed() { settings::pass_gate(state()); }
+void Tut01::on_pressed() { pass_gate(state()); }
 
 void Tut01::on_released() {
   GameState& s = state();
-  if (!settings::pass_gate(s)) return;
+  if (!pass_gate(s)) return;
   if (frame >= kPages - 1) {
     s.tutorial = 1;
     destroy();

@@ -18,7 +18,7 @@ void TutorialText2::on_create() {
 }
 
 void TutorialText2::on_pressed() {
-  if (!settings::pass_gate(state())) return;
+  if (!pass_gate(state())) return;
   destroy();
   world().create<TutorialText>(kMainX, kMainY);
 }
@@ -31,7 +31,7 @@ void TutorialText::on_create() {
 
 void TutorialText::on_pressed() {
   GameState& s = state();
-  if (!settings::pass_gate(s)) return;
+  if (!pass_gate(s)) return;
   s.tutorial = 1;
   destroy();
 }

@@ -4,7 +4,7 @@
 #include "ui/amount_text.h"
 #include "runtime/world.h"
 #include "ui/depths.h"
-#include "shop/input_gate.h"
+#include "ui/input_gate.h"
 #include "shop/overview_shop.h"
 
 namespace ic {

@@ -6,7 +6,7 @@
 #include "runtime/world.h"
 #include "state/world_state.h"
 #include "ui/depths.h"
-#include "shop/input_gate.h"
+#include "ui/input_gate.h"
 
 namespace ic {
 

@@ -3,7 +3,7 @@
 
 #include "runtime/world.h"
 #include "ui/depths.h"
-#include "shop/input_gate.h"
+#include "ui/input_gate.h"
 #include "shop/upgrade_item.h"
 
 namespace ic {

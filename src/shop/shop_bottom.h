@@ -4,7 +4,7 @@
 #pragma once
 #include "ui/game_entity.h"
 #include "ui/depths.h"
-#include "shop/input_gate.h"
+#include "ui/input_gate.h"
 
 namespace ic {
 

@@ -8,7 +8,7 @@
 #include "ui/sound.h"
 #include "ui/depths.h"
 #include "ui/gym_scene.h"
-#include "shop/input_gate.h"
+#include "ui/input_gate.h"
 #include "state/save_game.h"
 
 namespace ic {

@@ -1,11 +1,12 @@
-// The input gate as the achievement views obey it: act only while it is open, and close it.
+// The input gate as every pointer handler that obeys it uses it: a handler acts only while the
+// gate is open, and closes it when it acts (limit_click opens it again a frame later).
 #pragma once
 #include "state/game_state.h"
 
 namespace ic {
 
 // True, with the gate now closed, if it was open; false, and nothing changed, if not.
-inline bool take_gate(GameState& s) {
+inline bool pass_gate(GameState& s) {
   if (s.limit_clicks != 0) return false;
   s.limit_clicks = 1;
   return true;
