@@ -1,9 +1,30 @@
 // Where the game's picture sits on the display: the view, and the scale and letterbox
 // offsets that turn world pixels into display pixels.
 #pragma once
+#include <algorithm>
+
 #include "runtime/draw_list.h"
 
 namespace ic {
+
+// The view fitted into an output of out_w x out_h pixels, never stretched: one scale for both
+// axes, centred, the rest black bars. A world point (wx, wy) lands at
+// (ox + (wx - view.left()) * scale, oy + (wy - view.top()) * scale). The pointer's mapping and
+// every renderer use this one fit, so a tap lands where the eye sees it.
+struct Fit {
+  double scale = 1, ox = 0, oy = 0;
+  double x(double wx, const View& v) const { return ox + (wx - v.left()) * scale; }
+  double y(double wy, const View& v) const { return oy + (wy - v.top()) * scale; }
+};
+inline Fit fit_view(const View& view, int out_w, int out_h) {
+  double w = view.w > 0 ? view.w : 1, h = view.h > 0 ? view.h : 1;
+  double dw = out_w > 0 ? out_w : w, dh = out_h > 0 ? out_h : h;
+  Fit f;
+  f.scale = std::min(dw / w, dh / h);
+  f.ox = (dw - w * f.scale) / 2;
+  f.oy = (dh - h * f.scale) / 2;
+  return f;
+}
 
 struct Port {
   View view;

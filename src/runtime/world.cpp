@@ -89,11 +89,10 @@ void World::activate_kind(std::string_view kind) {
 namespace {
 // The port (view-sized) fitted into the display with letterboxing: scale and offsets.
 void fit(const View& v, const Display& d, double& scale, double& ox, double& oy) {
-  double w = v.w > 0 ? v.w : 1, h = v.h > 0 ? v.h : 1;
-  double dw = d.width > 0 ? d.width : w, dh = d.height > 0 ? d.height : h;
-  scale = std::min(dw / w, dh / h);
-  ox = (dw - w * scale) / 2;
-  oy = (dh - h * scale) / 2;
+  Fit f = fit_view(v, d.width, d.height);
+  scale = f.scale;
+  ox = f.ox;
+  oy = f.oy;
 }
 }  // namespace
 

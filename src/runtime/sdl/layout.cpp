@@ -1,21 +1,10 @@
-// Drawing arithmetic without SDL: the letterbox fit and the layout of text.
+// Drawing arithmetic without SDL: the supersample factor and the layout of text.
 #include "runtime/sdl/layout.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace ic {
-
-Fit fit_view(const View& view, int out_w, int out_h) {
-  // The same fit as the world's pointer mapping, so a tap lands where the eye sees it.
-  double w = view.w > 0 ? view.w : 1, h = view.h > 0 ? view.h : 1;
-  double dw = out_w > 0 ? out_w : w, dh = out_h > 0 ? out_h : h;
-  Fit f;
-  f.scale = std::min(dw / w, dh / h);
-  f.ox = (dw - w * f.scale) / 2;
-  f.oy = (dh - h * f.scale) / 2;
-  return f;
-}
 
 int supersample_for(double scale) {
   if (!(scale > 0)) return 1;

@@ -1,23 +1,15 @@
-// The arithmetic of drawing, kept free of SDL so it can be checked on its own: fitting the
-// view into the output, the supersample factor, UTF-8 decoding and the placement of glyphs.
+// The arithmetic of drawing, kept free of SDL so it can be checked on its own: the
+// supersample factor, UTF-8 decoding and the placement of glyphs.
 #pragma once
 #include <functional>
 #include <string_view>
 #include <vector>
 
 #include "runtime/draw_list.h"
+#include "runtime/port.h"  // Fit, fit_view
 
 namespace ic {
 
-// The view fitted into an output of outW x outH pixels, never stretched: one scale for both
-// axes, centred, the rest black bars. A world point (wx, wy) lands at
-// (ox + (wx - view.left()) * scale, oy + (wy - view.top()) * scale).
-struct Fit {
-  double scale = 1, ox = 0, oy = 0;
-  double x(double wx, const View& v) const { return ox + (wx - v.left()) * scale; }
-  double y(double wy, const View& v) const { return oy + (wy - v.top()) * scale; }
-};
-Fit fit_view(const View& view, int out_w, int out_h);
 
 // How many texture pixels per world pixel sprites and glyphs are rasterised at for an output
 // scale: ceil(scale), between 1 and 3.
