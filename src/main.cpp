@@ -26,12 +26,12 @@ namespace {
 
 const char* kUsage =
     "usage: ironclick [--headless] [--save-dir DIR] [--display WxH] [--seed N] [--clock S] [--script FILE]\n"
-    "                 [--data DIR]\n"
+    "                 [--data DIR] [--setting KEY=VALUE]... [--portal-file FILE] [--ad-fail-loads N]\n"
     "       ironclick --simulate [--hours H] [--strategy NAME] [--plot FILE.svg|FILE.png] [--seed N]\n"
-    "plays H hours (default 10) headless with a simple strategy and prints its milestones\n"
+    "\n"
+    "--simulate plays H hours (default 10) headless with a simple strategy and prints its milestones.\n"
     "data (sprites/ and paths/): --data DIR, else $IRONCLICK_DATA, else assets/ beside the program,\n"
     "  else the installed data folder\n"
-    "                 [--setting KEY=VALUE]... [--portal-file FILE] [--ad-fail-loads N]\n"
     "settings (also in services.ini beside the save, section [services]): television_unit,\n"
     "  placed_banner_unit, load_add_unit, banner_unit, test_device, portal_file,\n"
     "  ad_ready_frames, ad_fail_loads (-1: every load fails), ad_close_frames\n";
