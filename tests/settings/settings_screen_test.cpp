@@ -141,7 +141,7 @@ TEST(FullReset, TheQuestionSaysWhatIsLostAndCoversTheButtonsUnderIt) {
   std::string words;
   for (const json& t : out[0])
     if (t["kind"] == "reset_card") words += t["text"].get<std::string>() + " ";
-  for (const char* w : {"angel", "achievements", "sound and colour stay"}) EXPECT_NE(words.find(w), std::string::npos) << words;
+  for (const char* w : {"angel", "achievements", "sound, colour and motion stay"}) EXPECT_NE(words.find(w), std::string::npos) << words;
   const json* mute = entity(out[1], "mute");
   const json* picker = entity(out[1], "color");
   auto more = run.script(tap_at((*mute)["x"], (*mute)["y"]) + tap_at((*picker)["x"], (*picker)["y"]) + "dump\n");
