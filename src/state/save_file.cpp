@@ -1,0 +1,247 @@
+// The save file: 136 numeric keys in one section and a check line, written whole by every
+// save, read once per start from the best whole copy, with the offline earnings paid on top.
+#include "state/save_file.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <limits>
+#include <optional>
+#include <thread>
+
+#include "runtime/platform.h"
+#include "state/game_state.h"
+#include "state/save_format.h"
+#include "state/tables.h"
+
+namespace ic {
+
+namespace {
+
+// Keys before the table cells: the single values.
+constexpr size_t kSingles = 19;
+
+// What a save writes for a value: itself, or, for one that has no number, the nearest that has.
+double writable(double v, double fallback) {
+  if (std::isnan(v)) return fallback;
+  if (std::isinf(v)) return v > 0 ? std::numeric_limits<double>::max() : std::numeric_limits<double>::lowest();
+  return v;
+}
+
+// A stored total plus the offline gain; it never falls and never overflows to infinity.
+double plus_gain(double total, double gain) {
+  double v = total + gain;
+  return std::isfinite(v) ? v : std::numeric_limits<double>::max();
+}
+
+// One copy of the save (the file or its backup) as the start finds it.
+struct Copy {
+  enum class Kind {
+    missing,     // no such file
+    unreadable,  // an I/O error that did not pass in kReadTries tries
+    not_a_file,  // a folder or the like in its place
+    damaged,     // bytes, but no save: the check fails, UTF-16, no section, no number
+    plain,       // a save without a check line: written by hand or by an older game
+    whole,       // a save whose check holds
+  };
+  Kind kind = Kind::missing;
+  std::string raw;  // the bytes as read
+  IniSection section;
+  bool usable() const { return kind == Kind::plain || kind == Kind::whole; }
+};
+
+Copy inspect(SaveStore& store, const char* name) {
+  Copy c;
+  SaveRead r;
+  for (int attempt = 0; attempt < kReadTries; ++attempt) {
+    if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(20 * attempt));
+    r = store.read_file(name);
+    if (r.status != SaveRead::Status::error) break;
+  }
+  switch (r.status) {
+    case SaveRead::Status::missing: c.kind = Copy::Kind::missing; return c;
+    case SaveRead::Status::error: c.kind = Copy::Kind::unreadable; return c;
+    case SaveRead::Status::not_a_file: c.kind = Copy::Kind::not_a_file; return c;
+    case SaveRead::Status::ok: break;
+  }
+  c.raw = std::move(r.text);
+  c.kind = Copy::Kind::damaged;
+  if (looks_like_utf16(c.raw)) return c;
+  std::string text = normalized_save_text(c.raw);
+  c.section = read_ini_section(text, kSaveSection);
+  int keys = 0;
+  switch (verify_check(text, keys)) {
+    case CheckVerdict::failed: return c;
+    case CheckVerdict::passed:
+      if (c.section.found && static_cast<int>(c.section.values.size()) == keys) c.kind = Copy::Kind::whole;
+      return c;
+    case CheckVerdict::none:
+      if (c.section.found && c.section.valid > 0) c.kind = Copy::Kind::plain;
+      return c;
+  }
+  return c;
+}
+
+// A file without a check that lacks a number the backup has was cut short or damaged.
+bool lacks_keys_of(const Copy& file, const Copy& backup) {
+  if (file.kind != Copy::Kind::plain || !backup.usable()) return false;
+  for (const auto& [key, value] : backup.section.values)
+    if (value && !file.section.get(key)) return true;
+  return false;
+}
+
+bool write_tried(SaveStore& store, const char* name, std::string_view text) {
+  for (int attempt = 0; attempt < kWriteTries; ++attempt)
+    if (store.write(name, text)) return true;
+  return false;
+}
+
+// Chooses the copy to read and puts the folder right, in an order that a kill at any step
+// leaves a folder from which the next start reads the same copy. Null: the run defaults.
+const IniSection* open_save(GameState& s, SaveStore& store, Copy& file, Copy& backup) {
+  s.saves_blocked = false;
+  s.save_notice.clear();
+  auto block = [&](const char* notice) {
+    s.saves_blocked = true;
+    s.save_notice = notice;
+  };
+  bool mine = store.claim();
+  file = inspect(store, kSaveFile);
+  backup = inspect(store, kSaveBackup);
+  if (file.kind == Copy::Kind::plain && lacks_keys_of(file, backup)) file.kind = Copy::Kind::damaged;
+  bool backup_readable = backup.kind != Copy::Kind::unreadable;
+
+  if (!mine) {
+    // Another copy writes this folder: read what it wrote last, change nothing.
+    block(kNoticeOtherCopy);
+    if (file.usable()) return &file.section;
+    return backup.usable() ? &backup.section : nullptr;
+  }
+  switch (file.kind) {
+    case Copy::Kind::whole:
+    case Copy::Kind::plain:
+      // The backup becomes this file; one that could not be read is left as it is, and as
+      // saves only replace the file, they may go on.
+      if (backup_readable && backup.raw != file.raw) write_tried(store, kSaveBackup, file.raw);
+      return &file.section;
+    case Copy::Kind::missing:
+      if (backup.usable()) {  // a start after a kill halfway through a repair, or a lost file
+        write_tried(store, kSaveFile, backup.raw);
+        return &backup.section;
+      }
+      if (!backup_readable) block(kNoticeUnreadable);  // a save now could end the backup's use
+      return nullptr;
+    case Copy::Kind::damaged:
+      // The damaged bytes are kept aside first; only then does the backup replace the file.
+      write_tried(store, kSaveDamaged, file.raw);
+      if (backup.usable()) {
+        write_tried(store, kSaveFile, backup.raw);
+        return &backup.section;
+      }
+      if (!backup_readable) block(kNoticeUnreadable);
+      // No whole copy anywhere: keep what the damaged file still holds, key by key.
+      return file.section.found && file.section.valid > 0 ? &file.section : nullptr;
+    case Copy::Kind::unreadable:
+      // Not damage: nothing is moved, and nothing is saved over a file that may come back.
+      block(kNoticeUnreadable);
+      return backup.usable() ? &backup.section : nullptr;
+    case Copy::Kind::not_a_file:
+      block(kNoticeNotAFile);
+      return backup.usable() ? &backup.section : nullptr;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void ensure_tables(GameState& s) {
+  if (s.MpcItems.size() < 11) fill_mpc_items(s);
+  if (s.MPSArray.size() < 11) fill_mps_array(s);
+  if (s.GymArray.size() < 9) fill_gym_array(s);
+  if (s.AchArray.size() < 33) fill_ach_array(s);
+  if (s.PermaUArray.empty()) fill_perma_u_array(s);
+}
+
+std::string save_text(GameState& s, double now) {
+  ensure_tables(s);
+  double time = now;
+  std::string out;
+  out.reserve(4096);
+  out += "[";
+  out += kSaveSection;
+  out += "]\n";
+  auto slots = save_slots(s, &time);
+  for (const SaveSlot& slot : slots) {
+    out += slot.key;
+    out += '=';
+    out += number_to_save_text(writable(*slot.value, slot.fallback));
+    out += '\n';
+  }
+  out += check_line(out, static_cast<int>(slots.size()));
+  return out;
+}
+
+bool write_save(GameState& s, SaveStore& store, double now) {
+  if (s.saves_blocked) return false;
+  // A failed write leaves the old file whole; the next save writes everything again.
+  bool ok = write_tried(store, kSaveFile, save_text(s, now));
+  if (!ok) s.save_notice = kNoticeWriteFailed;
+  else if (s.save_notice == kNoticeWriteFailed) s.save_notice.clear();
+  return ok;
+}
+
+double offline_seconds(double stored, double now, double previous_year) {
+  if (!std::isfinite(stored) || !std::isfinite(now)) return 0;
+  double passed = now - stored;
+  if (passed < 0) {
+    // The clock reads earlier than the save. Only a step back of more than half a year, to a
+    // save from within last year, is the turn of the year; a smaller one is a clock set back,
+    // and counts nothing.
+    bool new_year = stored - now > previous_year / 2 && stored <= previous_year;
+    passed = new_year ? (previous_year - stored) + now : 0;
+  }
+  return std::clamp(passed, 0.0, kMaxOfflineSeconds);
+}
+
+double previous_year_seconds() {
+  std::time_t t = std::time(nullptr);
+  std::tm lt{};
+  localtime_r(&t, &lt);
+  int y = lt.tm_year + 1900 - 1;
+  bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  return (leap ? 366 : 365) * 86400.0;
+}
+
+double load_save(GameState& s, SaveStore& store, double now, double previous_year) {
+  ensure_tables(s);
+  Copy file, backup;
+  const IniSection* sec = open_save(s, store, file, backup);
+  if (!sec) return 0;  // the run defaults stand
+  double stored_time = 0;
+  auto slots = save_slots(s, &stored_time);
+  // A value missing, not a number or out of its key's range takes the key's default.
+  auto read = [&](size_t k) {
+    std::optional<double> v = sec->get(slots[k].key);
+    *slots[k].value = v && in_range(slots[k].range, *v) ? *v : slots[k].fallback;
+  };
+
+  // The single values, but for the three totals that the offline gain adds to.
+  constexpr size_t kMoney = 2, kLifetime = 3, kSession = 4;
+  for (size_t k = 0; k < kSingles; ++k)
+    if (k != kMoney && k != kLifetime && k != kSession) read(k);
+
+  s.time_passed = offline_seconds(stored_time, now, previous_year);
+  double gain = s.time_passed * s.ofm * s.prestige_factor();
+  if (!(gain > 0)) gain = 0;
+  gain = std::min(gain, std::numeric_limits<double>::max());
+  for (size_t k : {kMoney, kLifetime, kSession}) {
+    read(k);
+    *slots[k].value = plus_gain(*slots[k].value, gain);
+  }
+
+  for (size_t k = kSingles; k < slots.size(); ++k) read(k);
+  return gain;
+}
+
+}  // namespace ic
