@@ -150,7 +150,6 @@ CREDIT_LINES = [
     ("SDL2_mixer, zlib: zlib licence", 13, False, CREAM),
     ("nlohmann-json, fmt: MIT", 13, False, CREAM),
     ("fast_float: MIT / Apache-2.0", 13, False, CREAM),
-    ("inih: BSD-3-Clause", 13, False, CREAM),
     ("fontconfig: MIT-style licence", 13, False, CREAM),
     ("DejaVu fonts: Bitstream Vera", 13, False, CREAM),
     ("licence", 13, False, CREAM),
