@@ -73,8 +73,7 @@ void place_world(World& w) {
   // --- state: tables the save file keeps (achievements, prestige) ---
   w.create<AchTracker>(0, 0);
   // The angel panel of the stats screen, under the stats card; its buttons stand below it.
-  // Both cards a little smaller than their art, to fit the narrowest views (x 834..1166); the
-  // angel panel's art places its count wells for this scale (tools/art/angels.py).
+  // Both cards a little smaller than their art, to fit the narrowest views (x 834..1166).
   auto& angels = w.create<PemoAngels>(1000, 350);
   angels.xscale = angels.yscale = 0.92;
 

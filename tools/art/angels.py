@@ -153,10 +153,7 @@ def angel_frame(skin, frame):
 
 PW, PH = 360, 103
 POX, POY = 180, 50   # the panel's origin: its counts are drawn 10 above and 32 below
-# The stats screen draws the panel at this scale (so that the narrowest views show all of it),
-# while the game writes the counts at those offsets unscaled: the wells stand where they land.
-SCALE = 0.92
-UNCLAIMED_Y, CLAIMED_Y = POY - 10 / SCALE, POY + 32 / SCALE
+UNCLAIMED_Y, CLAIMED_Y = POY - 10, POY + 32
 
 
 def lettering(txt, x, y, size, fill, bold=True, anchor="middle", spacing=0.0):
