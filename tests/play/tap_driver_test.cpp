@@ -51,5 +51,30 @@ TEST(TapDriver, PressesOnConsecutiveFramesCountEverySecondOne) {
   EXPECT_EQ(taps, 4);
 }
 
+// The texts `main_top` drew that name a streak.
+std::vector<std::string> streak_texts(const json& texts) {
+  std::vector<std::string> out;
+  for (const json& t : texts)
+    if (t["kind"] == "main_top" && t["text"].get<std::string>().find("streak") != std::string::npos)
+      out.push_back(t["text"]);
+  return out;
+}
+
+// Fifty quick taps: once their window ends the streak pays 1.4 and the main screen says so
+// under the balance, as long as it pays; a window without taps ends it and the words go.
+TEST(TapDriver, AStreakThatPaysMoreSaysSoOnTheMainScreen) {
+  GameRun run;
+  std::string taps;
+  for (int k = 0; k < 50; ++k) taps += "press-on tap_gain_invisible\nrelease-on tap_gain_invisible\nframes 2\n";
+  auto out = run.script(taps + "texts\nframes 510\ndump\ntexts\nframes 400\ndump\ntexts\n");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(out.size(), 5u);
+  EXPECT_TRUE(streak_texts(out[0]).empty()) << "nothing to say before the window ends";
+  EXPECT_EQ(out[1]["globals"]["fast_multiplier"], 1.4);
+  EXPECT_EQ(streak_texts(out[2]), std::vector<std::string>{"\u00d71.4 streak"});
+  EXPECT_EQ(out[3]["globals"]["fast_multiplier"], 1);
+  EXPECT_TRUE(streak_texts(out[4]).empty());
+}
+
 }  // namespace
 }  // namespace ic

@@ -92,6 +92,57 @@ TEST(ScreenFit, EverythingToPressStandsInTheSafeAreaOfItsScreen) {
   }
 }
 
+// One tap, as a finger makes it: down at a display point, held a frame, up, and a frame for
+// the gate to reopen after anything it woke.
+void tap_display(test::GameWorld& g, double dx, double dy) {
+  InputFrame in;
+  in.x = dx, in.y = dy;
+  in.pressed = in.down = true;
+  g.world->frame(in);
+  in.pressed = false;
+  g.world->frame(in);
+  in.down = false, in.released = true;
+  g.world->frame(in);
+  g.frames(2);
+}
+
+// With 1000 Gains on the main screen (enough for Eggs and a Hand Grip next door), taps on the
+// strips beside the middle 400 world pixels reach nothing at all: no handler closes the gate,
+// nothing sounds, the camera stays, nothing is paid. And no tap anywhere on the display buys.
+TEST(ScreenFit, NoTapOnTheMainScreenBuysAndTheStripsBesideItReachNothing) {
+  for (const Display& d : kDisplays) {
+    ShapeWorld w(d);
+    test::GameWorld& g = w.g;
+    Camera* cam = find_camera(*g.world);
+    ASSERT_NE(cam, nullptr);
+    const View& v = g.world->view();
+    const double scale = d.height / v.h;
+    g.s().money = 1000;
+    g.world->take_sound_log();
+    auto bought = [&] { return g.s().groceries + g.s().equipement + g.s().gym_items + g.s().gym_unlocked; };
+    for (int x = 0; x < d.width; x += 3) {
+      const double wx = v.left() + (x + 0.5) / scale;
+      if (std::abs(wx - v.x) <= screen::kWidth / 2) continue;  // the middle 400: not a strip
+      for (int y = 0; y < d.height; y += 29) {
+        tap_display(g, x, y);
+        const std::string at = shape(d) + " display " + std::to_string(x) + "," + std::to_string(y);
+        ASSERT_EQ(g.s().limit_clicks, 0) << at << ": a press on the strip reached a handler";
+        ASSERT_TRUE(g.world->take_sound_log().empty()) << at;
+        ASSERT_EQ(cam->xTo, 1000) << at;
+        ASSERT_EQ(cam->yTo, 1080) << at;
+        ASSERT_EQ(g.s().money, 1000) << at;
+      }
+    }
+    for (int x = 0; x < d.width; x += 37)
+      for (int y = 0; y < d.height; y += 41) {
+        tap_display(g, x, y);
+        ASSERT_EQ(bought(), 0) << shape(d) << " display " << x << "," << y;
+        w.look_at(kScreens[0]);  // back on the main screen after a button that leaves it
+      }
+    for (const World::SoundStart& s : g.world->take_sound_log()) EXPECT_NE(g.world->sound_name(s.sound), "snd_buy") << shape(d);
+  }
+}
+
 // The pixels of a PNG, read back.
 struct Picture {
   explicit Picture(const std::string& file) {
