@@ -307,6 +307,37 @@ test('a phone plays, saves and comes back, also without a network', { skip }, as
   }
 });
 
+test('a fading gain text keeps its black ring and is faded as one piece', { skip }, async () => {
+  const context = await browser.newContext(PHONE);
+  try {
+    // A player past the tutorial; every stroke of a gain text ("+ 1") that the page's canvases
+    // take, with its colour and opacity.
+    await context.addInitScript(() => {
+      if (!localStorage.getItem('ironclick/Save.sav')) localStorage.setItem('ironclick/Save.sav', '[save1]\ntutorial=1\nofm=0\n');
+      window.gainStrokes = [];
+      const fill = CanvasRenderingContext2D.prototype.fillText;
+      CanvasRenderingContext2D.prototype.fillText = function (text, ...rest) {
+        if (String(text).startsWith('+ ')) window.gainStrokes.push({ text: String(text), colour: this.fillStyle, alpha: this.globalAlpha });
+        return fill.call(this, text, ...rest);
+      };
+    });
+    const page = await open(context);
+    await tapOn(page, 'tap_gain_invisible', 0, (x) => x.globals.number_of_taps === 1, 'the tap');
+    // Twenty frames of the text's fading life, its opacity falling from the first.
+    const strokes = await until('the gain text drawn fading', async () => {
+      const s = await page.evaluate(() => window.gainStrokes);
+      return s.filter((k) => k.colour === '#bde90f').length >= 20 ? s : undefined;
+    });
+    const faces = strokes.filter((k) => k.colour === '#bde90f'), rings = strokes.filter((k) => k.colour === '#000000');
+    assert.ok(faces.every((k) => k.text === '+ 1'), JSON.stringify(faces[0]));
+    assert.equal(rings.length, 8 * faces.length, 'eight strokes of black around every face');
+    assert.deepEqual([...new Set(strokes.map((k) => k.alpha))], [1], 'ring and face drawn opaque, the whole then faded');
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
 test('the page survives storage that refuses every write', { skip }, async () => {
   const context = await browser.newContext(PHONE);
   try {

@@ -70,6 +70,22 @@ mergeInto(LibraryManager.library, {
       }
       return p.store;
     },
+    // The lines of a laid-out text `t` (see page_text), block top at `top`, in one colour.
+    lines: function (c, t, x, top, colour) {
+      c.font = t.font;
+      c.textAlign = t.align;
+      c.textBaseline = 'alphabetic';
+      c.fillStyle = colour;
+      for (var i = 0; i < t.lines.length; i++)
+        if (t.lines[i].length) c.fillText(t.lines[i], x, Math.round(top + i * t.line + t.ascent));
+    },
+    // The text's ring in `outline`, eight copies `ring` pixels out, then its face over it.
+    ringed: function (c, t, x, top, outline, ring) {
+      var around = [[-1, -1], [0, -1], [1, -1], [-1, 0], [1, 0], [-1, 1], [0, 1], [1, 1]];
+      for (var k = 0; k < around.length; k++)
+        PAGE.lines(c, t, x + around[k][0] * ring, top + around[k][1] * ring, outline);
+      PAGE.lines(c, t, x, top, t.face);
+    },
     key: function (namePtr) { return 'ironclick/' + UTF8ToString(namePtr); },
     text: function (s) {
       var n = lengthBytesUTF8(s) + 1;
@@ -201,24 +217,56 @@ mergeInto(LibraryManager.library, {
   },
 
   // A text anchored at canvas point (x, y): "#" and line feeds start new lines, each line is
-  // aligned on its own, the block as a whole (0 top, 1 middle, 2 bottom).
+  // aligned on its own, the block as a whole (0 top, 1 middle, 2 bottom). With `ring` > 0 it
+  // is outlined: the face ringed by eight copies `ring` pixels out in the outline colour.
   page_text__deps: ['$PAGE'],
-  page_text: function (ptr, len, font, size, x, y, halign, valign, r, g, b, alpha) {
+  page_text: function (ptr, len, font, size, x, y, halign, valign, r, g, b, alpha, ring, or, og, ob) {
     var p = PAGE.get();
     var f = p.fonts[font];
     if (!f) return;
     var c = p.ctx;
-    var lines = UTF8ToString(ptr, len).split(/[#\n]/);
-    var line = f.height * size;
-    var top = y - (valign === 1 ? lines.length * line / 2 : valign === 2 ? lines.length * line : 0);
+    var t = {
+      lines: UTF8ToString(ptr, len).split(/[#\n]/),
+      font: size + 'px "' + f.family + '", sans-serif',
+      align: halign === 0 ? 'left' : halign === 1 ? 'center' : 'right',
+      line: f.height * size,
+      ascent: f.ascent * size,
+      face: 'rgb(' + r + ',' + g + ',' + b + ')',
+    };
+    var top = y - (valign === 1 ? t.lines.length * t.line / 2 : valign === 2 ? t.lines.length * t.line : 0);
     c.setTransform(1, 0, 0, 1, 0, 0);
+    if (!(ring > 0)) {
+      c.globalAlpha = alpha;
+      PAGE.lines(c, t, x, top, t.face);
+      return;
+    }
+    var outline = 'rgb(' + or + ',' + og + ',' + ob + ')';
+    if (alpha >= 1) {
+      c.globalAlpha = 1;
+      PAGE.ringed(c, t, x, top, outline, ring);
+      return;
+    }
+    // Faded: ring and face composed opaque on a canvas of their own, then laid down at the
+    // text's opacity, so the ring never darkens the face.
+    var o = p.ringCanvas || (p.ringCanvas = document.createElement('canvas'));
+    var oc = o.getContext('2d');
+    oc.font = t.font;
+    var w = 0;
+    for (var i = 0; i < t.lines.length; i++) w = Math.max(w, oc.measureText(t.lines[i]).width);
+    var pad = ring + 2;
+    var left = halign === 0 ? x : halign === 1 ? x - w / 2 : x - w;
+    var ox = Math.floor(left - pad), oy = Math.floor(top - pad);
+    var bw = Math.ceil(w + 2 * pad) + 1, bh = Math.ceil(t.lines.length * t.line + 2 * pad) + 1;
+    if (o.width < bw || o.height < bh) {
+      o.width = Math.max(o.width, bw);
+      o.height = Math.max(o.height, bh);
+    }
+    oc.setTransform(1, 0, 0, 1, 0, 0);
+    oc.globalAlpha = 1;
+    oc.clearRect(0, 0, bw, bh);
+    PAGE.ringed(oc, t, x - ox, top - oy, outline, ring);
     c.globalAlpha = alpha;
-    c.font = size + 'px "' + f.family + '", sans-serif';
-    c.textAlign = halign === 0 ? 'left' : halign === 1 ? 'center' : 'right';
-    c.textBaseline = 'alphabetic';
-    c.fillStyle = 'rgb(' + r + ',' + g + ',' + b + ')';
-    for (var i = 0; i < lines.length; i++)
-      if (lines[i].length) c.fillText(lines[i], x, Math.round(top + i * line + f.ascent * size));
+    c.drawImage(o, 0, 0, bw, bh, ox, oy, bw, bh);
   },
 
   page_rect__deps: ['$PAGE'],

@@ -86,9 +86,11 @@ void PageCanvas::text(const DrawText& d, const View& v, double k, double ox, dou
   if (d.alpha <= 0 || d.text.empty() || !finite({d.x, d.y})) return;
   int h = d.halign == HAlign::left ? 0 : d.halign == HAlign::center ? 1 : 2;
   int vv = d.valign == VAlign::top ? 0 : d.valign == VAlign::middle ? 1 : 2;
+  // An outline is one world pixel wide, as in the window.
+  double ring = d.outlined ? std::max(1.0, std::round(k)) : 0;
   page_text(d.text.data(), static_cast<int>(d.text.size()), i, fonts_[static_cast<size_t>(i)].size * k,
             std::round(ox + (d.x - v.left()) * k), oy + (d.y - v.top()) * k, h, vv, d.color.r, d.color.g, d.color.b,
-            opacity(d.alpha));
+            opacity(d.alpha), ring, d.outline.r, d.outline.g, d.outline.b);
 }
 
 void PageCanvas::bar(const DrawBar& d, const View& v, double k, double ox, double oy) {
