@@ -338,6 +338,37 @@ test('a fading gain text keeps its black ring and is faded as one piece', { skip
   }
 });
 
+test('time with the page hidden is paid once, as time away', { skip }, async () => {
+  const context = await browser.newContext(PHONE);
+  try {
+    // OFG 5 and no other income: the start pays the hour away, then only hidden time pays.
+    await context.addInitScript(() => {
+      if (!localStorage.getItem('ironclick/Save.sav')) localStorage.setItem('ironclick/Save.sav', '[save1]\ntutorial=1\nofm=5\n');
+    });
+    const page = await open(context);
+    let d = await ready(page, 5);
+    assert.equal(d.globals.mps, 0);
+    const away = async (ms) => {
+      const before = (await dump(page)).globals.money;
+      const from = Date.now();
+      await setHidden(page, true);
+      if (ms) await new Promise((ok) => setTimeout(ok, ms));
+      await setHidden(page, false);
+      const seconds = (Date.now() - from) / 1000;
+      d = await ready(page, d.frame + 3);
+      return { paid: d.globals.money - before, seconds };
+    };
+    const long = await away(2000);
+    assert.ok(long.paid >= 5 * (long.seconds - 0.5) && long.paid <= 5 * long.seconds + 1e-9,
+      `${long.seconds} s hidden at OFG 5 paid ${long.paid}`);
+    const blink = await away(0);
+    assert.ok(blink.paid >= 0 && blink.paid <= 5 * blink.seconds + 1e-9, `a blink paid ${blink.paid}: the time before it again?`);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
 test('the page survives storage that refuses every write', { skip }, async () => {
   const context = await browser.newContext(PHONE);
   try {
