@@ -21,7 +21,7 @@ inline constexpr int kResultFrames = 150;        // the result shows this long
 
 inline constexpr double kHandX = 190, kHandY = 1080;
 inline constexpr double kResultX = 192, kResultY = 1056;
-inline constexpr double kBarX1 = 32, kBarY1 = 800, kBarX2 = 320, kBarY2 = 860;
+inline constexpr double kBarX1 = 52, kBarY1 = 800, kBarX2 = 312, kBarY2 = 860;
 inline constexpr Color kBarEmpty{255, 0, 0}, kBarFull{0, 128, 0};
 
 // Where the challenge button leaves the challenge screen's fight card.

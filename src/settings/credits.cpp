@@ -29,7 +29,9 @@ void CreditsShow::on_create() {
   set_sprite("spr_credits_show");
   anim_speed = 0;
   depth = settings::kCredits;
-  world().create<CreditsSpiner>(x + 333, y + 317);
+  // The plate spins on the card's right border, pulled in enough that the narrowest views
+  // (x 834..1166) show all of it.
+  world().create<CreditsSpiner>(x + 322, y + 317);
   world().create<CreditsFlying>(x + 49, y + 464);
 }
 

@@ -176,7 +176,7 @@ TEST(Fight, DrawsItsBarFilledToHp) {
   const DrawBar& bar = drawn[0];
   EXPECT_EQ(bar.amount, g.fight()->hp);
   EXPECT_GT(bar.amount, 50) << "the press raised it";
-  EXPECT_EQ((std::array{bar.x1, bar.y1, bar.x2, bar.y2}), (std::array<double, 4>{32, 800, 320, 860}));
+  EXPECT_EQ((std::array{bar.x1, bar.y1, bar.x2, bar.y2}), (std::array<double, 4>{52, 800, 312, 860}));
   EXPECT_EQ(bar.back, (Color{0, 0, 0}));
   EXPECT_EQ(bar.mincol, (Color{255, 0, 0}));
   EXPECT_EQ(bar.maxcol, (Color{0, 128, 0}));

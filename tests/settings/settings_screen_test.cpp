@@ -162,7 +162,7 @@ TEST(Credits, OpensWithItsPiecesTurnsAndFlapsAndClosesOnARelease) {
   const struct {
     const char* kind;
     double x, y, scale;
-  } at[] = {{"credits_show", 800, 0, 1}, {"credits_spiner", 1133, 317, 0.3}, {"credits_flying", 849, 464, 1}};
+  } at[] = {{"credits_show", 800, 0, 1}, {"credits_spiner", 1122, 317, 0.3}, {"credits_flying", 849, 464, 1}};
   for (const auto& c : at) {
     const json* e = entity(open, c.kind);
     ASSERT_NE(e, nullptr) << c.kind;

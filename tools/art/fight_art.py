@@ -109,14 +109,15 @@ def punch_frames(scale):
 # ---- the strength bar's panel ------------------------------------------------------------
 
 def bar_panel():
-    """Drawn with its origin at the bar's top-left corner (32, 800); the bar is 288 x 60."""
-    W, H, ox, oy = 340, 112, 16, 30
+    """Drawn with its origin at the bar's top-left corner (52, 800); the bar is 260 x 60. The
+    panel spans x 38..354, inside the narrowest views (x 34..366)."""
+    W, H, ox, oy = 316, 136, 14, 30  # the note under the bar stands inside too
     out = [path(round_rect_d(2, 2, W - 4, H - 4, 12), fill=CHAR1, fill_opacity=0.92, stroke=OUT, stroke_width=3),
            path(round_rect_d(5, 5, W - 10, H - 10, 10), fill="none", stroke=LIME, stroke_width=1.5, stroke_opacity=0.6)]
     bx, by = ox, oy
-    out.append(rect(bx - 3, by - 3, 294, 66, 4, fill=OUT))
+    out.append(rect(bx - 3, by - 3, 266, 66, 4, fill=OUT))
     # the goal past the bar's right end: a trophy
-    tx, ty = ox + 288 + 18, oy + 30
+    tx, ty = ox + 260 + 18, oy + 30
     out.append(path(f"M{tx - 9},{ty - 12} H{tx + 9} V{ty - 4} A9,9 0 0 1 {tx - 9},{ty - 4} Z", fill=GOLD, stroke=OUT, stroke_width=1.5))
     out.append(path(f"M{tx - 9},{ty - 9} H{tx - 13} V{ty - 5} Q{tx - 13},{ty} {tx - 7},{ty + 1}", fill="none", stroke=OUT, stroke_width=1.5))
     out.append(path(f"M{tx + 9},{ty - 9} H{tx + 13} V{ty - 5} Q{tx + 13},{ty} {tx + 7},{ty + 1}", fill="none", stroke=OUT, stroke_width=1.5))
