@@ -277,7 +277,18 @@ TEST(SdlWindow, TwentyTapsRightAfterAResizeAllCount) {
     ASSERT_EQ(run(disp + "xdotool mousemove 300 470 click 1"), 0);
     std::this_thread::sleep_for(100ms);
   }
-  std::this_thread::sleep_for(200ms);  // the last tap's frame
+  // Hidden, the game saves at once; the hide comes after the clicks, so that save holds
+  // every tap the game has taken. Wait for it to count all twenty, then end the game.
+  ASSERT_EQ(run(disp + "xdotool windowunmap " + id), 0);
+  auto saved_taps = [&] {
+    std::ifstream in(dir / "window" / "Save.sav");
+    std::string line, taps;
+    while (std::getline(in, line))
+      if (line.rfind("taps=", 0) == 0) taps = line.substr(5);
+    return taps;
+  };
+  until = std::chrono::steady_clock::now() + 30s;
+  while (saved_taps() != "20" && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(50ms);
   ASSERT_EQ(kill(game, SIGTERM), 0);
   int status = wait_for(game, 20000ms);
   if (status < 0) {
@@ -285,11 +296,7 @@ TEST(SdlWindow, TwentyTapsRightAfterAResizeAllCount) {
     FAIL() << "the game did not end after the quit request";
   }
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  std::ifstream in(dir / "window" / "Save.sav");
-  std::string line, taps;
-  while (std::getline(in, line))
-    if (line.rfind("taps=", 0) == 0) taps = line.substr(5);
-  EXPECT_EQ(taps, "20") << "taps counted after the resize";
+  EXPECT_EQ(saved_taps(), "20") << "taps counted after the resize";
   fs::remove_all(dir);
 }
 
