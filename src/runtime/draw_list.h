@@ -1,7 +1,10 @@
 // One frame's drawing, as the game asked for it: the view and the ordered commands.
 // The window renders it, the headless front end keeps it for `texts` and `screenshot`.
 #pragma once
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -63,6 +66,35 @@ struct DrawBar {
   double alpha = 1;
   bool operator==(const DrawBar&) const = default;
 };
+
+// Whether every value is a number a renderer can place (no NaN, no infinity).
+inline bool all_finite(std::initializer_list<double> vs) {
+  for (double v : vs)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+// The rectangles a bar is drawn as, in world pixels and in drawing order: its back, the part
+// its amount fills (in the colour between mincol and maxcol that the amount gives) and a
+// one-pixel border. Calls fill(x1, y1, x2, y2, colour) for each; a bar that cannot be drawn
+// (fully transparent, or a corner that is not a number) calls nothing.
+template <class Fill>
+void bar_rects(const DrawBar& d, Fill&& fill) {
+  if (d.alpha <= 0 || !all_finite({d.x1, d.y1, d.x2, d.y2})) return;
+  const double l = std::min(d.x1, d.x2), r = std::max(d.x1, d.x2);
+  const double t = std::min(d.y1, d.y2), b = std::max(d.y1, d.y2);
+  if (d.show_back) fill(l, t, r, b, d.back);
+  const double f = std::isfinite(d.amount) ? std::clamp(d.amount, 0.0, 100.0) / 100 : 0;
+  auto mix = [f](std::uint8_t p, std::uint8_t q) { return static_cast<std::uint8_t>(std::lround(p + (q - p) * f)); };
+  fill(l, t, l + (r - l) * f, b, Color{mix(d.mincol.r, d.maxcol.r), mix(d.mincol.g, d.maxcol.g), mix(d.mincol.b, d.maxcol.b)});
+  if (d.show_border) {
+    const double px = 1;  // one world pixel
+    fill(l, t, r, t + px, kBlack);
+    fill(l, b - px, r, b, kBlack);
+    fill(l, t, l + px, b, kBlack);
+    fill(r - px, t, r, b, kBlack);
+  }
+}
 
 struct DrawItem {
   std::string_view kind;  // the kind of the entity that drew it

@@ -10,12 +10,6 @@ namespace ic {
 
 namespace {
 
-bool finite(std::initializer_list<double> vs) {
-  for (double v : vs)
-    if (!std::isfinite(v)) return false;
-  return true;
-}
-
 Uint8 alpha_byte(double a) { return static_cast<Uint8>(std::lround(std::clamp(a, 0.0, 1.0) * 255)); }
 
 // Whole pixels, so that a texture made at the output scale is copied, not scaled.
@@ -231,7 +225,7 @@ void Renderer::draw(const DrawList& frame, const SDL_Rect* only) {
     SDL_RenderSetClipRect(r_, nullptr);
     SDL_RenderClear(r_);
   }
-  if (!finite({v.x, v.y, fit.scale, fit.ox, fit.oy})) return;  // a broken view shows black
+  if (!all_finite({v.x, v.y, fit.scale, fit.ox, fit.oy})) return;  // a broken view shows black
   choose_supersample(fit.scale);
   adopt_prefetched();
 
@@ -265,10 +259,10 @@ void Renderer::draw(const DrawList& frame, const SDL_Rect* only) {
 SDL_Rect Renderer::bounds(const DrawItem& item, const View& v, int out_w, int out_h) {
   const SDL_Rect everything{0, 0, out_w, out_h};
   Fit fit = fit_view(v, out_w, out_h);
-  if (!finite({v.x, v.y, fit.scale, fit.ox, fit.oy})) return everything;
+  if (!all_finite({v.x, v.y, fit.scale, fit.ox, fit.oy})) return everything;
   // World rectangle to output pixels, a pixel wider all round for antialiased edges.
   auto out = [&](double l, double t, double r, double b) {
-    if (!finite({l, t, r, b})) return everything;
+    if (!all_finite({l, t, r, b})) return everything;
     double x1 = std::floor(fit.x(l, v)) - 2, y1 = std::floor(fit.y(t, v)) - 2;
     double x2 = std::ceil(fit.x(r, v)) + 2, y2 = std::ceil(fit.y(b, v)) + 2;
     x1 = std::clamp(x1, -1.0, out_w + 1.0), x2 = std::clamp(x2, -1.0, out_w + 1.0);
@@ -307,7 +301,7 @@ SDL_Rect Renderer::bounds(const DrawItem& item, const View& v, int out_w, int ou
 void Renderer::sprite(const DrawSprite& d, const View& v, const Fit& fit) {
   const Sprite* sp = d.sprite;
   if (!sp || d.frame < 0 || d.frame >= sp->frames() || d.alpha <= 0) return;
-  if (!finite({d.x, d.y, d.xscale, d.yscale, d.angle})) return;  // a broken value draws nothing
+  if (!all_finite({d.x, d.y, d.xscale, d.yscale, d.angle})) return;  // a broken value draws nothing
   double axs = std::fabs(d.xscale), ays = std::fabs(d.yscale);
   if (axs == 0 || ays == 0) return;
   // Off the port, not even rasterised: a circle around the origin that holds the sprite at
@@ -348,7 +342,7 @@ void Renderer::sprite(const DrawSprite& d, const View& v, const Fit& fit) {
 }
 
 void Renderer::text(const DrawText& d, const View& v, const Fit& fit) {
-  if (d.alpha <= 0 || d.text.empty() || !finite({d.x, d.y})) return;
+  if (d.alpha <= 0 || d.text.empty() || !all_finite({d.x, d.y})) return;
   FontFace* ff = face(d.font);
   if (!ff) return;
   GlyphMetrics m;
@@ -426,30 +420,15 @@ void Renderer::glyphs(FontFace& ff, const TextLayout& lay, double ax, double ay,
 }
 
 void Renderer::bar(const DrawBar& d, const View& v, const Fit& fit) {
-  if (d.alpha <= 0 || !finite({d.x1, d.y1, d.x2, d.y2})) return;
-  double l = std::min(d.x1, d.x2), r = std::max(d.x1, d.x2);
-  double t = std::min(d.y1, d.y2), b = std::max(d.y1, d.y2);
-  Uint8 a = alpha_byte(d.alpha);
+  const Uint8 a = alpha_byte(d.alpha);
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-  auto fill = [&](double x1, double y1, double x2, double y2, Color c) {
+  bar_rects(d, [&](double x1, double y1, double x2, double y2, Color c) {
     SDL_FRect rc{static_cast<float>(fit.x(x1, v)), static_cast<float>(fit.y(y1, v)),
                  static_cast<float>((x2 - x1) * fit.scale), static_cast<float>((y2 - y1) * fit.scale)};
     if (rc.w <= 0 || rc.h <= 0) return;
     SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, a);
     SDL_RenderFillRectF(r_, &rc);
-  };
-  if (d.show_back) fill(l, t, r, b, d.back);
-  double f = std::isfinite(d.amount) ? std::clamp(d.amount, 0.0, 100.0) / 100 : 0;
-  auto mix = [f](std::uint8_t p, std::uint8_t q) { return static_cast<std::uint8_t>(std::lround(p + (q - p) * f)); };
-  Color c{mix(d.mincol.r, d.maxcol.r), mix(d.mincol.g, d.maxcol.g), mix(d.mincol.b, d.maxcol.b)};
-  fill(l, t, l + (r - l) * f, b, c);
-  if (d.show_border) {
-    double px = 1;  // one world pixel
-    fill(l, t, r, t + px, kBlack);
-    fill(l, b - px, r, b, kBlack);
-    fill(l, t, l + px, b, kBlack);
-    fill(r - px, t, r, b, kBlack);
-  }
+  });
 }
 
 }  // namespace ic

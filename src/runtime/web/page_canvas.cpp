@@ -12,12 +12,6 @@ namespace ic {
 
 namespace {
 
-bool finite(std::initializer_list<double> vs) {
-  for (double v : vs)
-    if (!std::isfinite(v)) return false;
-  return true;
-}
-
 double opacity(double a) { return std::clamp(a, 0.0, 1.0); }
 
 }  // namespace
@@ -47,7 +41,7 @@ int PageCanvas::file_id(const Sprite& s, int frame) {
 void PageCanvas::draw(const DrawList& frame, int out_w, int out_h) {
   const View& v = frame.view;
   Fit fit = fit_view(v, out_w, out_h);
-  if (!finite({v.x, v.y, fit.scale, fit.ox, fit.oy})) {  // a broken view shows black
+  if (!all_finite({v.x, v.y, fit.scale, fit.ox, fit.oy})) {  // a broken view shows black
     page_begin(0, 0, 0, 0, 1);
     page_end();
     return;
@@ -70,7 +64,7 @@ void PageCanvas::draw(const DrawList& frame, int out_w, int out_h) {
 void PageCanvas::sprite(const DrawSprite& d, const View& v, double k, double ox, double oy) {
   const Sprite* sp = d.sprite;
   if (!sp || d.frame < 0 || d.frame >= sp->frames() || d.alpha <= 0) return;
-  if (!finite({d.x, d.y, d.xscale, d.yscale, d.angle}) || d.xscale == 0 || d.yscale == 0) return;
+  if (!all_finite({d.x, d.y, d.xscale, d.yscale, d.angle}) || d.xscale == 0 || d.yscale == 0) return;
   // Off the view, not drawn: a circle around the origin that holds the sprite at any angle.
   double reach = std::hypot(std::max(sp->xorig, sp->width - sp->xorig) * std::fabs(d.xscale),
                             std::max(sp->yorig, sp->height - sp->yorig) * std::fabs(d.yscale));
@@ -83,7 +77,7 @@ void PageCanvas::sprite(const DrawSprite& d, const View& v, double k, double ox,
 void PageCanvas::text(const DrawText& d, const View& v, double k, double ox, double oy) {
   int i = static_cast<int>(d.font) - 1;
   if (i < 0 || i >= static_cast<int>(fonts_.size()) || fonts_[static_cast<size_t>(i)].size <= 0) return;
-  if (d.alpha <= 0 || d.text.empty() || !finite({d.x, d.y})) return;
+  if (d.alpha <= 0 || d.text.empty() || !all_finite({d.x, d.y})) return;
   int h = d.halign == HAlign::left ? 0 : d.halign == HAlign::center ? 1 : 2;
   int vv = d.valign == VAlign::top ? 0 : d.valign == VAlign::middle ? 1 : 2;
   // An outline is one world pixel wide, as in the window.
@@ -94,25 +88,11 @@ void PageCanvas::text(const DrawText& d, const View& v, double k, double ox, dou
 }
 
 void PageCanvas::bar(const DrawBar& d, const View& v, double k, double ox, double oy) {
-  if (d.alpha <= 0 || !finite({d.x1, d.y1, d.x2, d.y2})) return;
-  double l = std::min(d.x1, d.x2), r = std::max(d.x1, d.x2);
-  double t = std::min(d.y1, d.y2), b = std::max(d.y1, d.y2);
-  double a = opacity(d.alpha);
-  auto fill = [&](double x1, double y1, double x2, double y2, Color c) {
+  const double a = opacity(d.alpha);
+  bar_rects(d, [&](double x1, double y1, double x2, double y2, Color c) {
     if (x2 <= x1 || y2 <= y1) return;
     page_rect(ox + (x1 - v.left()) * k, oy + (y1 - v.top()) * k, (x2 - x1) * k, (y2 - y1) * k, c.r, c.g, c.b, a);
-  };
-  if (d.show_back) fill(l, t, r, b, d.back);
-  double f = std::isfinite(d.amount) ? std::clamp(d.amount, 0.0, 100.0) / 100 : 0;
-  auto mix = [f](std::uint8_t p, std::uint8_t q) { return static_cast<std::uint8_t>(std::lround(p + (q - p) * f)); };
-  fill(l, t, l + (r - l) * f, b, Color{mix(d.mincol.r, d.maxcol.r), mix(d.mincol.g, d.maxcol.g), mix(d.mincol.b, d.maxcol.b)});
-  if (d.show_border) {
-    double px = 1;  // one world pixel
-    fill(l, t, r, t + px, kBlack);
-    fill(l, b - px, r, b, kBlack);
-    fill(l, t, l + px, b, kBlack);
-    fill(r - px, t, r, b, kBlack);
-  }
+  });
 }
 
 }  // namespace ic
