@@ -94,9 +94,14 @@ void SaveCard::on_create() {
   settings::button_look(*this, "spr_ui_save_card", settings::kResetQuestion);
   set_timer(0, kMessageFrames);
 }
-void SaveCard::on_pressed() { pass_gate(state()); }
+void SaveCard::on_pressed() {
+  touched = true;
+  pass_gate(state());
+}
+// Only a tap on the card closes it: the release of the click that opened it, on the button
+// beneath, does not.
 void SaveCard::on_released() {
-  if (!question && pass_gate(state())) destroy();
+  if (touched && !question && pass_gate(state())) destroy();
 }
 void SaveCard::on_timer(int index) {
   if (index == 0 && !question) destroy();
@@ -120,7 +125,10 @@ void ImportYes::on_create() { settings::button_look(*this, "spr_ui_import_yes", 
 void ImportYes::on_pressed() {
   if (pass_gate(state())) frame = 1;
 }
+// An answer takes only a release whose press it had: the finger still on Import, which lies
+// under the answers, gives none.
 void ImportYes::on_released() {
+  if (frame != 1) return;
   GameState& s = state();
   if (!pass_gate(s)) return;
   frame = 0;
@@ -136,7 +144,7 @@ void ImportNo::on_pressed() {
   if (pass_gate(state())) frame = 1;
 }
 void ImportNo::on_released() {
-  if (!pass_gate(state())) return;
+  if (frame != 1 || !pass_gate(state())) return;
   close_cards(world());
 }
 

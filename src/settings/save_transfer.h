@@ -43,6 +43,7 @@ class SaveCard : public GameEntity {
 
   std::string title, body;
   bool question = false;
+  bool touched = false;  // pressed since it opened
   ImportedSave imported;
 };
 

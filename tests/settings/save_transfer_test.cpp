@@ -105,10 +105,13 @@ TEST(SaveTransfer, ABadLineIsRefusedWithAMessageAndChangesNothing) {
   }
 }
 
-TEST(SaveTransfer, TheQuestionCanBeDeclined) {
+// On the settings screen, a click held as a person holds it: its release lands on the answer
+// that opens over Import.
+TEST(SaveTransfer, TheQuestionOutlivesTheClickThatOpensItAndCanBeDeclined) {
   GameRun run(test::kSoundOnSave);
   run.g.device.clipboard.contents = exported_line();
-  auto out = run.script("frames 2\ndump\n" + tap("save_import") + "dump\n" + tap("import_no") + "dump\n");
+  auto out = run.script("key up\nframes 80\ndump\npress-on save_import\nframes 6\nrelease-on save_import\nframes 2\ndump\n" +
+                        tap("import_no") + "dump\n");
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(count_kind(out[1], "import_yes"), 1);
   for (const char* kind : {"save_card", "import_yes", "import_no"}) EXPECT_EQ(count_kind(out[2], kind), 0) << kind;
