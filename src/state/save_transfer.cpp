@@ -8,25 +8,19 @@
 #include "runtime/platform.h"
 #include "state/game_state.h"
 #include "state/save_file.h"
+#include "runtime/zlib_pack.h"
 #include "state/save_format.h"
-
-#if __has_include(<zlib.h>)
-#include <zlib.h>
-#define IRONCLICK_HAS_ZLIB 1
-#endif
 
 namespace ic {
 
 namespace {
-// Without zlib (the browser build) the line's packing below is unused: export gives nothing
-// and every line reads as damaged.
 constexpr const char* kPrefixStem = "IRONCLICK-SAVE-";
-[[maybe_unused]] constexpr std::size_t kMaxSaveText = 1 << 20;    // far above any real save (about 4 KiB)
+constexpr std::size_t kMaxSaveText = 1 << 20;    // far above any real save (about 4 KiB)
 constexpr std::size_t kMaxLine = 1 << 18;
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-[[maybe_unused]] std::string base64(std::string_view bytes) {
+std::string base64(std::string_view bytes) {
   std::string out;
   out.reserve((bytes.size() + 2) / 3 * 4);
   for (std::size_t i = 0; i < bytes.size(); i += 3) {
@@ -42,7 +36,7 @@ constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwx
 }
 
 // Strict: whole groups of four, padding only at the end; anything else is no base64.
-[[maybe_unused]] std::optional<std::string> unbase64(std::string_view text) {
+std::optional<std::string> unbase64(std::string_view text) {
   if (text.empty() || text.size() % 4 != 0) return std::nullopt;
   auto value = [](char c) -> int {
     if (c >= 'A' && c <= 'Z') return c - 'A';
@@ -83,21 +77,15 @@ std::string_view trimmed(std::string_view s) {
 }
 }  // namespace
 
+// The packed bytes: the text's length in four bytes, high first, then its zlib stream.
 std::string export_line(std::string_view save_text) {
-#ifdef IRONCLICK_HAS_ZLIB
-  uLongf size = compressBound(static_cast<uLong>(save_text.size()));
-  std::string packed(4 + size, '\0');
+  if (save_text.size() > kMaxSaveText) return "";
+  std::optional<std::string> stream = zlib_pack(save_text);
+  if (!stream) return "";
+  std::string packed(4, '\0');
   const std::uint32_t n = static_cast<std::uint32_t>(save_text.size());
   for (int k = 0; k < 4; ++k) packed[k] = static_cast<char>((n >> (24 - 8 * k)) & 255);
-  if (compress2(reinterpret_cast<Bytef*>(packed.data() + 4), &size, reinterpret_cast<const Bytef*>(save_text.data()),
-                static_cast<uLong>(save_text.size()), 9) != Z_OK)
-    return "";
-  packed.resize(4 + size);
-  return kExportPrefix + base64(packed);
-#else
-  (void)save_text;
-  return "";
-#endif
+  return kExportPrefix + base64(packed + *stream);
 }
 
 ImportedSave read_export_line(std::string_view raw) {
@@ -115,18 +103,14 @@ ImportedSave read_export_line(std::string_view raw) {
     return out;
   }
   out.error = ImportError::damaged;
-#ifdef IRONCLICK_HAS_ZLIB
   std::optional<std::string> packed = unbase64(line.substr(prefix.size()));
   if (!packed || packed->size() < 5) return out;
   std::uint32_t n = 0;
   for (int k = 0; k < 4; ++k) n = (n << 8) | static_cast<unsigned char>((*packed)[k]);
   if (n == 0 || n > kMaxSaveText) return out;
-  std::string text(n, '\0');
-  uLongf size = n;
-  if (uncompress(reinterpret_cast<Bytef*>(text.data()), &size, reinterpret_cast<const Bytef*>(packed->data() + 4),
-                 static_cast<uLong>(packed->size() - 4)) != Z_OK ||
-      size != n)
-    return out;
+  std::optional<std::string> unpacked = zlib_unpack(std::string_view(*packed).substr(4), n);
+  if (!unpacked) return out;
+  std::string& text = *unpacked;
   int keys = 0;
   if (verify_check(text, keys) != CheckVerdict::passed) return out;
   IniSection sec = read_ini_section(text, kSaveSection);
@@ -139,7 +123,6 @@ ImportedSave read_export_line(std::string_view raw) {
   for (const auto& [key, v] : sec.values) out.achievements += key.rfind("ach_", 0) == 0 && v && *v == 1;
   out.text = std::move(text);
   out.error = ImportError::none;
-#endif
   return out;
 }
 

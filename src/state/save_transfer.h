@@ -13,7 +13,7 @@ struct GameState;
 inline constexpr const char* kExportPrefix = "IRONCLICK-SAVE-1:";
 inline constexpr const char* kSaveBeforeImport = "Save.sav.before-import";  // the save an import replaced
 
-// The line for a save file's text; "" where this build cannot compress.
+// The line for a save file's text; "" where it cannot be packed.
 std::string export_line(std::string_view save_text);
 
 enum class ImportError { none, empty, foreign, newer, damaged };

@@ -440,6 +440,40 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
+  // --- the zlib stream format, through pako ----------------------------------------------
+
+  // The stream of `len` bytes, malloc'd, its size in *size; 0 where pako is missing.
+  page_zlib_pack__deps: ['malloc'],
+  page_zlib_pack: function (ptr, len, sizePtr) {
+    if (typeof pako === 'undefined') return 0;
+    var out;
+    try { out = pako.deflate(HEAPU8.slice(ptr, ptr + len), { level: 9 }); } catch (e) { return 0; }
+    var to = _malloc(Math.max(1, out.length));
+    if (!to) return 0;
+    HEAPU8.set(out, to);
+    HEAP32[sizePtr >> 2] = out.length;
+    return to;
+  },
+
+  // Unpacks into `size` bytes at `out`: 1 where the stream is whole, passes its check and
+  // holds exactly `size` bytes. It stops at once past `size`, so no stream can fill memory.
+  page_zlib_unpack: function (ptr, len, out, size) {
+    if (typeof pako === 'undefined') return 0;
+    var got = 0, over = {};
+    var inflator = new pako.Inflate({ chunkSize: 16384 });
+    inflator.onData = function (chunk) {
+      if (got + chunk.length > size) throw over;
+      HEAPU8.set(chunk, out + got);
+      got += chunk.length;
+    };
+    try {
+      inflator.push(HEAPU8.slice(ptr, ptr + len), true);
+    } catch (e) {
+      return 0;
+    }
+    return inflator.ended && inflator.err === 0 && got === size ? 1 : 0;
+  },
+
   // --- the page's life ------------------------------------------------------------------
 
   // Hands the page object to the page's script: the test hook and the life-cycle events

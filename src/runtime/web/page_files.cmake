@@ -1,4 +1,4 @@
-# Copies the page's files and the fonts beside the compiled game, and writes the service
+# Copies the page's files, pako and the fonts beside the compiled game, and writes the service
 # worker's list of files with a version from their contents. Run as cmake -P after a build.
 file(MAKE_DIRECTORY ${OUT}/fonts ${OUT}/icons)
 file(GLOB pages ${SRC}/*.html ${SRC}/*.js ${SRC}/*.webmanifest ${SRC}/*.css)
@@ -13,11 +13,12 @@ foreach(f ${icons})
   get_filename_component(n ${f} NAME)
   configure_file(${f} ${OUT}/icons/${n} COPYONLY)
 endforeach()
+configure_file(${PAKO} ${OUT}/pako.min.js COPYONLY)
 foreach(n DejaVuSans.ttf DejaVuSans-Bold.ttf)
   configure_file(${FONTS}/${n} ${OUT}/fonts/${n} COPYONLY)
 endforeach()
 
-set(files index.html ironclick.js ironclick.wasm ironclick.data manifest.webmanifest fonts/DejaVuSans.ttf
+set(files index.html ironclick.js ironclick.wasm ironclick.data pako.min.js manifest.webmanifest fonts/DejaVuSans.ttf
     fonts/DejaVuSans-Bold.ttf)
 foreach(f ${icons})
   get_filename_component(n ${f} NAME)

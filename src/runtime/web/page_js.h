@@ -23,6 +23,8 @@ char* page_store_read(const char* name);  // malloc'd text, or null
 int page_store_write(const char* name, const char* data, int len);
 int page_store_remove(const char* name);
 int page_store_claim();
+char* page_zlib_pack(const char* data, int len, int* size);  // malloc'd stream, or null
+int page_zlib_unpack(const char* stream, int len, char* out, int size);
 void page_ready(void* page);
 void page_game_ended();
 }

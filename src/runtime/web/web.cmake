@@ -7,6 +7,11 @@ find_path(NLOHMANN_INCLUDE_DIR nlohmann/json.hpp REQUIRED NO_CMAKE_FIND_ROOT_PAT
 file(CREATE_LINK ${NLOHMANN_INCLUDE_DIR}/nlohmann ${NUMBER_LIBS_INCLUDE}/nlohmann SYMBOLIC)
 
 set(IRONCLICK_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Where DejaVuSans.ttf and DejaVuSans-Bold.ttf are")
+# pako, the zlib of the page (Debian's node-pako): its one file is served beside the game.
+set(IRONCLICK_PAKO /usr/share/nodejs/pako/dist/pako.min.js CACHE FILEPATH "pako's browser file")
+if(NOT EXISTS ${IRONCLICK_PAKO})
+  message(FATAL_ERROR "no pako at ${IRONCLICK_PAKO}: install Debian's node-pako (./dev setup)")
+endif()
 
 file(GLOB_RECURSE WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
 list(FILTER WEB_SOURCES EXCLUDE REGEX "/src/runtime/sdl/")
@@ -15,6 +20,8 @@ list(FILTER WEB_SOURCES EXCLUDE REGEX "/src/main\\.cpp$")
 list(FILTER WEB_SOURCES EXCLUDE REGEX "/src/runtime/service_settings\\.cpp$")
 # The data and font search through /proc and fontconfig: the page has its own.
 list(FILTER WEB_SOURCES EXCLUDE REGEX "/src/runtime/data_files\\.cpp$")
+# zlib: the page packs with pako instead (page_zlib.cpp).
+list(FILTER WEB_SOURCES EXCLUDE REGEX "/src/runtime/zlib_pack\\.cpp$")
 # The window's pieces that know no SDL: the pointer queue and the view's fit.
 list(APPEND WEB_SOURCES ${CMAKE_SOURCE_DIR}/src/runtime/sdl/pointer_input.cpp ${CMAKE_SOURCE_DIR}/src/runtime/sdl/layout.cpp)
 
@@ -24,8 +31,6 @@ set_target_properties(ironclick_web PROPERTIES OUTPUT_NAME ironclick SUFFIX ".js
 target_include_directories(ironclick_web PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_compile_definitions(ironclick_web PRIVATE IRONCLICK_DATADIR="")
 target_link_libraries(ironclick_web PRIVATE number_libs)
-# Code that a library of the desktop (zlib) switches on stays unused here; clang says so.
-target_compile_options(ironclick_web PRIVATE -Wno-unused-function -Wno-unused-const-variable)
 set(WEB_LIBRARY ${CMAKE_SOURCE_DIR}/src/runtime/web/library_page.js)
 target_link_options(ironclick_web PRIVATE
   "SHELL:--js-library ${WEB_LIBRARY}"
@@ -43,6 +48,6 @@ set_property(TARGET ironclick_web APPEND PROPERTY LINK_DEPENDS ${WEB_ASSETS})
 # made from their contents, so a new build replaces the cached one.
 file(GLOB WEB_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
 add_custom_command(TARGET ironclick_web POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/web -DOUT=${WEB_OUT} -DFONTS=${IRONCLICK_FONT_DIR}
+  COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/web -DOUT=${WEB_OUT} -DFONTS=${IRONCLICK_FONT_DIR} -DPAKO=${IRONCLICK_PAKO}
           -P ${CMAKE_SOURCE_DIR}/src/runtime/web/page_files.cmake
   VERBATIM)
