@@ -6,6 +6,9 @@ namespace ic {
 // A screen-move key of the desktop (arrows or A/D/W/S): the screen it asks to show.
 enum class Nav { none, left, right, up, down };
 
+// What a clipboard that answers later said no to: the game's read or its write.
+enum class ClipboardRefusal { none, read, write };
+
 // As the front end hands it over: the first pointer in display pixels, and the back key.
 struct InputFrame {
   bool pressed = false;   // went down since the last frame
@@ -15,7 +18,8 @@ struct InputFrame {
   bool back = false;
   Nav nav = Nav::none;    // a screen-move key went down since the last frame
   bool copy = false;      // the copy key (Ctrl+C) went down since the last frame
-  bool paste = false;     // the paste key (Ctrl+V)
+  bool paste = false;     // the paste key (Ctrl+V), or the text of a read that answered later
+  ClipboardRefusal refused = ClipboardRefusal::none;  // since the last frame
 };
 
 // As game code sees it: the same in world coordinates.
@@ -30,6 +34,7 @@ struct Pointer {
   bool travelled = false;
   Nav nav = Nav::none;  // the frame's screen-move key; swipe_control treats it as a stroke
   bool copy = false, paste = false;  // the frame's copy and paste keys
+  ClipboardRefusal refused = ClipboardRefusal::none;  // the clipboard's answer to the game
 };
 
 }  // namespace ic

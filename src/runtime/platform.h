@@ -132,12 +132,20 @@ class Portal {
   virtual void submit(const std::string& /*statistic*/, double /*value*/) {}
 };
 
-// The system clipboard, text only.
+// The system clipboard, text only. A browser's answers only later (it may ask the player
+// first): a read it starts brings its text as the paste key does, and a refusal of a read or
+// a write comes with a later frame's input (`InputFrame::refused`).
 class Clipboard {
  public:
   virtual ~Clipboard() = default;
   virtual std::string text() = 0;  // "" when it is empty or holds no text
+  // False where nothing was copied; a write under way counts as made.
   virtual bool set_text(std::string_view text) = 0;
+
+  enum class Read { now, later, impossible };
+  // Asks for the text: `now` where text() has it at once, `later` where it comes as a paste,
+  // `impossible` where the game may read none (a paste by the player still brings it).
+  virtual Read read() { return Read::now; }
 };
 
 struct Platform {

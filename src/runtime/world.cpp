@@ -183,6 +183,7 @@ void World::update_pointer(const InputFrame& in) {
   pointer_.nav = in.nav;
   pointer_.copy = in.copy;
   pointer_.paste = in.paste;
+  pointer_.refused = in.refused;
   display_to_world(in.x, in.y, pointer_.x, pointer_.y);
   pointer_on_display_ = on_display(in.x, in.y);
   pointer_.view_x = pointer_.x - view_.left();

@@ -53,10 +53,34 @@ const char* refusal(ImportError e) {
   return "The clipboard holds no Ironclick save.#Export one with Export or Ctrl+C.";
 }
 
-void import_now(World& w) {
+// A refusal of the clipboard, which answers later, replaces the save card it finds; the
+// reset's question stays, since nothing changed.
+void refused_now(World& w, ClipboardRefusal r) {
+  if (w.first<ResetCard>()) return;
+  close_cards(w);
+  if (r == ClipboardRefusal::write)
+    open_card(w, "Nothing copied", "The browser kept the clipboard from#the game: nothing was copied.");
+  else
+    open_card(w, "Nothing imported", "The browser kept the clipboard from#the game. Allow it, or press Ctrl+V.");
+}
+
+// From the Import button the clipboard is asked; a paste (the key, or the answer of a read
+// asked earlier) has its text already.
+void import_now(World& w, bool pasted) {
   if (card_open(w)) return;
   Clipboard* clip = w.platform().clipboard;
-  ImportedSave in = read_export_line(clip ? clip->text() : std::string());
+  if (!clip) {
+    open_card(w, "Nothing imported", "This device gives the game no#clipboard to read a save from.");
+    return;
+  }
+  switch (pasted ? Clipboard::Read::now : clip->read()) {
+    case Clipboard::Read::now: break;
+    case Clipboard::Read::later: return;  // the text comes as a paste
+    case Clipboard::Read::impossible:
+      open_card(w, "Nothing imported", "This browser lets the game read no#clipboard: paste the save with Ctrl+V.");
+      return;
+  }
+  ImportedSave in = read_export_line(clip->text());
   if (in.error != ImportError::none) {
     open_card(w, "Nothing imported", refusal(in.error));
     return;
@@ -79,15 +103,17 @@ void SaveExport::on_pressed() {
   if (pass_gate(state())) export_now(world());
 }
 void SaveExport::on_step() {
+  if (world().pointer().refused == ClipboardRefusal::write) refused_now(world(), ClipboardRefusal::write);
   if (world().pointer().copy) export_now(world());
 }
 
 void SaveImport::on_create() { settings::button_look(*this, "spr_ui_import", settings::kSettingsButton); }
 void SaveImport::on_pressed() {
-  if (pass_gate(state())) import_now(world());
+  if (pass_gate(state())) import_now(world(), false);
 }
 void SaveImport::on_step() {
-  if (world().pointer().paste) import_now(world());
+  if (world().pointer().refused == ClipboardRefusal::read) refused_now(world(), ClipboardRefusal::read);
+  if (world().pointer().paste) import_now(world(), true);
 }
 
 void SaveCard::on_create() {

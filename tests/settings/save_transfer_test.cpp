@@ -1,9 +1,11 @@
 // Export and import of the save through the clipboard: a line from one game makes another the
 // same game; a bad line is refused with a message and changes nothing; the question can be
-// declined.
+// declined; a clipboard that answers later (a browser's) brings the same outcomes.
 #include <gtest/gtest.h>
 
+#include "settings/save_transfer.h"
 #include "settings_run.h"
+#include "state/settings_file.h"
 #include "state/save_file.h"
 #include "state/save_format.h"
 #include "state/save_transfer.h"
@@ -118,6 +120,77 @@ TEST(SaveTransfer, TheQuestionOutlivesTheClickThatOpensItAndCanBeDeclined) {
   EXPECT_EQ(game_of(out[2]), game_of(out[0]));
   EXPECT_EQ(run.g.saves.files["Save.sav"], test::kSoundOnSave);
   EXPECT_EQ(run.g.saves.files.count(kSaveBeforeImport), 0u);
+}
+
+// A clipboard that answers later, as a browser's does: Import asks it, and its answer comes
+// with a later frame, as a paste or as a refusal. Each ends in the question or a clear message.
+TEST(SaveTransfer, AClipboardThatAnswersLaterBringsTheQuestionOrAClearRefusal) {
+  const std::string line = exported_line();
+  struct SettingsWorld : test::GameWorld {
+    explicit SettingsWorld(Clipboard::Read answer) {
+      saves.files["Save.sav"] = test::kSoundOnSave;
+      saves.files[kSettingsFile] = "[settings]\nreduce_motion=1\n";  // the settings screen at once
+      device.clipboard.answer = answer;
+      start();
+      InputFrame up;
+      up.nav = Nav::up;
+      world->frame(up);
+      frames(2);
+    }
+    void click(double x, double y) {
+      press(x, y);
+      frames(6);
+      release(x, y);
+      frames(2);
+    }
+    void answer(InputFrame in) {
+      world->frame(in);
+      frames(1);
+    }
+    std::string card() {
+      const SaveCard* c = world->first<SaveCard>();
+      return c ? c->title + " / " + c->body : "none";
+    }
+  };
+  constexpr double kImport = 1128, kExport = 872, kButtonY = 556;
+  InputFrame pasted, read_refused, write_refused;
+  pasted.paste = true;
+  read_refused.refused = ClipboardRefusal::read;
+  write_refused.refused = ClipboardRefusal::write;
+
+  {
+    SettingsWorld g(Clipboard::Read::later);
+    g.click(kImport, kButtonY);
+    EXPECT_EQ(g.card(), "none") << "nothing until the clipboard answers";
+    g.device.clipboard.contents = line;
+    g.answer(pasted);
+    EXPECT_EQ(g.card().rfind("Import this save?", 0), 0u) << g.card();
+  }
+  {
+    SettingsWorld g(Clipboard::Read::later);
+    g.click(kImport, kButtonY);
+    g.answer(read_refused);
+    EXPECT_NE(g.card().find("Nothing imported / The browser kept the clipboard"), std::string::npos) << g.card();
+    EXPECT_EQ(g.count("import_yes"), 0);
+    EXPECT_EQ(g.saves.files["Save.sav"], test::kSoundOnSave);
+  }
+  {
+    SettingsWorld g(Clipboard::Read::impossible);
+    g.click(kImport, kButtonY);
+    EXPECT_NE(g.card().find("paste the save with Ctrl+V"), std::string::npos) << g.card();
+    g.click(1000, 520);  // a tap on the message closes it; Ctrl+V still brings a save in
+    g.device.clipboard.contents = line;
+    g.answer(pasted);
+    EXPECT_EQ(g.card().rfind("Import this save?", 0), 0u) << g.card();
+  }
+  {
+    SettingsWorld g(Clipboard::Read::later);
+    g.click(kExport, kButtonY);
+    EXPECT_EQ(g.card().rfind("Save copied", 0), 0u) << g.card();
+    g.answer(write_refused);
+    EXPECT_NE(g.card().find("Nothing copied / The browser kept the clipboard"), std::string::npos) << g.card();
+    EXPECT_EQ(g.count("save_card"), 1);
+  }
 }
 
 }  // namespace

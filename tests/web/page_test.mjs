@@ -1,6 +1,7 @@
 // The browser version played in Debian's chromium, headless, on a phone-sized page: taps,
-// a purchase, saves on hiding and reloading, the offline copy, and the main screen beside the
-// desktop's headless screenshot of the same save. Every wait polls with a deadline.
+// a purchase, saves on hiding and reloading, the offline copy, the main screen beside the
+// desktop's headless screenshot of the same save, a save moved through the clipboard and the
+// browser's reduced motion. Every wait polls with a deadline.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -410,6 +411,114 @@ test('a second tab of the game reads the first one\'s saves and writes none of i
     await setHidden(second, true);
     assert.equal(key(await saveText(second), 'taps'), 2, 'the second tab saved over the first');
     assert.deepEqual([...first.errors, ...second.errors], []);
+  } finally {
+    await context.close();
+  }
+});
+
+// The settings screen, above the main one, by the up key.
+async function toSettings(page) {
+  await page.keyboard.press('ArrowUp');
+  return until('the settings screen in view', async () => {
+    const d = await dump(page);
+    return Math.abs(d.camera.y - 360) < 1 && Math.abs(d.camera.x - 1000) < 1 ? d : undefined;
+  });
+}
+
+const card = (d) => d.entities.find((e) => e.kind === 'save_card');
+const progressOf = (d) => ({
+  tables: d.tables,
+  ...Object.fromEntries(['money', 'mpc', 'mps', 'lifetime_earning', 'number_of_taps', 'lifetime_number_of_taps',
+    'tutorial', 'groceries', 'biceps_color'].map((k) => [k, d.globals[k]])),
+});
+
+test('a save exported from one page imports into a fresh one, and a bad line changes nothing', { skip }, async () => {
+  const grant = (c) => c.grantPermissions(['clipboard-read', 'clipboard-write'], { origin });
+  const from = await browser.newContext(PHONE);
+  const to = await browser.newContext(PHONE);
+  try {
+    await grant(from);
+    await grant(to);
+    let a = await open(from);
+    await finishTutorial(a);
+    for (let k = 1; k <= 3; k++) await tapOn(a, 'tap_gain_invisible', 0, (x) => x.globals.number_of_taps === k, `tap ${k}`);
+    await toSettings(a);
+    const exported = await tapOn(a, 'save_export', 0, (x) => card(x) !== undefined, 'the export');
+    assert.equal(card(exported).vars.title, 'Save copied');
+    const line = await a.evaluate(() => navigator.clipboard.readText());
+    assert.match(line, /^IRONCLICK-SAVE-1:[A-Za-z0-9+/]+=*$/);
+    // The desktop reads the browser's line and writes one the browser reads: the line is one format.
+    let deskLine = line;
+    if (existsSync(desktop)) {
+      const dir = mkdtempSync(join(tmpdir(), 'ironclick-web-'));
+      try {
+        writeFileSync(join(dir, 'Save.sav'), '[save1]\ntutorial=1\n');
+        const script = `frames 2\nclipboard ${line}\nkey paste\nframes 1\npress-on import_yes\nframes 3\n` +
+          'release-on import_yes\nframes 3\nkey copy\nframes 1\nclipboard-show\nquit\n';
+        const out = execFileSync(desktop, ['--headless', '--save-dir', dir], { input: script, timeout: 120000 });
+        deskLine = JSON.parse(out.toString().trim().split('\n').pop()).clipboard;
+        assert.match(deskLine, /^IRONCLICK-SAVE-1:/);
+      } finally {
+        rmSync(dir, { recursive: true, force: true });
+      }
+    }
+    const before = progressOf(await dump(a));
+
+    // A fresh page with no save of its own: a damaged line by Ctrl+V is refused and changes nothing.
+    const b = await open(to);
+    await b.bringToFront();
+    await finishTutorial(b);
+    await toSettings(b);
+    const fresh = await saveText(b);
+    const mine = progressOf(await dump(b));
+    await b.evaluate((t) => navigator.clipboard.writeText(t), line.slice(0, -12));
+    await b.keyboard.press('Control+V');
+    let d = await until('the refusal', async () => {
+      const x = await dump(b);
+      return card(x) ? x : undefined;
+    });
+    assert.equal(card(d).vars.title, 'Nothing imported');
+    assert.match(card(d).vars.body, /damaged/);
+    assert.ok(!d.entities.some((e) => e.kind === 'import_yes'));
+    assert.deepEqual(progressOf(d), mine);
+    assert.equal(await saveText(b), fresh);
+    d = await tapOn(b, 'save_card', 0, (x) => card(x) === undefined, 'the message closed');
+
+    // The Import button reads the clipboard, asks, and the answer yes makes it the same game.
+    await b.evaluate((t) => navigator.clipboard.writeText(t), deskLine);
+    d = await tapOn(b, 'save_import', 0, (x) => x.entities.some((e) => e.kind === 'import_yes'), 'the question');
+    assert.equal(card(d).vars.title, 'Import this save?');
+    d = await tapOn(b, 'import_yes', 0, (x) => x.globals.number_of_taps === 3 && !card(x), 'the import');
+    assert.deepEqual(progressOf(d), before);
+    assert.equal(await b.evaluate(() => localStorage.getItem('ironclick/Save.sav.before-import')) !== null, true);
+    assert.deepEqual([...a.errors, ...b.errors], []);
+  } finally {
+    await from.close();
+    await to.close();
+  }
+});
+
+test('the browser\'s reduced motion turns reduce motion on until the player says otherwise', { skip }, async () => {
+  const context = await browser.newContext({ ...PHONE, reducedMotion: 'reduce' });
+  try {
+    const page = await open(context);
+    const motion = (d) => d.entities.find((e) => e.kind === 'motion').vars.reduce_motion;
+    assert.equal(motion(await dump(page)), 1);
+    await finishTutorial(page);
+    // A move is made at once: the frame after the one that set out has the view there (a
+    // glide would still be hundreds of pixels away for many frames).
+    await page.keyboard.press('ArrowUp');
+    const set = await until('the move to the settings', async () => {
+      const x = await dump(page);
+      return x.camera.yTo === 360 ? x : undefined;
+    });
+    const next = await ready(page, set.frame + 1);
+    assert.equal(next.camera.y, 360, `frame ${next.frame}, ${next.frame - set.frame} after the move`);
+    await tapOn(page, 'motion', 0, (x) => motion(x) === 0, 'reduce motion off');
+    assert.match(await page.evaluate(() => localStorage.getItem('ironclick/settings.ini')), /reduce_motion=0/);
+    await page.reload();
+    assert.equal(motion(await ready(page)), 0, 'the player\'s choice outlives the browser\'s');
+    assert.deepEqual(page.errors, []);
   } finally {
     await context.close();
   }

@@ -73,7 +73,8 @@ class RecordingPortal : public Portal {
   std::vector<std::pair<std::string, double>> submitted;
 };
 
-// A clipboard that holds one text.
+// A clipboard that holds one text. It can be told to answer reads as a browser's does
+// (`later`: the text is then handed in as a paste) or to refuse them.
 class MemoryClipboard : public Clipboard {
  public:
   std::string text() override { return contents; }
@@ -81,7 +82,9 @@ class MemoryClipboard : public Clipboard {
     contents = std::string(t);
     return true;
   }
+  Read read() override { return answer; }
   std::string contents;
+  Read answer = Read::now;
 };
 
 // The whole headless device around a save folder: recording audio, a frame clock, the house

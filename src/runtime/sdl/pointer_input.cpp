@@ -37,6 +37,8 @@ InputFrame PointerInput::take() {
   in.copy = copy_;
   in.paste = paste_;
   copy_ = paste_ = false;
+  in.refused = refused_;
+  refused_ = ClipboardRefusal::none;
   if (!navs_.empty()) {
     in.nav = navs_.front();
     navs_.pop_front();

@@ -18,6 +18,7 @@ class PointerInput {
   void nav(Nav n) { navs_.push_back(n); }
   void copy() { copy_ = true; }
   void paste() { paste_ = true; }
+  void refused(ClipboardRefusal r) { refused_ = r; }
   bool down() const { return down_; }
 
   // The input of the next frame. Events it cannot carry stay for the frames after.
@@ -33,6 +34,7 @@ class PointerInput {
   bool down_ = false;  // as of the last event taken
   double x_ = 0, y_ = 0;
   bool back_ = false, copy_ = false, paste_ = false;
+  ClipboardRefusal refused_ = ClipboardRefusal::none;
   std::deque<Nav> navs_;
 };
 

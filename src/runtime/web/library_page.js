@@ -86,6 +86,33 @@ mergeInto(LibraryManager.library, {
         PAGE.lines(c, t, x + around[k][0] * ring, top + around[k][1] * ring, outline);
       PAGE.lines(c, t, x, top, t.face);
     },
+    // The clipboard's news for the game (`game`: its page object, from page_clipboard_start).
+    pasted: function (p, text) {
+      if (p.game) Module._ironclick_pasted(p.game, PAGE.text(text));
+    },
+    refused: function (p, write, e) {
+      console.warn(write ? 'the browser refused to copy the save' : 'the browser refused to read the clipboard', e);
+      if (p.game) Module._ironclick_clipboard_refused(p.game, write ? 1 : 0);
+    },
+    // The old copy command, for pages the asynchronous clipboard is closed to (plain http
+    // away from this machine): it answers at once.
+    copyCommand: function (p, text) {
+      var area = document.createElement('textarea');
+      area.value = text;
+      area.setAttribute('readonly', '');
+      area.style.position = 'fixed';
+      area.style.opacity = '0';
+      var had = document.activeElement;
+      document.body.appendChild(area);
+      area.select();
+      var ok = false;
+      p.copying = true;  // the copy event this fires is ours, not the player's
+      try { ok = document.execCommand('copy'); } catch (e) { ok = false; }
+      p.copying = false;
+      document.body.removeChild(area);
+      if (had && had.focus) had.focus();
+      return ok;
+    },
     key: function (namePtr) { return 'ironclick/' + UTF8ToString(namePtr); },
     text: function (s) {
       var n = lengthBytesUTF8(s) + 1;
@@ -472,6 +499,68 @@ mergeInto(LibraryManager.library, {
       return 0;
     }
     return inflator.ended && inflator.err === 0 && got === size ? 1 : 0;
+  },
+
+  // --- the clipboard ----------------------------------------------------------------------
+
+  // Puts the text on the clipboard: the browser's asynchronous clipboard, whose refusal
+  // reaches the game later, or else the old copy command. 1 when the write went or is under
+  // way, 0 where the page has no clipboard to write to.
+  page_clipboard_write__deps: ['$PAGE'],
+  page_clipboard_write: function (ptr, len) {
+    var p = PAGE.get();
+    var text = UTF8ToString(ptr, len);
+    var clip = navigator.clipboard;
+    if (clip && clip.writeText) {
+      try {
+        clip.writeText(text).catch(function (e) { PAGE.refused(p, true, e); });
+        return 1;
+      } catch (e) {
+        return PAGE.copyCommand(p, text) ? 1 : 0;
+      }
+    }
+    return PAGE.copyCommand(p, text) ? 1 : 0;
+  },
+
+  // Asks the browser for the clipboard's text, which comes to the game as a paste. 1 when it
+  // was asked, 0 where the page may read no clipboard.
+  page_clipboard_read__deps: ['$PAGE'],
+  page_clipboard_read: function () {
+    var p = PAGE.get();
+    var clip = navigator.clipboard;
+    if (!clip || !clip.readText) return 0;
+    try {
+      clip.readText().then(function (t) { PAGE.pasted(p, t); }, function (e) { PAGE.refused(p, false, e); });
+    } catch (e) {
+      return 0;
+    }
+    return 1;
+  },
+
+  // The player's own copy and paste (Ctrl+C / Ctrl+V, Cmd on a Mac, or the browser's menu):
+  // a paste hands its text at once; a copy is the game's copy key.
+  page_clipboard_start__deps: ['$PAGE'],
+  page_clipboard_start: function (game) {
+    var p = PAGE.get();
+    p.game = game;
+    document.addEventListener('paste', function (e) {
+      e.preventDefault();
+      PAGE.pasted(p, e.clipboardData ? e.clipboardData.getData('text/plain') : '');
+    });
+    document.addEventListener('copy', function (e) {
+      if (p.copying) return;
+      e.preventDefault();
+      Module._ironclick_copy(game);
+    });
+  },
+
+  // The browser's "prefers-reduced-motion: reduce": reduce motion is on by default.
+  page_prefers_reduced_motion: function () {
+    try {
+      return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+    } catch (e) {
+      return 0;
+    }
   },
 
   // --- the page's life ------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <emscripten/html5.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "runtime/frame_pacer.h"
@@ -13,6 +14,7 @@
 #include "runtime/system_clock.h"
 #include "runtime/web/page_audio.h"
 #include "runtime/web/page_canvas.h"
+#include "runtime/web/page_clipboard.h"
 #include "runtime/web/page_js.h"
 #include "runtime/web/page_storage.h"
 
@@ -25,7 +27,7 @@ struct Page {
       : options(std::move(o)),
         audio(options.sounds),
         ads(services.house, options.ad_card, display_now()),
-        platform{audio, store, clock, display_now(), ads, portal},
+        platform{audio, store, clock, display_now(), ads, portal, &clipboard},
         world(platform, options.sprites ? *options.sprites : no_sprites, options.paths ? *options.paths : no_paths,
               options.world),
         canvas(options.sprites ? *options.sprites : no_sprites, options.fonts) {
@@ -37,6 +39,7 @@ struct Page {
     Display d;
     page_fit_canvas(&d.width, &d.height);
     d.os_type = 6;
+    d.prefers_reduced_motion = page_prefers_reduced_motion() != 0;
     return d;
   }
 
@@ -54,6 +57,7 @@ struct Page {
   ServiceSettings services;  // the defaults: a page has no settings file beside its saves
   HouseAds ads;
   Portal portal;             // no games portal on a page of our own
+  PageClipboard clipboard;
   Platform platform;
   World world;
   PageCanvas canvas;
@@ -200,6 +204,7 @@ void run_page(PageOptions options) {
   emscripten_set_touchcancel_callback(canvas, page, EM_TRUE, on_touch);
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, page, EM_TRUE, on_key);
   emscripten_set_visibilitychange_callback(page, EM_TRUE, on_visibility);
+  page_clipboard_start(page);
   page_ready(page);
   emscripten_set_main_loop_arg(main_loop, page, 0, 1);
   __builtin_unreachable();
@@ -239,5 +244,20 @@ EMSCRIPTEN_KEEPALIVE void ironclick_back_again(void* p) {
 EMSCRIPTEN_KEEPALIVE void ironclick_saves_changed(void* p) {
   ic::Page& page = ic::page_of(p);
   if (page.hidden) page.saves_changed = true;
+}
+
+// The clipboard's news: a paste, or the answer to a read (`text`, malloc'd by the page's script,
+// is freed here); the copy command or key; a read (0) or a write (1) the browser refused.
+EMSCRIPTEN_KEEPALIVE void ironclick_pasted(void* p, char* text) {
+  ic::Page& page = ic::page_of(p);
+  page.clipboard.arrive(text ? text : "");
+  std::free(text);
+  page.input.paste();
+}
+
+EMSCRIPTEN_KEEPALIVE void ironclick_copy(void* p) { ic::page_of(p).input.copy(); }
+
+EMSCRIPTEN_KEEPALIVE void ironclick_clipboard_refused(void* p, int write) {
+  ic::page_of(p).input.refused(write ? ic::ClipboardRefusal::write : ic::ClipboardRefusal::read);
 }
 }

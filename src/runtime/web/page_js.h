@@ -25,6 +25,10 @@ int page_store_remove(const char* name);
 int page_store_claim();
 char* page_zlib_pack(const char* data, int len, int* size);  // malloc'd stream, or null
 int page_zlib_unpack(const char* stream, int len, char* out, int size);
+int page_clipboard_write(const char* text, int len);
+int page_clipboard_read();
+void page_clipboard_start(void* page);
+int page_prefers_reduced_motion();
 void page_ready(void* page);
 void page_game_ended();
 }

@@ -38,7 +38,7 @@ target_link_options(ironclick_web PRIVATE
   "SHELL:-s ENVIRONMENT=web"
   "SHELL:-s ALLOW_MEMORY_GROWTH=1"
   "SHELL:-s EXIT_RUNTIME=0"
-  "SHELL:-s EXPORTED_FUNCTIONS=_main,_malloc,_free,_ironclick_dump,_ironclick_back,_ironclick_leave,_ironclick_back_again,_ironclick_saves_changed"
+  "SHELL:-s EXPORTED_FUNCTIONS=_main,_malloc,_free,_ironclick_dump,_ironclick_back,_ironclick_leave,_ironclick_back_again,_ironclick_saves_changed,_ironclick_pasted,_ironclick_copy,_ironclick_clipboard_refused"
   "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF8ToString")
 set_property(TARGET ironclick_web APPEND PROPERTY LINK_DEPENDS ${WEB_LIBRARY})
 file(GLOB_RECURSE WEB_ASSETS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
