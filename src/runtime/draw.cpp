@@ -30,9 +30,10 @@ void Draw::begin(DrawList* list, View view) {
   valign_ = VAlign::top;
 }
 
-void Draw::text(double x, double y, std::string_view s) {
+void Draw::text(double x, double y, std::string_view s, double fit) {
   if (!list_) return;
   DrawText t{x, y, std::string(s), font_, halign_, valign_, colour_, std::clamp(alpha_, 0.0, 1.0)};
+  t.fit = fit;
   list_->items.push_back({kind_, std::move(t)});
 }
 

@@ -20,7 +20,8 @@ class Draw {
   void set_halign(HAlign h) { halign_ = h; }
   void set_valign(VAlign v) { valign_ = v; }
 
-  void text(double x, double y, std::string_view s);
+  // With `fit` > 0 the text is drawn no wider than that many world pixels (DrawText::fit).
+  void text(double x, double y, std::string_view s, double fit = 0);
   // The same text ringed with a one-pixel outline, faded as one piece.
   void outlined_text(double x, double y, std::string_view s, Color outline);
   void sprite(const Sprite* s, double frame, double x, double y, double xscale = 1, double yscale = 1,

@@ -54,6 +54,9 @@ struct DrawText {
   // full opacity and then faded together, so a fading text keeps its colours.
   bool outlined = false;
   Color outline = kBlack;
+  // The widest the text may stand, in world pixels: a wider one is drawn in a smaller size of
+  // its font, the largest that fits. 0: as wide as it comes.
+  double fit = 0;
   bool operator==(const DrawText&) const = default;
 };
 

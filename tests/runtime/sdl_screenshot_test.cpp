@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -350,6 +351,34 @@ TEST_F(SdlScreenshot, AnOutlinedTextFadesAsOnePiece) {
     EXPECT_NEAR(best.g, blend(neon.g), 14);
     EXPECT_NEAR(best.b, blend(neon.b), 14);
     EXPECT_TRUE(ringed) << "the dark ring shows";
+  }
+}
+
+// A text wider than its fit is drawn in the largest smaller size of its font that fits, about
+// its anchor, at every output scale; one that fits is drawn as it comes.
+TEST_F(SdlScreenshot, ATextWiderThanItsFitTakesTheLargestSizeThatFits) {
+  View v{200, 200, 400, 400};
+  for (int side : {400, 1067, 1300}) {  // output scales 1, 2.67 (a 1920 phone) and 3.25 (2340)
+    const double scale = side / 400.0;
+    SCOPED_TRACE(side);
+    auto drawn = [&](double fit, HAlign h) {
+      DrawText t;
+      t.x = 200, t.y = 200, t.text = "667.45 M", t.font = Font::font3, t.halign = h, t.valign = VAlign::middle;
+      t.fit = fit;
+      SDL_Rect box = shoot(frame_of(v, {{"k", t}}), side, side)->lit_box(0, 0, side, side, 64);
+      return std::array<double, 3>{box.x / scale, (box.x + box.w) / scale, box.h / scale};
+    };
+    const auto free = drawn(0, HAlign::left);
+    ASSERT_GT(free[1] - free[0], 66) << "the price is wider than the fits below";
+    EXPECT_EQ(drawn(200, HAlign::left), free) << "a fit it keeps changes nothing";
+    for (double fit : {66.0, 50.0}) {
+      const auto left = drawn(fit, HAlign::left), centred = drawn(fit, HAlign::center);
+      EXPECT_LE(left[1] - left[0], fit) << fit;
+      EXPECT_GT(left[1] - left[0], fit * 0.85) << fit << ": the largest size that fits, not any";
+      EXPECT_LT(left[2], free[2]) << fit << ": smaller all over, not squeezed";
+      EXPECT_NEAR(left[0], free[0], 1.5) << fit;
+      EXPECT_NEAR((centred[0] + centred[1]) / 2, 200, 1.5) << fit;
+    }
   }
 }
 

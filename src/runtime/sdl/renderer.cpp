@@ -68,13 +68,12 @@ void Renderer::drop_next_size() {
 }
 
 void Renderer::flush_fonts() {
-  for (auto& f : fonts_) {
+  for (auto& [key, f] : faces_) {
     for (auto& [cp, g] : f.glyphs)
       if (g.tex) SDL_DestroyTexture(g.tex);
-    f.glyphs.clear();
     if (f.font) TTF_CloseFont(f.font);
-    f = FontFace{};
   }
+  faces_.clear();
 }
 
 void Renderer::choose_supersample(double scale) {
@@ -178,21 +177,46 @@ void Renderer::adopt_prefetched() {
   if (next_s_ != 0 && next_sprites_.size() >= next_wanted_) finish_resize();
 }
 
-Renderer::FontFace* Renderer::face(Font f) {
-  int i = static_cast<int>(f) - 1;
-  if (i < 0 || i >= 4 || !ttf_) return nullptr;
-  FontFace& ff = fonts_[static_cast<size_t>(i)];
+Renderer::FontFace* Renderer::face(int f, int pt) {
+  if (f < 1 || f > 4 || !ttf_) return nullptr;
+  FontFace& ff = faces_[{f, pt}];
   if (!ff.tried) {
     ff.tried = true;
-    const FontSpec& face_file = font_files_[static_cast<size_t>(i)];
-    if (!face_file.path.empty())
-      ff.font = TTF_OpenFont(face_file.path.c_str(), std::max(1, static_cast<int>(std::lround(face_file.size * s_))));
+    const FontSpec& face_file = font_files_[static_cast<size_t>(f - 1)];
+    if (!face_file.path.empty()) ff.font = TTF_OpenFont(face_file.path.c_str(), pt);
     if (ff.font) {
       ff.line_skip = TTF_FontLineSkip(ff.font);
       ff.ascent = TTF_FontAscent(ff.font);
     }
   }
   return ff.font ? &ff : nullptr;
+}
+
+Renderer::FontFace* Renderer::face_for(const DrawText& d, TextLayout& lay) {
+  const int f = static_cast<int>(d.font);
+  if (f < 1 || f > 4) return nullptr;
+  auto laid_out = [&](FontFace& ff) {
+    GlyphMetrics m;
+    m.advance = [&](char32_t cp) { return glyph(ff, cp).advance; };
+    m.kerning = [&](char32_t a, char32_t b) { return static_cast<double>(TTF_GetFontKerningSizeGlyphs32(ff.font, a, b)); };
+    return layout_text(d.text, m, ff.line_skip, d.halign, d.valign);
+  };
+  const int own = std::max(1, static_cast<int>(std::lround(font_files_[static_cast<size_t>(f - 1)].size * s_)));
+  FontFace* ff = face(f, own);
+  if (!ff) return nullptr;
+  lay = laid_out(*ff);
+  const double room = d.fit * s_;  // in font pixels
+  if (!(d.fit > 0) || lay.width <= room) return ff;
+  // Glyphs are hinted to whole pixels, so widths do not scale exactly with the size: the
+  // size the width promises is tried first, then one smaller at a time.
+  for (int pt = std::min(own - 1, static_cast<int>(own * room / lay.width)); pt >= 1; --pt) {
+    FontFace* smaller = face(f, pt);
+    if (!smaller) break;
+    ff = smaller;
+    lay = laid_out(*ff);
+    if (lay.width <= room) break;
+  }
+  return ff;
 }
 
 const Renderer::Glyph& Renderer::glyph(FontFace& ff, char32_t cp) {
@@ -283,11 +307,9 @@ SDL_Rect Renderer::bounds(const DrawItem& item, const View& v, int out_w, int ou
   const auto& d = std::get<DrawText>(item.cmd);
   if (d.text.empty()) return SDL_Rect{0, 0, 0, 0};
   if (s_ == 0) return everything;
-  FontFace* ff = face(d.font);
+  TextLayout lay;
+  FontFace* ff = face_for(d, lay);
   if (!ff) return SDL_Rect{0, 0, 0, 0};
-  GlyphMetrics m;
-  m.advance = [&](char32_t cp) { return glyph(*ff, cp).advance; };
-  TextLayout lay = layout_text(d.text, m, ff->line_skip, d.halign, d.valign);
   // The block in font pixels around the anchor, widened by a line for overhanging glyphs.
   double l = 0, t = 0, r = 0, b = 0;
   for (const PlacedGlyph& pg : lay.glyphs) {
@@ -343,14 +365,9 @@ void Renderer::sprite(const DrawSprite& d, const View& v, const Fit& fit) {
 
 void Renderer::text(const DrawText& d, const View& v, const Fit& fit) {
   if (d.alpha <= 0 || d.text.empty() || !all_finite({d.x, d.y})) return;
-  FontFace* ff = face(d.font);
+  TextLayout lay;
+  FontFace* ff = face_for(d, lay);
   if (!ff) return;
-  GlyphMetrics m;
-  m.advance = [&](char32_t cp) { return glyph(*ff, cp).advance; };
-  m.kerning = [&](char32_t a, char32_t b) {
-    return static_cast<double>(TTF_GetFontKerningSizeGlyphs32(ff->font, a, b));
-  };
-  TextLayout lay = layout_text(d.text, m, ff->line_skip, d.halign, d.valign);
   double k = fit.scale / s_;  // output pixels per font pixel
   double ax = fit.x(d.x, v), ay = fit.y(d.y, v);
   Uint8 a = alpha_byte(d.alpha);

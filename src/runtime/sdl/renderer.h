@@ -5,8 +5,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -84,7 +84,11 @@ class Renderer {
   SDL_Texture* sprite_texture(const std::string& file, double w, double h);
   void prefetch(const std::string& file, double w, double h);
   void adopt_prefetched();
-  FontFace* face(Font f);
+  // The face of font f (1 to 4) at `pt` pixels; null when it cannot be opened.
+  FontFace* face(int f, int pt);
+  // The face a text is drawn in, and the text laid out in it: its font at the raster size, or
+  // for a text wider than its fit, the largest smaller size of that font that fits.
+  FontFace* face_for(const DrawText& d, TextLayout& lay);
   const Glyph& glyph(FontFace& face, char32_t cp);
 
   void sprite(const DrawSprite& d, const View& v, const Fit& fit);
@@ -107,7 +111,7 @@ class Renderer {
   double next_s_ = 0;                      // the raster size being made beside the game, or 0
   std::unordered_map<std::string, SDL_Texture*> next_sprites_;  // made at next_s_ so far
   size_t next_wanted_ = 0;                 // files asked for at next_s_
-  std::array<FontFace, 4> fonts_;
+  std::map<std::pair<int, int>, FontFace> faces_;  // by font and size; a fitted text adds sizes
   SDL_Rect port_{};  // the frame's clip rectangle, put back after drawing into a texture
 };
 

@@ -245,15 +245,23 @@ mergeInto(LibraryManager.library, {
 
   // A text anchored at canvas point (x, y): "#" and line feeds start new lines, each line is
   // aligned on its own, the block as a whole (0 top, 1 middle, 2 bottom). With `ring` > 0 it
-  // is outlined: the face ringed by eight copies `ring` pixels out in the outline colour.
+  // is outlined: the face ringed by eight copies `ring` pixels out in the outline colour. With
+  // `fit` > 0 a text wider than `fit` pixels is drawn in the smaller size that makes it so wide.
   page_text__deps: ['$PAGE'],
-  page_text: function (ptr, len, font, size, x, y, halign, valign, r, g, b, alpha, ring, or, og, ob) {
+  page_text: function (ptr, len, font, size, x, y, halign, valign, r, g, b, alpha, ring, or, og, ob, fit) {
     var p = PAGE.get();
     var f = p.fonts[font];
     if (!f) return;
     var c = p.ctx;
+    var lines = UTF8ToString(ptr, len).split(/[#\n]/);
+    if (fit > 0) {
+      c.font = size + 'px "' + f.family + '", sans-serif';
+      var widest = 0;
+      for (var l = 0; l < lines.length; l++) widest = Math.max(widest, c.measureText(lines[l]).width);
+      if (widest > fit) size *= fit / widest;
+    }
     var t = {
-      lines: UTF8ToString(ptr, len).split(/[#\n]/),
+      lines: lines,
       font: size + 'px "' + f.family + '", sans-serif',
       align: halign === 0 ? 'left' : halign === 1 ? 'center' : 'right',
       line: f.height * size,

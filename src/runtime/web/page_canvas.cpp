@@ -84,7 +84,7 @@ void PageCanvas::text(const DrawText& d, const View& v, double k, double ox, dou
   double ring = d.outlined ? std::max(1.0, std::round(k)) : 0;
   page_text(d.text.data(), static_cast<int>(d.text.size()), i, fonts_[static_cast<size_t>(i)].size * k,
             std::round(ox + (d.x - v.left()) * k), oy + (d.y - v.top()) * k, h, vv, d.color.r, d.color.g, d.color.b,
-            opacity(d.alpha), ring, d.outline.r, d.outline.g, d.outline.b);
+            opacity(d.alpha), ring, d.outline.r, d.outline.g, d.outline.b, d.fit > 0 ? d.fit * k : 0);
 }
 
 void PageCanvas::bar(const DrawBar& d, const View& v, double k, double ox, double oy) {
