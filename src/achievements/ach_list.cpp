@@ -114,6 +114,14 @@ void AchievementCont::on_create() {
 
 // ---- one entry ---------------------------------------------------------------------------
 
+namespace {
+// How wide each text of an entry may stand, from x - 64 where the lines begin: the title
+// stops 8 pixels short of the tick badge (from x + 137), the two lines under it short of the
+// bay (from x + 150), the reward, under the bay, short of the card's right edge (x + 216).
+// The count is centred in the bay, whose inside is 64 pixels wide.
+constexpr double kTitleRoom = 64 + 137 - 8, kLineRoom = 64 + 150 - 8, kRewardRoom = 64 + 216 - 8, kCountRoom = 58;
+}  // namespace
+
 void Ach::on_create() {
   anim_speed = 0;
   frame = 0;
@@ -137,10 +145,10 @@ void Ach::on_draw() const {
   d.set_halign(HAlign::left);
   d.set_valign(VAlign::top);
   d.set_font(Font::font3);
-  d.text(x - 64, y - 45, row.title);
-  d.text(x - 64, y - 15, row.requirement);
-  d.text(x - 64, y, row.flavour);
-  d.text(x - 64, y + 30, "Reward: " + row.reward);
+  d.text(x - 64, y - 45, row.title, kTitleRoom);
+  d.text(x - 64, y - 15, row.requirement, kLineRoom);
+  d.text(x - 64, y, row.flavour, kLineRoom);
+  d.text(x - 64, y + 30, "Reward: " + row.reward, kRewardRoom);
   if (got || r < kFirstAch || r > kLastAch) return;
   // How far the player has come, under the lock in the card's bay: the count and a thin bar.
   const double have = ach_quantity(s, r);
@@ -148,7 +156,7 @@ void Ach::on_draw() const {
   d.set_colour(kNeon);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
-  d.text(x + 183, y + 11, ach_progress_text(have, row.threshold));
+  d.text(x + 183, y + 11, ach_progress_text(have, row.threshold), kCountRoom);
   d.healthbar(x + 156, y + 19, x + 210, y + 24, 100 * ach_progress(have, row.threshold), Color{38, 35, 58}, kNeon,
               kNeon, true, false);
 }

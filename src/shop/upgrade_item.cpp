@@ -16,6 +16,9 @@ namespace ic {
 namespace {
 constexpr double kRefuseFrames = 14;
 constexpr Color kMutedPrice{150, 146, 138};
+// The width of the price's cream badge inside its outline, less a little room at each end,
+// in the card's own pixels: a longer price ("667.45 M") is drawn smaller to stay on it.
+constexpr double kPriceRoom = 74;
 
 template <class Row>
 constexpr bool kHasMultiplier = requires(Row r) { r.multiplier; };
@@ -146,7 +149,7 @@ void UpgradeItem<Shop>::on_draw() const {
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
   d.set_font(Font::font3);
-  d.text(sx - 109 * xscale, y - 18 * yscale, t.price);
+  d.text(sx - 109 * xscale, y - 18 * yscale, t.price, kPriceRoom * xscale);
   d.set_colour(kBlack);
   d.set_font(Font::font1);
   d.text(sx, y - 24 * yscale, t.name);

@@ -1,18 +1,22 @@
 // Every screen on every display shape we support: what a player must press stands wholly in
-// the safe area of its screen (so inside the narrowest view), and the strips beside the middle
+// the safe area of its screen (so inside the narrowest view), the strips beside the middle
 // screen width show only the frame fixed to the view, the same on every screen, never a
-// neighbour.
+// neighbour, and the texts written into small boxes stay inside them.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
+#include "achievements/ach_list.h"
 #include "game_world.h"
 #include "navigation/camera.h"
 #include "runtime/sdl/front.h"
+#include "runtime/sdl/renderer.h"
 #include "ui/screen_frame.h"
 
 namespace ic {
@@ -31,8 +35,8 @@ constexpr Display kDisplays[] = {{1080, 1920, 6}, {1080, 2340, 6}, {1536, 2048, 
 
 // A world that has seen the tutorial, the camera at rest on a screen.
 struct ShapeWorld {
-  explicit ShapeWorld(Display d) : g(d) {
-    g.saves.files["Save.sav"] = "[save1]\ntutorial=1\nofm=0\n";
+  explicit ShapeWorld(Display d, const char* save = "[save1]\ntutorial=1\nofm=0\n") : g(d) {
+    g.saves.files["Save.sav"] = save;
     g.start();
     g.frames(2);
   }
@@ -192,6 +196,95 @@ TEST(ScreenFit, TheStripsBesideTheScreenShowTheSameFrameOnEveryScreen) {
     }
   }
   fs::remove_all(dir);
+}
+
+// The texts written into small boxes, measured as the window draws them on every display
+// shape, with the longest texts each box meets: a shop card's price on its cream badge; in an
+// achievement entry the title short of the tick badge, the requirement and the flavour short
+// of the bay, the reward short of the card's edge and a locked entry's count inside the bay.
+TEST(ScreenFit, TextsWrittenIntoSmallBoxesStayInsideThem) {
+  // Where each text may reach, from its anchor, in world pixels, a few pixels clear of the
+  // edges: the price is centred on its badge (35 pixels each way inside the outline); an
+  // entry's lines start 64 left of its position, the tick badge stands from x + 137, the bay
+  // from x + 150 and the card's face ends at x + 216; the count is centred in the bay, 32
+  // pixels each way inside.
+  struct Box {
+    double left, right;
+  };
+  const Box price{-33, 33}, title{-1, 64 + 133}, line{-1, 64 + 146}, reward{-1, 64 + 212}, count{-31, 31};
+  const Box entry[] = {title, line, line, reward, count};
+  // With the half-size phone of the docs' pictures, whose font sizes round up.
+  std::vector<Display> displays(std::begin(kDisplays), std::end(kDisplays));
+  displays.push_back({540, 960, 6});
+  for (const Display& d : displays) {
+    ShapeWorld w(d, "[save1]\ntutorial=1\nofm=0\ngym_unlocked=1\n");
+    GameState& s = w.g.s();
+    s.MpcItems[1].price = 888.88e15;   // "888.88 Q"
+    s.MPSArray[1].price = 1234.56e15;  // "1234.56 Q"; rows 3 and 5 read "408.49 K" and "667.45 M"
+    s.GymArray[1].price = 999e15;      // "999 Qua"
+    s.session_earning = 120000;        // row 4 locked at "120K/200K"
+    w.g.frames(2);
+    // The longest flavour, reward and title, and two counts.
+    const int rows[] = {2, 30, 4, 20, 5};
+    int k = 0;
+    for (Ach* a : w.g.world->all<Ach>())
+      if (a->y >= a->top && k < 5) a->ach_array = rows[k++];
+    const View& v = w.g.world->view();
+    const double scale = d.height / v.h;
+    // The window's renderer, on a software one over a surface of the display's size.
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, d.width, d.height, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surf, nullptr);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surf);
+    ASSERT_NE(sdl, nullptr);
+    auto renderer = std::make_unique<Renderer>(sdl, game_fonts());
+    auto lit = [&](int x, int y) { return static_cast<const Uint8*>(surf->pixels)[y * surf->pitch + x * 4] > 96; };
+    for (const Screen& screen : {kScreens[1], kScreens[2], kScreens[3], kScreens[5]}) {
+      w.look_at(screen);
+      // Drawn in passes of texts that cannot touch, each white on black, alone.
+      std::map<int, std::vector<std::pair<DrawText, Box>>> passes;
+      int role = 0;
+      for (const DrawItem& item : w.g.world->last_frame().items) {
+        const auto* t = std::get_if<DrawText>(&item.cmd);
+        if (item.kind == Ach::kKind) {
+          if (!t) role = 0;
+          else if (role < 5) passes[role].emplace_back(*t, entry[role]), ++role;
+        } else if (t && item.kind.substr(0, 8) == "upgrade_" && t->font == Font::font3) {
+          passes[0].emplace_back(*t, price);
+        }
+      }
+      ASSERT_FALSE(passes.empty()) << screen.name;
+      for (auto& [n, texts] : passes) {
+        DrawList alone{v, {}};
+        for (auto& [t, box] : texts) {
+          t.color = kWhite;
+          alone.items.push_back({"", t});
+        }
+        renderer->draw(alone);
+        SDL_RenderPresent(sdl);
+        for (const auto& [t, box] : texts) {
+          // Only what this screen shows: not a row waiting above or below, nor a neighbour.
+          if (t.y < v.top() || t.y > v.top() + v.h || std::abs(t.x - screen.cx) > screen::kWidth / 2) continue;
+          const bool centred = t.halign == HAlign::center;
+          // The pixels around the anchor, from a line above to a line below.
+          const int x0 = std::max(0, static_cast<int>((t.x - v.left() - (centred ? 80 : 10)) * scale));
+          const int x1 = std::min(d.width, static_cast<int>((t.x - v.left() + (centred ? 80 : 320)) * scale));
+          const int y0 = std::max(0, static_cast<int>((t.y - v.top() - 20) * scale));
+          const int y1 = std::min(d.height, static_cast<int>((t.y - v.top() + 30) * scale));
+          int l = x1, r = -1;
+          for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+              if (lit(x, y)) l = std::min(l, x), r = std::max(r, x + 1);
+          const std::string what = shape(d) + " " + screen.name + " \"" + t.text + "\"";
+          ASSERT_GE(r, 0) << what << " shows";
+          EXPECT_GE(v.left() + l / scale, t.x + box.left) << what;
+          EXPECT_LE(v.left() + r / scale, t.x + box.right) << what;
+        }
+      }
+    }
+    renderer.reset();
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surf);
+  }
 }
 
 }  // namespace
