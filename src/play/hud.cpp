@@ -84,13 +84,14 @@ void MainTop::on_draw() const {
   d.set_valign(VAlign::middle);
   d.text(x + 200, y + 110, amount_text(s.money, amounts::kMainTopMoney, Compare::greater) + " Gains");
   draw_rates(d, s, rates, amounts::kMainTopRate, amounts::kMainTopRate);
-  // While a streak pays more per tap, the screen says so under the balance: the shake alone
-  // would leave the player guessing.
+  // While a streak pays more per tap, the screen says so: the shake alone would leave the
+  // player guessing. It stands on the bare wall under the window, clear of the television,
+  // the posters and the biceps in every room, and of the fist of the biggest biceps.
   if (s.fast_multiplier > 1) {
     char factor[32];
     std::snprintf(factor, sizeof factor, "\u00d7%.1f streak", s.fast_multiplier);
     d.set_font(Font::font2);
-    draw_text_outline(d, x + 200, y + 174, factor);
+    draw_text_outline(d, x + 118, y + 320, factor);
   }
 }
 
