@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "runtime/sdl/front.h"
+#include "runtime/sdl/gl_probe.h"
 #include "runtime/sdl/online_services.h"
 #include "runtime/sdl/pointer_input.h"
 #include "runtime/sdl/presenter.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 constexpr int kMaxCatchUp = 5;  // after a stall, the game runs at most this many frames at once
+constexpr double kProbeSeconds = 10;  // the longest the OpenGL probe may take before it is given up
 
 // SDL's own pieces, released in the reverse order of their making.
 struct Sdl {
@@ -166,20 +168,6 @@ class PointerEvents {
   SDL_FingerID finger_ = -1;
 };
 
-// Whether the renderer is OpenGL running on the processor (Mesa's llvmpipe or softpipe).
-bool software_opengl(SDL_Renderer* r) {
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || std::string_view(info.name).rfind("opengl", 0) != 0)
-    return false;
-  using GetString = const unsigned char* (*)(unsigned int);
-  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  constexpr unsigned int kGlRenderer = 0x1F01;
-  const unsigned char* name = get ? get(kGlRenderer) : nullptr;
-  if (!name) return false;
-  std::string_view n(reinterpret_cast<const char*>(name));
-  return n.find("llvmpipe") != n.npos || n.find("softpipe") != n.npos || n.find("Software Rasterizer") != n.npos;
-}
-
 }  // namespace
 
 int run_window(const WindowOptions& options) {
@@ -187,6 +175,7 @@ int run_window(const WindowOptions& options) {
     std::fputs("no save folder given\n", stderr);
     return 1;
   }
+  GlProbe probe;  // asks beside us while SDL starts; made first, as the child is a fork
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse stays a mouse
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -201,14 +190,7 @@ int run_window(const WindowOptions& options) {
     std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
     return 1;
   }
-  sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED);
-  // An OpenGL that is itself drawn by the processor (a virtual display, a machine without a
-  // graphics card) costs more for our small redraws than SDL's own software renderer.
-  if (sdl.renderer && software_opengl(sdl.renderer)) {
-    SDL_DestroyRenderer(sdl.renderer);
-    sdl.renderer = nullptr;
-  }
-  if (!sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
+  sdl.renderer = make_window_renderer(sdl.window, probe.verdict(kProbeSeconds));
   if (!sdl.renderer) {
     std::fprintf(stderr, "cannot draw in the window: %s\n", SDL_GetError());
     return 1;
