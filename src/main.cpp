@@ -209,7 +209,7 @@ int main(int argc, char** argv) {
       w.width = o.width;
       w.height = o.height;
     }
-    return ic::run_window(w);
+    return ic::run_window(std::move(w));
   }
 
   ic::HeadlessDevice device(saves, o.clock.value_or(ic::seconds_of_year_now()), ic::Display{o.width, o.height, 6},

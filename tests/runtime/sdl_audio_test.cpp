@@ -1,5 +1,5 @@
-// The mixer's side of sound: the WAVE bytes of a buffer, priorities when every channel is
-// busy, gains, no device.
+// The mixer's side of sound: our buffers played as they are, priorities when every channel
+// is busy, gains, no device.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -7,23 +7,10 @@
 #include <cstdlib>
 
 #include "runtime/sdl/sdl_audio.h"
-#include "runtime/sdl/wav.h"
 #include "ui/synth.h"
 
 namespace ic {
 namespace {
-
-TEST(SdlWav, WavBytesHoldThePcmUnchanged) {
-  Pcm p = synthesise(Sound::snd_tap);
-  auto w = wav_bytes(p);
-  ASSERT_EQ(w.size(), 44 + p.samples.size() * 2);
-  EXPECT_EQ(std::string(w.begin(), w.begin() + 4), "RIFF");
-  EXPECT_EQ(std::string(w.begin() + 8, w.begin() + 16), "WAVEfmt ");
-  auto u32 = [&](size_t at) { return w[at] | w[at + 1] << 8 | w[at + 2] << 16 | unsigned(w[at + 3]) << 24; };
-  EXPECT_EQ(u32(24), 44100u);
-  EXPECT_EQ(u32(40), p.samples.size() * 2);
-  EXPECT_EQ(std::int16_t(w[44 + 20] | w[45 + 20] << 8), p.samples[10]);
-}
 
 // Which channels play a sound's chunk.
 int playing(const SdlAudio& a, Sound s) {

@@ -31,8 +31,8 @@ struct WindowOptions {
 };
 
 // Opens the window and plays until the game ends or the window is closed. Returns the
-// process exit status.
-int run_window(const WindowOptions& options);
+// process exit status. The sounds are handed on to the mixer, not copied.
+int run_window(WindowOptions options);
 
 // Renders recorded frames as the display shows them (letterboxed to the display's size) and
 // writes them as PNG, with the same drawing code as the window. It keeps its rasterised

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
-#include "runtime/sdl/wav.h"
 
 namespace ic {
 
@@ -17,7 +17,8 @@ int volume_of(double gain) {
 }
 }  // namespace
 
-SdlAudio::SdlAudio(const std::vector<Pcm>& sounds) : chunks_(sounds.size(), nullptr), gains_(sounds.size(), 1.0) {
+SdlAudio::SdlAudio(std::vector<Pcm> sounds)
+    : sounds_(std::move(sounds)), chunks_(sounds_.size(), nullptr), gains_(sounds_.size(), 1.0) {
   // SDL counts subsystem users: this one is ours until the destructor.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   subsystem_ = true;
@@ -26,10 +27,10 @@ SdlAudio::SdlAudio(const std::vector<Pcm>& sounds) : chunks_(sounds.size(), null
   if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) return;
   open_ = true;
   Mix_AllocateChannels(kChannels);
-  for (size_t k = 0; k < sounds.size(); ++k) {
-    auto wav = wav_bytes(sounds[k]);
-    SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-    chunks_[k] = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;  // the mixer keeps its own copy
+  // The mixer runs at exactly our format, so it can play our samples as they are.
+  for (size_t k = 0; k < sounds_.size(); ++k) {
+    std::vector<std::int16_t>& s = sounds_[k].samples;
+    if (!s.empty()) chunks_[k] = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.data()), static_cast<Uint32>(s.size() * 2));
   }
 }
 

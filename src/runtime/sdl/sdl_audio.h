@@ -15,8 +15,9 @@ class SdlAudio : public Audio {
  public:
   static constexpr int kChannels = 16;
 
-  // Opens the default device at 44.1 kHz stereo and loads the game's sounds, by index.
-  explicit SdlAudio(const std::vector<Pcm>& sounds);
+  // Opens the default device at 44.1 kHz stereo and takes the game's sounds, by index. The
+  // mixer plays them from these buffers, without a copy of its own.
+  explicit SdlAudio(std::vector<Pcm> sounds);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -40,6 +41,7 @@ class SdlAudio : public Audio {
 
   bool subsystem_ = false;
   bool open_ = false;
+  std::vector<Pcm> sounds_;
   std::vector<Mix_Chunk*> chunks_;
   std::vector<double> gains_;
   struct Slot {

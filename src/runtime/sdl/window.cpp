@@ -10,6 +10,7 @@
 #include <string>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "runtime/sdl/front.h"
 #include "runtime/sdl/gl_probe.h"
@@ -170,7 +171,7 @@ class PointerEvents {
 
 }  // namespace
 
-int run_window(const WindowOptions& options) {
+int run_window(WindowOptions options) {
   if (!options.saves) {
     std::fputs("no save folder given\n", stderr);
     return 1;
@@ -196,7 +197,7 @@ int run_window(const WindowOptions& options) {
     return 1;
   }
 
-  SdlAudio audio(options.sounds);  // silent if there is no device
+  SdlAudio audio(std::move(options.sounds));  // silent if there is no device
   SystemClock device_clock;
   Display display;
   SDL_GetRendererOutputSize(sdl.renderer, &display.width, &display.height);
