@@ -4,6 +4,7 @@
 
 #include "runtime/sdl/layout.h"
 #include "runtime/sdl/pointer_input.h"
+#include "runtime/sprite_bank.h"
 
 namespace ic {
 namespace {
@@ -43,6 +44,33 @@ TEST(SdlLetterbox, SupersampleIsTheScaleRoundedUpBetweenOneAndThree) {
     int s;
   } cases[] = {{0.4, 1}, {1.0, 1}, {1.0000001, 1}, {1.2, 2}, {2.0, 2}, {2.67, 3}, {7, 3}, {0, 1}, {-1, 1}};
   for (auto c : cases) EXPECT_EQ(supersample_for(c.scale), c.s) << c.scale;
+}
+
+// The main screen's view, 405 wide over screens 400 apart: a sprite's box, mirrored, scaled or
+// turned, against the view and the screens next to it.
+TEST(SdlReach, OnTheViewNearItOrFar) {
+  Sprite bg{"bg", 400, 720, 0, 0, {"bg.svg"}};
+  Sprite arm{"arm", 100, 40, 10, 20, {"arm.svg"}};
+  const View v{1000, 1080, 405, 720};  // 797.5 to 1202.5, 720 to 1440
+  struct Case {
+    const char* what;
+    DrawSprite d;
+    Reach reach;
+  } cases[] = {
+      {"the screen's own background", {&bg, 0, 800, 720}, Reach::on},
+      {"the next screen's, 2.5 pixels of it in the view", {&bg, 0, 400, 720}, Reach::on},
+      {"the screen above's, ending where the view begins", {&bg, 0, 800, 0}, Reach::near},
+      {"the screen below's", {&bg, 0, 800, 1440}, Reach::near},
+      {"two screens along, 2.5 pixels within a view of it", {&bg, 0, 0, 720}, Reach::near},
+      {"three screens along", {&bg, 0, -400, 720}, Reach::far},
+      {"two screens up", {&bg, 0, 800, -720}, Reach::far},
+      {"reaching in from the left", {&arm, 0, 710, 1000}, Reach::on},  // 700 to 800
+      {"mirrored, the same spot reaches away", {&arm, 0, 710, 1000, -1}, Reach::near},  // 620 to 720
+      {"turned, its circle reaches in", {&arm, 0, 710, 1000, -1, 1, 45}, Reach::on},  // 617.8 to 802.2
+      {"farther left at its own size", {&arm, 0, 600, 1000}, Reach::near},            // 590 to 690
+      {"there, three times as large", {&arm, 0, 600, 1000, 3, 3}, Reach::on},          // 570 to 870
+  };
+  for (const Case& c : cases) EXPECT_EQ(reach_of(c.d, v), c.reach) << c.what;
 }
 
 TEST(SdlText, DecodesUtf8AndReplacesMalformedBytes) {

@@ -290,26 +290,43 @@ TEST_F(SdlScreenshot, MissingFilesAndBadSizesAreHarmless) {
   EXPECT_EQ(shoot(frame, 300, 200)->h(), 200);
 }
 
-TEST_F(SdlScreenshot, SpritesOffTheViewAreReadyBeforeTheyComeIntoIt) {
+// Sprites on the next screen are made and packed beforehand, and drawn from their packed
+// pixels when the camera comes; farther ones are never made; what the camera leaves behind is
+// let go, the texture first, the packed pixels once it is far.
+TEST_F(SdlScreenshot, SpritesNearTheViewAreMadeBeforehandAndFarOnesLetGo) {
   SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, 400, 400, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(surf);
   ASSERT_NE(r, nullptr);
+  Sprite far = halves_;
+  far.files = {(dir_ / "far.svg").string()};
+  fs::copy_file(halves_.files[0], far.files[0]);
   {
     Renderer draw(r, game_fonts());
     draw.prefetch_offscreen();
-    DrawList away = frame_of(View{200, 200, 400, 400}, {{"k", DrawSprite{&halves_, 0, 1000, 1000}}});
-    for (int k = 0; k < 200 && draw.sprite_textures() == 0; ++k) {
-      draw.draw(away);
+    // One on the next screen to the right, one three screens away.
+    std::vector<DrawItem> items{{"k", DrawSprite{&halves_, 0, 600, 200}}, {"k", DrawSprite{&far, 0, 1400, 200}}};
+    auto at = [&](double x) { return frame_of(View{x, 200, 400, 400}, items); };
+    for (int k = 0; k < 400 && draw.packed_sprites() == 0; ++k) {
+      draw.draw(at(200));
       SDL_Delay(5);
     }
-    EXPECT_EQ(draw.sprite_textures(), 1u);
-    // The camera arrives: the prepared texture draws like any other.
-    draw.draw(frame_of(View{1000, 1000, 400, 400}, {{"k", DrawSprite{&halves_, 0, 1000, 1000}}}));
+    EXPECT_EQ(draw.packed_sprites(), 1u);
+    EXPECT_EQ(draw.sprite_textures(), 0u);
+
+    draw.draw(at(600));  // the camera arrives
     SDL_RenderPresent(r);
     Image img(surf);
     EXPECT_GT(img.at(195, 200).r, 200);
     EXPECT_GT(img.at(220, 200).b, 200);
     EXPECT_TRUE(img.dark(185, 200));
+    EXPECT_EQ(draw.sprite_textures(), 1u);
+    EXPECT_EQ(draw.packed_sprites(), 1u);
+
+    for (long k = 0; k <= SpriteCache::kShowDraws + 30; ++k) draw.draw(at(200));
+    EXPECT_EQ(draw.sprite_textures(), 0u);
+    EXPECT_EQ(draw.packed_sprites(), 1u);
+    for (long k = 0; k <= SpriteCache::kKeepDraws + 30; ++k) draw.draw(at(5000));
+    EXPECT_EQ(draw.packed_sprites(), 0u);
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(surf);

@@ -1,8 +1,11 @@
-// Drawing arithmetic without SDL: the supersample factor and the layout of text.
+// Drawing arithmetic without SDL: the supersample factor, where a sprite lies from the view
+// and the layout of text.
 #include "runtime/sdl/layout.h"
 
 #include <algorithm>
 #include <cmath>
+
+#include "runtime/sprite_bank.h"
 
 namespace ic {
 
@@ -11,6 +14,31 @@ int supersample_for(double scale) {
   // A hair of slack so that a scale of exactly 1 or 2, give or take rounding, stays put.
   double c = std::ceil(scale - 1e-3);
   return static_cast<int>(std::clamp(c, 1.0, 3.0));
+}
+
+Rect sprite_extent(const DrawSprite& d) {
+  const Sprite& sp = *d.sprite;
+  double axs = std::fabs(d.xscale), ays = std::fabs(d.yscale);
+  if (d.angle == 0) {
+    // A mirror moves the origin to the other side of the box.
+    double l = d.x - (d.xscale < 0 ? sp.width - sp.xorig : sp.xorig) * axs;
+    double t = d.y - (d.yscale < 0 ? sp.height - sp.yorig : sp.yorig) * ays;
+    return {l, t, l + sp.width * axs, t + sp.height * ays};
+  }
+  double reach = std::hypot(std::max(sp.xorig, sp.width - sp.xorig) * axs, std::max(sp.yorig, sp.height - sp.yorig) * ays);
+  return {d.x - reach, d.y - reach, d.x + reach, d.y + reach};
+}
+
+Reach reach_of(const DrawSprite& d, const View& v) {
+  Rect e = sprite_extent(d);
+  // Overlapping, not touching: a screen's background that ends where the view begins puts
+  // no pixel in it.
+  auto meets = [&](double mx, double my) {
+    return e.right > v.left() - mx && e.left < v.left() + v.w + mx && e.bottom > v.top() - my &&
+           e.top < v.top() + v.h + my;
+  };
+  if (meets(0, 0)) return Reach::on;
+  return meets(v.w, v.h) ? Reach::near : Reach::far;
 }
 
 std::u32string decode_utf8(std::string_view s) {

@@ -1,5 +1,6 @@
 // The arithmetic of drawing, kept free of SDL so it can be checked on its own: the
-// supersample factor, UTF-8 decoding and the placement of glyphs.
+// supersample factor, where a sprite lies from the view, UTF-8 decoding and the placement of
+// glyphs.
 #pragma once
 #include <functional>
 #include <string_view>
@@ -14,6 +15,15 @@ namespace ic {
 // How many texture pixels per world pixel sprites and glyphs are rasterised at for an output
 // scale: ceil(scale), between 1 and 3.
 int supersample_for(double scale);
+
+// The world rectangle a sprite covers at most: its box, scaled and mirrored, when it is not
+// turned, else the square around the circle that holds it at any angle.
+Rect sprite_extent(const DrawSprite& d);
+
+// Where a sprite lies from the view: in it, off it but within one view's size of it (on a
+// screen next to this one, where the camera may go next), or farther.
+enum class Reach { on, near, far };
+Reach reach_of(const DrawSprite& d, const View& v);
 
 // UTF-8 to code points; a malformed byte becomes U+FFFD and decoding goes on after it.
 std::u32string decode_utf8(std::string_view s);

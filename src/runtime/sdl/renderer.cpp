@@ -20,20 +20,9 @@ void snap(SDL_FRect& r) {
   r.h = std::round(r.h);
 }
 
-SDL_Texture* texture_from(SDL_Renderer* r, SDL_Surface* surf) {
-  if (!surf) return nullptr;
-  SDL_Texture* t = SDL_CreateTextureFromSurface(r, surf);
-  SDL_FreeSurface(surf);
-  if (t) {
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  }
-  return t;
-}
-
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* r, FontSet fonts) : r_(r), font_files_(std::move(fonts)) {
+Renderer::Renderer(SDL_Renderer* r, FontSet fonts) : r_(r), font_files_(std::move(fonts)), sprites_(r) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   // SDL_ttf counts its users: this reference is ours until the destructor.
   ttf_ = TTF_Init() == 0;
@@ -42,29 +31,13 @@ Renderer::Renderer(SDL_Renderer* r, FontSet fonts) : r_(r), font_files_(std::mov
 }
 
 Renderer::~Renderer() {
-  worker_.reset();  // before the textures go: it may still hand surfaces back
-  flush();
+  flush_fonts();
   if (ttf_) TTF_Quit();
 }
 
 void Renderer::flush() {
-  for (auto& [file, t] : sprites_)
-    if (t) SDL_DestroyTexture(t);
-  sprites_.clear();
-  drop_next_size();
+  sprites_.reset(s_);
   flush_fonts();
-}
-
-// Drops the sprites being made at a new size; whatever the helper still makes for it is
-// dropped too when it comes.
-void Renderer::drop_next_size() {
-  for (auto& [file, t] : next_sprites_)
-    if (t) SDL_DestroyTexture(t);
-  next_sprites_.clear();
-  next_s_ = 0;
-  next_wanted_ = 0;
-  asked_.clear();
-  ++generation_;
 }
 
 void Renderer::flush_fonts() {
@@ -81,7 +54,7 @@ void Renderer::choose_supersample(double scale) {
   double want = exact_ ? std::clamp(scale, 0.25, 3.0) : supersample_for(scale);
   if (want == s_) {
     settled_ = 0;
-    if (next_s_ != 0) drop_next_size();  // back to the size it has: the one being made is not wanted
+    sprites_.resize(s_);  // back to the size it has: one being made is not wanted
     return;
   }
   if (exact_ && s_ != 0) {
@@ -92,89 +65,21 @@ void Renderer::choose_supersample(double scale) {
     if (++settled_ < kSettleFrames) return;
   }
   settled_ = 0;
-  if (worker_ && s_ != 0) {
-    if (want != next_s_) begin_resize(want);
+  if (sprites_.has_helper() && s_ != 0) {
+    sprites_.resize(want);
     return;
   }
   // Everything rasterised so far is at the wrong size.
-  flush();
   s_ = want;
+  flush();
 }
 
-void Renderer::begin_resize(double want) {
-  drop_next_size();  // whatever the helper still makes for an older size is dropped
-  next_s_ = want;
-  // Every sprite seen so far is made again at the new size, on the helper thread.
-  for (const auto& [file, t] : sprites_) {
-    if (!t) continue;
-    int w = 0, h = 0;
-    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-    worker_->request({file, std::max(1, static_cast<int>(std::lround(w / s_ * want))),
-                      std::max(1, static_cast<int>(std::lround(h / s_ * want))), generation_});
-    asked_.insert(file);
-    ++next_wanted_;
-  }
-  if (next_wanted_ == 0) finish_resize();
-}
-
-void Renderer::finish_resize() {
-  for (auto& [file, t] : sprites_)
-    if (t) SDL_DestroyTexture(t);
-  sprites_ = std::move(next_sprites_);
-  next_sprites_.clear();
-  s_ = next_s_;
-  next_s_ = 0;
-  next_wanted_ = 0;
-  flush_fonts();  // glyphs are few and quick to make again at the new size
-}
-
-namespace {
-int raster_px(double world, double s) { return std::max(1, static_cast<int>(std::lround(world * s))); }
-}  // namespace
-
-SDL_Texture* Renderer::sprite_texture(const std::string& file, double w, double h) {
-  if (next_s_ != 0) {
-    // During a resize: the new texture if it is in, else the old one drawn scaled; a sprite
-    // never seen before is made at the new size at once.
-    if (auto it = next_sprites_.find(file); it != next_sprites_.end()) return it->second;
-    if (auto it = sprites_.find(file); it != sprites_.end() && it->second) return it->second;
-    SDL_Texture* t = texture_from(r_, rasterise_svg(file, raster_px(w, next_s_), raster_px(h, next_s_)));
-    next_sprites_.emplace(file, t);
-    if (asked_.count(file) == 0) ++next_wanted_;  // counted in, as if the helper had made it
-    asked_.insert(file);
-    return t;
-  }
-  auto it = sprites_.find(file);
-  if (it != sprites_.end()) return it->second;
-  SDL_Texture* t = texture_from(r_, rasterise_svg(file, raster_px(w, s_), raster_px(h, s_)));
-  sprites_.emplace(file, t);  // a file that would not load is not tried again
-  return t;
-}
-
-void Renderer::prefetch(const std::string& file, double w, double h) {
-  if (!worker_ || !asked_.insert(file).second) return;
-  if (next_s_ != 0) {
-    if (next_sprites_.count(file)) return;
-    worker_->request({file, raster_px(w, next_s_), raster_px(h, next_s_), generation_});
-    ++next_wanted_;
-    return;
-  }
-  if (sprites_.count(file)) return;
-  worker_->request({file, raster_px(w, s_), raster_px(h, s_), generation_});
-}
-
-void Renderer::adopt_prefetched() {
-  if (!worker_) return;
-  // A few a frame: each is a texture upload.
-  auto& into = next_s_ != 0 ? next_sprites_ : sprites_;
-  for (RasterWorker::Done& d : worker_->take(4)) {
-    if (d.job.generation != generation_ || into.count(d.job.file)) {
-      if (d.surface) SDL_FreeSurface(d.surface);  // too late, or made for another size
-      continue;
-    }
-    into.emplace(d.job.file, texture_from(r_, d.surface));
-  }
-  if (next_s_ != 0 && next_sprites_.size() >= next_wanted_) finish_resize();
+bool Renderer::wanted_on_view(const DrawSprite& d, const View& v) {
+  Reach where = reach_of(d, v);
+  if (where == Reach::far) return false;
+  const Sprite& sp = *d.sprite;
+  sprites_.want(sp.files[static_cast<size_t>(d.frame)], sp.width, sp.height, where == Reach::on);
+  return where == Reach::on;
 }
 
 Renderer::FontFace* Renderer::face(int f, int pt) {
@@ -251,7 +156,11 @@ void Renderer::draw(const DrawList& frame, const SDL_Rect* only) {
   }
   if (!all_finite({v.x, v.y, fit.scale, fit.ox, fit.oy})) return;  // a broken view shows black
   choose_supersample(fit.scale);
-  adopt_prefetched();
+  sprites_.begin_draw();
+  if (sprites_.scale() != s_) {  // the sprites are in at a new size
+    s_ = sprites_.scale();
+    flush_fonts();  // glyphs are few and quick to make again at the new size
+  }
 
   // The port: whatever lies outside the view stays in the black bars.
   SDL_Rect port{static_cast<int>(std::lround(fit.ox)), static_cast<int>(std::lround(fit.oy)),
@@ -266,7 +175,11 @@ void Renderer::draw(const DrawList& frame, const SDL_Rect* only) {
     // What lies wholly outside the part being drawn is not even sent.
     if (only) {
       SDL_Rect b = bounds(item, v, ow, oh);
-      if (!SDL_HasIntersection(&b, &port)) continue;
+      if (!SDL_HasIntersection(&b, &port)) {
+        // Still on the view, or near it, though not drawn this time: its raster is kept.
+        if (const auto* d = std::get_if<DrawSprite>(&item.cmd); d && drawable(*d)) wanted_on_view(*d, v);
+        continue;
+      }
     }
     std::visit(
         [&](const auto& cmd) {
@@ -278,6 +191,7 @@ void Renderer::draw(const DrawList& frame, const SDL_Rect* only) {
         item.cmd);
   }
   SDL_RenderSetClipRect(r_, nullptr);
+  sprites_.end_draw();
 }
 
 SDL_Rect Renderer::bounds(const DrawItem& item, const View& v, int out_w, int out_h) {
@@ -294,12 +208,9 @@ SDL_Rect Renderer::bounds(const DrawItem& item, const View& v, int out_w, int ou
     return SDL_Rect{static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1), static_cast<int>(y2 - y1)};
   };
   if (const auto* d = std::get_if<DrawSprite>(&item.cmd)) {
-    const Sprite* sp = d->sprite;
-    if (!sp) return SDL_Rect{0, 0, 0, 0};
-    // A circle around the origin that holds the sprite at any angle.
-    double reach = std::hypot(std::max(sp->xorig, sp->width - sp->xorig) * std::fabs(d->xscale),
-                              std::max(sp->yorig, sp->height - sp->yorig) * std::fabs(d->yscale));
-    return out(d->x - reach, d->y - reach, d->x + reach, d->y + reach);
+    if (!d->sprite) return SDL_Rect{0, 0, 0, 0};
+    Rect e = sprite_extent(*d);
+    return out(e.left, e.top, e.right, e.bottom);
   }
   if (const auto* d = std::get_if<DrawBar>(&item.cmd)) {
     return out(std::min(d->x1, d->x2), std::min(d->y1, d->y2), std::max(d->x1, d->x2), std::max(d->y1, d->y2));
@@ -320,22 +231,20 @@ SDL_Rect Renderer::bounds(const DrawItem& item, const View& v, int out_w, int ou
   return out(d.x + (l - pad) / s_, d.y + (t - pad) / s_, d.x + (r + pad) / s_, d.y + (b + pad) / s_);
 }
 
-void Renderer::sprite(const DrawSprite& d, const View& v, const Fit& fit) {
+bool Renderer::drawable(const DrawSprite& d) {
   const Sprite* sp = d.sprite;
-  if (!sp || d.frame < 0 || d.frame >= sp->frames() || d.alpha <= 0) return;
-  if (!all_finite({d.x, d.y, d.xscale, d.yscale, d.angle})) return;  // a broken value draws nothing
+  if (!sp || d.frame < 0 || d.frame >= sp->frames() || d.alpha <= 0) return false;
+  if (!all_finite({d.x, d.y, d.xscale, d.yscale, d.angle})) return false;  // a broken value draws nothing
+  return d.xscale != 0 && d.yscale != 0;
+}
+
+void Renderer::sprite(const DrawSprite& d, const View& v, const Fit& fit) {
+  // Off the view, not even rasterised here.
+  if (!drawable(d) || !wanted_on_view(d, v)) return;
+  const Sprite* sp = d.sprite;
   double axs = std::fabs(d.xscale), ays = std::fabs(d.yscale);
-  if (axs == 0 || ays == 0) return;
-  // Off the port, not even rasterised: a circle around the origin that holds the sprite at
-  // any angle.
-  double reach = std::hypot(std::max(sp->xorig, sp->width - sp->xorig) * axs,
-                            std::max(sp->yorig, sp->height - sp->yorig) * ays);
   const std::string& file = sp->files[static_cast<size_t>(d.frame)];
-  if (d.x + reach < v.left() || d.x - reach > v.left() + v.w || d.y + reach < v.top() || d.y - reach > v.top() + v.h) {
-    prefetch(file, sp->width, sp->height);
-    return;
-  }
-  SDL_Texture* tex = sprite_texture(file, sp->width, sp->height);
+  SDL_Texture* tex = sprites_.texture(file, sp->width, sp->height);
   if (!tex) return;
   bool fx = d.xscale < 0, fy = d.yscale < 0;
   // The origin inside the drawn box, which a mirror moves to the other side.

@@ -1,5 +1,5 @@
 // Draws a frame's DrawList onto an SDL_Renderer: the view letterboxed into the output,
-// sprites from SVG rasterised once, text from a glyph cache, health bars. The window and the
+// sprites from the sprite cache, text from a glyph cache, health bars. The window and the
 // screenshot both draw through this one class.
 #pragma once
 #include <SDL.h>
@@ -7,14 +7,12 @@
 
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "runtime/draw_list.h"
 #include "runtime/sdl/layout.h"
-#include "runtime/sdl/raster_worker.h"
+#include "runtime/sdl/sprite_cache.h"
 
 namespace ic {
 
@@ -46,17 +44,17 @@ class Renderer {
   // A new output scale is waiting to hold before the sprites are made again at it: until then
   // every frame must be drawn, even one that shows nothing new.
   bool settling() const { return exact_ && s_ != 0 && settled_ > 0; }
-  // Sprite frames rasterised so far.
-  size_t sprite_textures() const { return sprites_.size(); }
+  // Sprite frames kept as textures, and as packed pixels.
+  size_t sprite_textures() const { return sprites_.textures(); }
+  size_t packed_sprites() const { return sprites_.packed(); }
 
   // Drops every texture and font; they are made again when next used.
   void forget_textures() { flush(); }
 
-  // From now on, sprites drawn off the view are rasterised on a helper thread, so they are
-  // ready when the camera comes to them (the window; a screenshot has no later frame).
-  void prefetch_offscreen() {
-    if (!worker_) worker_ = std::make_unique<RasterWorker>();
-  }
+  // From now on, sprites off the view but within a view's size of it are rasterised on a
+  // helper thread, so they are ready when the camera comes to them (the window; a screenshot
+  // has no later frame).
+  void prefetch_offscreen() { sprites_.use_helper(); }
 
  private:
   struct Glyph {
@@ -76,14 +74,8 @@ class Renderer {
   void choose_supersample(double scale);
   void flush();
   void flush_fonts();
-  void drop_next_size();
-  // A change of raster size with the helper thread at hand: the new size is rasterised there
-  // while the old textures, scaled, go on being drawn; `finish_resize` swaps when all are in.
-  void begin_resize(double want);
-  void finish_resize();
-  SDL_Texture* sprite_texture(const std::string& file, double w, double h);
-  void prefetch(const std::string& file, double w, double h);
-  void adopt_prefetched();
+  // Whether a sprite shows in the view; one near it is made beforehand.
+  bool wanted_on_view(const DrawSprite& d, const View& v);
   // The face of font f (1 to 4) at `pt` pixels; null when it cannot be opened.
   FontFace* face(int f, int pt);
   // The face a text is drawn in, and the text laid out in it: its font at the raster size, or
@@ -91,6 +83,8 @@ class Renderer {
   FontFace* face_for(const DrawText& d, TextLayout& lay);
   const Glyph& glyph(FontFace& face, char32_t cp);
 
+  // A sprite item that can be drawn at all: a known frame, finite values, some size, some opacity.
+  static bool drawable(const DrawSprite& d);
   void sprite(const DrawSprite& d, const View& v, const Fit& fit);
   void text(const DrawText& d, const View& v, const Fit& fit);
   // Draws the glyphs of a laid-out text with their pen at output (ax, ay).
@@ -104,13 +98,7 @@ class Renderer {
   double s_ = 0;        // 0 until the first frame
   double pending_ = 0;  // a software renderer's new scale, waiting to hold
   int settled_ = 0;     // frames it has held
-  std::unordered_map<std::string, SDL_Texture*> sprites_;  // null: the file would not load
-  std::unique_ptr<RasterWorker> worker_;
-  std::unordered_set<std::string> asked_;  // files handed to the worker at this raster size
-  int generation_ = 0;                     // grows with every change of raster size
-  double next_s_ = 0;                      // the raster size being made beside the game, or 0
-  std::unordered_map<std::string, SDL_Texture*> next_sprites_;  // made at next_s_ so far
-  size_t next_wanted_ = 0;                 // files asked for at next_s_
+  SpriteCache sprites_;
   std::map<std::pair<int, int>, FontFace> faces_;  // by font and size; a fitted text adds sizes
   SDL_Rect port_{};  // the frame's clip rectangle, put back after drawing into a texture
 };

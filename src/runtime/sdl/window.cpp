@@ -17,6 +17,7 @@
 #include "runtime/sdl/online_services.h"
 #include "runtime/sdl/pointer_input.h"
 #include "runtime/sdl/presenter.h"
+#include "runtime/sdl/raster_worker.h"
 #include "runtime/sdl/renderer.h"
 #include "runtime/sdl/sdl_audio.h"
 #include "runtime/system_clock.h"
@@ -177,6 +178,7 @@ int run_window(WindowOptions options) {
     return 1;
   }
   GlProbe probe;  // asks beside us while SDL starts; made first, as the child is a fork
+  map_large_blocks_alone();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse stays a mouse
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

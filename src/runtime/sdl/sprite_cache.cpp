@@ -1,0 +1,221 @@
+// The sprite cache: textures for what shows, packed pixels for what is near, the rest forgotten.
+#include "runtime/sdl/sprite_cache.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ic {
+
+namespace {
+
+int raster_px(double world, double s) { return std::max(1, static_cast<int>(std::lround(world * s))); }
+
+// A texture drawn blended and smoothly scaled; the surface stays the caller's.
+SDL_Texture* make_texture(SDL_Renderer* r, SDL_Surface* surf) {
+  SDL_Texture* t = SDL_CreateTextureFromSurface(r, surf);
+  if (t) {
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  }
+  return t;
+}
+
+}  // namespace
+
+SDL_Texture* texture_from(SDL_Renderer* r, SDL_Surface* surf) {
+  if (!surf) return nullptr;
+  SDL_Texture* t = make_texture(r, surf);
+  SDL_FreeSurface(surf);
+  return t;
+}
+
+SpriteCache::~SpriteCache() {
+  worker_.reset();  // before the textures go: it may still hand surfaces back
+  clear(rasters_);
+  clear(next_);
+}
+
+void SpriteCache::use_helper() {
+  if (!worker_) worker_ = std::make_unique<RasterWorker>();
+}
+
+void SpriteCache::clear(Rasters& m) {
+  for (auto& [file, r] : m)
+    if (r.tex) SDL_DestroyTexture(r.tex);
+  m.clear();
+}
+
+void SpriteCache::reset(double scale) {
+  clear(rasters_);
+  drop_next_size();
+  now_gen_ = ++generations_;
+  s_ = scale;
+}
+
+// Drops the frames being made at a new size; whatever the helper still makes for it is
+// dropped too when it comes.
+void SpriteCache::drop_next_size() {
+  clear(next_);
+  next_s_ = 0;
+  next_gen_ = -1;
+}
+
+void SpriteCache::resize(double scale) {
+  if (scale == s_) {
+    if (next_s_ != 0) drop_next_size();  // back to the size it has: the one being made is not wanted
+    return;
+  }
+  if (!worker_) return reset(scale);
+  if (scale == next_s_) return;
+  drop_next_size();
+  next_s_ = scale;
+  next_gen_ = ++generations_;
+  // Every frame kept is made again at the new size; those that show come back ready to draw.
+  for (const auto& [file, r] : rasters_) {
+    if (r.broken) continue;
+    Raster& n = next_[file];
+    n.w = r.w, n.h = r.h, n.pending = true, n.shown = r.shown, n.wanted = r.wanted;
+    worker_->request({file, raster_px(r.w, scale), raster_px(r.h, scale), next_gen_, r.tex != nullptr});
+  }
+  if (next_.empty()) finish_resize();
+}
+
+void SpriteCache::finish_resize() {
+  clear(rasters_);
+  rasters_ = std::move(next_);
+  next_.clear();
+  for (auto& [file, r] : rasters_) r.shown = r.wanted = draws_;
+  s_ = next_s_;
+  now_gen_ = next_gen_;
+  next_s_ = 0;
+  next_gen_ = -1;
+}
+
+void SpriteCache::begin_draw() {
+  ++draws_;
+  take_done();
+}
+
+void SpriteCache::take_done() {
+  if (!worker_) return;
+  for (RasterWorker::Done& d : worker_->take(8)) {
+    trim_due_ = true;
+    Rasters* into = d.job.generation == now_gen_ ? &rasters_ : d.job.generation == next_gen_ ? &next_ : nullptr;
+    auto it = into ? into->find(d.job.file) : rasters_.end();
+    // Made for a size no longer kept, or for a frame forgotten since: dropped.
+    if (!into || it == into->end()) {
+      if (d.surface) SDL_FreeSurface(d.surface);
+      continue;
+    }
+    Raster& r = it->second;
+    r.pending = false;
+    if (d.failed && !r.tex) r.broken = true;
+    if (r.pixels.empty()) r.pixels = std::move(d.packed);
+    if (d.surface) {
+      if (!r.tex) r.tex = make_texture(r_, d.surface);
+      SDL_FreeSurface(d.surface);
+    }
+  }
+  if (next_s_ != 0 && std::none_of(next_.begin(), next_.end(), [](const auto& e) { return e.second.pending; }))
+    finish_resize();
+}
+
+void SpriteCache::end_draw() {
+  constexpr long kSweepEvery = 30;
+  if (next_s_ != 0 || draws_ % kSweepEvery != 0) return;
+  for (auto it = rasters_.begin(); it != rasters_.end();) {
+    Raster& r = it->second;
+    if (r.broken) {
+      ++it;
+      continue;
+    }
+    if (r.tex && draws_ - r.shown > kShowDraws) {
+      SDL_DestroyTexture(r.tex);
+      r.tex = nullptr;
+      trim_due_ = true;
+    }
+    bool nothing = !r.tex && r.pixels.empty() && !r.pending;
+    if (nothing || draws_ - r.wanted > kKeepDraws) {
+      if (r.tex) SDL_DestroyTexture(r.tex);
+      it = rasters_.erase(it);
+      trim_due_ = true;
+      continue;
+    }
+    ++it;
+  }
+  // Once the helper is done, the memory its rasters passed through is handed back too.
+  if (trim_due_ && (!worker_ || worker_->idle())) {
+    return_free_memory();
+    trim_due_ = false;
+  }
+}
+
+void SpriteCache::ask(const std::string& file, double w, double h) {
+  bool resizing = next_s_ != 0;
+  double s = resizing ? next_s_ : s_;
+  Raster& r = (resizing ? next_ : rasters_)[file];
+  r.w = w, r.h = h, r.pending = true, r.wanted = draws_;
+  worker_->request({file, raster_px(w, s), raster_px(h, s), resizing ? next_gen_ : now_gen_});
+}
+
+void SpriteCache::want(const std::string& file, double w, double h, bool on_view) {
+  for (Rasters* m : {&rasters_, &next_}) {
+    if (auto it = m->find(file); it != m->end()) {
+      it->second.wanted = draws_;
+      if (on_view) it->second.shown = draws_;
+    }
+  }
+  const Rasters& now = next_s_ != 0 ? next_ : rasters_;
+  if (!on_view && worker_ && s_ != 0 && now.count(file) == 0) ask(file, w, h);
+}
+
+SDL_Texture* SpriteCache::texture(const std::string& file, double w, double h) {
+  if (next_s_ != 0) {
+    // During a resize: the new texture if it is in, else the old one drawn scaled; a frame
+    // never seen before is made at the new size at once.
+    if (auto it = next_.find(file); it != next_.end() && !it->second.pending)
+      return texture_of(file, it->second, next_s_, next_gen_);
+    if (auto it = rasters_.find(file); it != rasters_.end() && (it->second.tex || !it->second.pixels.empty()))
+      return texture_of(file, it->second, s_, now_gen_);
+    Raster& r = next_[file];
+    r.w = w, r.h = h;
+    return texture_of(file, r, next_s_, next_gen_);
+  }
+  Raster& r = rasters_[file];
+  r.w = w, r.h = h;
+  return texture_of(file, r, s_, now_gen_);
+}
+
+SDL_Texture* SpriteCache::texture_of(const std::string& file, Raster& r, double s, int generation) {
+  r.shown = r.wanted = draws_;
+  if (r.tex || r.broken) return r.tex;
+  if (SDL_Surface* back = unpack_surface(r.pixels)) {
+    r.tex = texture_from(r_, back);
+    if (r.tex) return r.tex;
+  }
+  SDL_Surface* surf = rasterise_svg(file, raster_px(r.w, s), raster_px(r.h, s));
+  if (!surf) {
+    r.broken = true;  // not tried again
+    return nullptr;
+  }
+  r.tex = make_texture(r_, surf);
+  // Packed beside the game, so that the texture can be let go and made again quickly.
+  if (worker_ && r.pixels.empty() && !r.pending) {
+    r.pending = true;
+    worker_->request({file, surf->w, surf->h, generation, false, surf});
+  } else {
+    SDL_FreeSurface(surf);
+  }
+  return r.tex;
+}
+
+size_t SpriteCache::textures() const {
+  return static_cast<size_t>(std::count_if(rasters_.begin(), rasters_.end(), [](const auto& e) { return e.second.tex; }));
+}
+
+size_t SpriteCache::packed() const {
+  return static_cast<size_t>(
+      std::count_if(rasters_.begin(), rasters_.end(), [](const auto& e) { return !e.second.pixels.empty(); }));
+}
+
+}  // namespace ic

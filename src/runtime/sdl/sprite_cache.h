@@ -1,0 +1,90 @@
+// The rasters of sprite frames, made from their SVG files once and kept only while they can be
+// seen soon: a texture while the frame shows in the view, its pixels packed (deflated, a tenth
+// of the size or less) while it is on the view or within a view's size of it, nothing farther
+// away. With the helper thread, frames near the view are made and packed beforehand, and a new
+// raster size is made beside the game while the old textures go on being drawn.
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "runtime/sdl/raster_worker.h"
+
+namespace ic {
+
+// A texture made from the surface, drawn blended and smoothly scaled; the surface is freed.
+SDL_Texture* texture_from(SDL_Renderer* r, SDL_Surface* surf);
+
+class SpriteCache {
+ public:
+  // A texture not drawn for this many draws is let go (its packed pixels stay while it is
+  // near); a frame neither on nor near the view for kKeepDraws draws is forgotten.
+  static constexpr long kShowDraws = 60;
+  static constexpr long kKeepDraws = 300;
+
+  explicit SpriteCache(SDL_Renderer* r) : r_(r) {}
+  ~SpriteCache();
+  SpriteCache(const SpriteCache&) = delete;
+  SpriteCache& operator=(const SpriteCache&) = delete;
+
+  // From now on frames near the view are made beforehand on the helper thread.
+  void use_helper();
+  bool has_helper() const { return worker_ != nullptr; }
+
+  // Texture pixels per world pixel; 0 before the first draw.
+  double scale() const { return s_; }
+  // Drops everything; later frames are made at `scale`.
+  void reset(double scale);
+  // A new raster size made on the helper thread while the old one is drawn; the cache's scale
+  // changes when all of it is in. `scale` equal to the present one drops a resize under way.
+  void resize(double scale);
+  double next_scale() const { return next_s_; }
+
+  // Each draw begins and ends here: finished rasters are taken in, old ones let go.
+  void begin_draw();
+  void end_draw();
+
+  // A sprite frame of the draw, of w x h world pixels: on the view (its texture is wanted now)
+  // or near it (it is made beforehand). Marks the frame as wanted by this draw.
+  void want(const std::string& file, double w, double h, bool on_view);
+  // The frame's texture for drawing now, made at once if need be; null if the file will not load.
+  SDL_Texture* texture(const std::string& file, double w, double h);
+
+  size_t textures() const;  // frames with a texture
+  size_t packed() const;    // frames with packed pixels
+
+ private:
+  struct Raster {
+    double w = 0, h = 0;         // world pixels
+    SDL_Texture* tex = nullptr;  // while the frame shows
+    PackedPixels pixels;         // while it is on or near the view, with the helper
+    bool broken = false;         // the file would not load: not tried again
+    bool pending = false;        // the helper is making or packing it
+    long shown = 0, wanted = 0;  // the last draw that drew it, and that had it on or near the view
+  };
+  using Rasters = std::unordered_map<std::string, Raster>;
+
+  SDL_Texture* texture_of(const std::string& file, Raster& r, double s, int generation);
+  void ask(const std::string& file, double w, double h);
+  void take_done();
+  void finish_resize();
+  void drop_next_size();
+  static void clear(Rasters& m);
+
+  SDL_Renderer* r_;
+  double s_ = 0;
+  Rasters rasters_;
+  std::unique_ptr<RasterWorker> worker_;
+  // Each raster size gets a number; the helper's work comes back under the number it was
+  // asked for, and goes where that size is kept, or nowhere.
+  int generations_ = 0;
+  int now_gen_ = 0, next_gen_ = -1;
+  double next_s_ = 0;  // the raster size being made beside the game, or 0
+  Rasters next_;       // made at next_s_ so far
+  long draws_ = 0;
+  bool trim_due_ = false;  // memory passed through since it was last handed back
+};
+
+}  // namespace ic
