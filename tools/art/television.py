@@ -7,6 +7,7 @@ The television is drawn large and scaled down by the game (0.5 to 0.69), so its 
 thicker than those of the art drawn at its own size. Waiting sets show snow behind a play
 button (the game animates them a frame per game frame, which makes the snow crawl); boosting
 sets show a pulsing x2 (animated slowly)."""
+import itertools
 import math
 import os
 import random
@@ -331,8 +332,12 @@ def main():
         write_frames(name, [fn(False, f) for f in range(FRAMES)])
         # The idle set plays at one frame per game frame; each picture of its static holds for
         # ten frames, so the screen flickers six times a second, with the balance, not sixty.
+        # The cycle starts one frame into the last picture: passive income lands in a run's
+        # frames 1, 11, 21 ..., and the static changes in those same frames, so a ticking
+        # balance and the static share each redraw.
+        order = [FRAMES - 1] + [i for i in range(FRAMES) for _ in range(10)][:-1]
         with open(os.path.join(SPRITES, name, "frames"), "w") as fh:
-            fh.write(" ".join(f"{i}x10" for i in range(FRAMES)) + "\n")
+            fh.write(" ".join(f"{p}x{len(list(g))}" for p, g in itertools.groupby(order)) + "\n")
         write_frames(name + "_2", [fn(True, f) for f in range(FRAMES)])
     write_sprite("spr_house_ad", house_ad())
     write_sprite("spr_house_ad_close", close_button())
