@@ -230,7 +230,13 @@ int run_window(WindowOptions options) {
 
   Presenter presenter(sdl.renderer, renderer);
   bool stale = true;  // the window must be drawn whatever the frame holds
-  long presents = 0;
+  // For the window benchmark: the renderer drawn with, then frames run and presented, once a
+  // second and at the end.
+  const char* stats_env = std::getenv("IRONCLICK_FRAME_STATS");
+  const bool stats = stats_env && *stats_env;
+  if (SDL_RendererInfo info; stats && SDL_GetRendererInfo(sdl.renderer, &info) == 0)
+    std::fprintf(stderr, "renderer %s\n", info.name);
+  long presents = 0, reported = 0;
   bool quit = false;
   while (!quit && !world.ended()) {
     SDL_Event e;
@@ -270,15 +276,17 @@ int run_window(WindowOptions options) {
       if (presenter.show(world.last_frame(), stale)) ++presents;
       stale = false;
     }
+    if (stats && world.frame_count() - reported >= kFramesPerSecond) {
+      reported = world.frame_count();
+      std::fprintf(stderr, "frames %ld presented %ld\n", reported, presents);
+    }
     // Sleep until the next frame is due: whole milliseconds, at least one, so the loop never
     // spins; a wake-up a little early only sleeps once more.
     double wait_ms = (tick - owed) / freq * 1000;
     SDL_Delay(static_cast<Uint32>(std::clamp(std::floor(wait_ms), 1.0, 1000.0 / kFramesPerSecond)));
   }
   world.end_game();  // the game-end handlers save; nothing happens if the game already ended
-  // For the window benchmark: how many frames ran and how many of them reached the screen.
-  if (const char* stats = std::getenv("IRONCLICK_FRAME_STATS"); stats && *stats)
-    std::fprintf(stderr, "frames %ld presented %ld\n", world.frame_count(), presents);
+  if (stats) std::fprintf(stderr, "frames %ld presented %ld\n", world.frame_count(), presents);
   return 0;
 }
 
