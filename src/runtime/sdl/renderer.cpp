@@ -263,7 +263,11 @@ void Renderer::sprite(const DrawSprite& d, const View& v, const Fit& fit) {
   }
   SDL_FPoint centre{static_cast<float>(oxi * fit.scale), static_cast<float>(oyi * fit.scale)};
   int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
-  SDL_SetTextureAlphaMod(tex, alpha_byte(d.alpha));
+  const Uint8 a = alpha_byte(d.alpha);
+  SDL_SetTextureAlphaMod(tex, a);
+  // Upright only: a turned copy is smoothed at its edges, which needs blending.
+  const bool solid = a == 255 && d.angle == 0 && opaque_texture(tex);
+  SDL_SetTextureBlendMode(tex, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (d.angle == 0 && flip == 0) {
     SDL_RenderCopyF(r_, tex, nullptr, &dst);  // much the cheaper path on a software renderer
     return;

@@ -10,17 +10,42 @@ namespace {
 
 int raster_px(double world, double s) { return std::max(1, static_cast<int>(std::lround(world * s))); }
 
+// The mark of a texture with no transparent pixel (its user data).
+char opaque_mark;
+
+// Whether no pixel of the surface lets what is under it show.
+bool fully_opaque(SDL_Surface* s) {
+  const SDL_PixelFormat* f = s->format;
+  if (f->Amask == 0) return true;
+  if (f->BytesPerPixel != 4) return false;
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+  bool opaque = true;
+  for (int y = 0; y < s->h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] & f->Amask) != f->Amask) {
+        opaque = false;
+        break;
+      }
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  return opaque;
+}
+
 // A texture drawn blended and smoothly scaled; the surface stays the caller's.
 SDL_Texture* make_texture(SDL_Renderer* r, SDL_Surface* surf) {
   SDL_Texture* t = SDL_CreateTextureFromSurface(r, surf);
   if (t) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    if (fully_opaque(surf)) SDL_SetTextureUserData(t, &opaque_mark);
   }
   return t;
 }
 
 }  // namespace
+
+bool opaque_texture(SDL_Texture* t) { return t && SDL_GetTextureUserData(t) == &opaque_mark; }
 
 SDL_Texture* texture_from(SDL_Renderer* r, SDL_Surface* surf) {
   if (!surf) return nullptr;

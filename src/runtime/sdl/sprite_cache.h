@@ -16,6 +16,9 @@ namespace ic {
 
 // A texture made from the surface, drawn blended and smoothly scaled; the surface is freed.
 SDL_Texture* texture_from(SDL_Renderer* r, SDL_Surface* surf);
+// Whether a texture made here has no transparent pixel: drawn upright and unfaded it can be
+// copied without blending, much the cheaper for a full-screen background.
+bool opaque_texture(SDL_Texture* t);
 
 class SpriteCache {
  public:
