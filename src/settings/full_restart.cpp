@@ -44,14 +44,7 @@ void ResetCard::on_pressed() { pass_gate(state()); }
 void ResetCard::on_draw() const {
   draw_self();
   Draw& d = draw();
-  d.set_alpha(1);
-  d.set_halign(HAlign::center);
-  d.set_valign(VAlign::middle);
-  d.set_font(Font::font2);
-  d.set_colour(kWhite);
-  d.text(x, y - 53, kResetTitle);
-  d.set_font(Font::font1);
-  d.set_valign(VAlign::top);
+  settings::card_title(d, x, y, kResetTitle, kWhite);
   d.set_colour(Color{38, 35, 58});
   d.text(x, y - 38, kResetLoses);
   d.set_colour(Color{160, 40, 32});

@@ -1,6 +1,9 @@
 // What the settings screen's buttons share: the input gate (ui/input_gate.h), their look at
-// rest and the depths of the screen's layers.
+// rest, the cards' title and the depths of the screen's layers.
 #pragma once
+#include <string_view>
+
+#include "runtime/draw.h"
 #include "runtime/entity.h"
 #include "state/game_state.h"
 #include "ui/input_gate.h"
@@ -13,6 +16,19 @@ inline void button_look(Entity& e, const char* sprite, int depth) {
   e.anim_speed = 0;
   e.frame = 0;
   e.depth = depth;
+}
+
+// A card's title, centred in font2 53 above its origin; leaves font1, centred and top-aligned,
+// for the lines under it.
+inline void card_title(Draw& d, double x, double y, std::string_view title, Color colour) {
+  d.set_alpha(1);
+  d.set_halign(HAlign::center);
+  d.set_valign(VAlign::middle);
+  d.set_font(Font::font2);
+  d.set_colour(colour);
+  d.text(x, y - 53, title);
+  d.set_font(Font::font1);
+  d.set_valign(VAlign::top);
 }
 
 // Drawing depths of the settings screen's layers, over its buttons (lower is nearer).

@@ -136,14 +136,7 @@ void SaveCard::on_timer(int index) {
 void SaveCard::on_draw() const {
   draw_self();
   Draw& d = draw();
-  d.set_alpha(1);
-  d.set_halign(HAlign::center);
-  d.set_valign(VAlign::middle);
-  d.set_font(Font::font2);
-  d.set_colour(Color{38, 35, 58});
-  d.text(x, y - 53, title);
-  d.set_font(Font::font1);
-  d.set_valign(VAlign::top);
+  settings::card_title(d, x, y, title, Color{38, 35, 58});
   d.text(x, y - (question ? 38 : 30), body);
 }
 
