@@ -1,11 +1,9 @@
-// The achievement list: its layout, what each entry draws, and the one-row scroll of its
-// two buttons (a 140-pixel step at 7 pixels a frame; locks of 10 frames after up, 1 after down).
+// The achievement list: its layout and what each entry draws.
 #include "achievements/ach_list.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "ui/input_gate.h"
 #include "achievements/ach_tracker.h"
 #include "runtime/draw.h"
 #include "runtime/world.h"
@@ -17,40 +15,6 @@
 namespace ic {
 
 namespace {
-
-constexpr double GameState::*kSlots[6] = {&GameState::ach_butD, &GameState::ach_but1, &GameState::ach_but2,
-                                          &GameState::ach_but3, &GameState::ach_but4, &GameState::ach_but5};
-constexpr int kLastRow = 32;  // the filler that closes the list, always locked
-
-struct ArrowTraits {
-  double GameState::*moved;  // pixels slid in the running step, 0 to 140
-  double GameState::*ready;  // 1 may move, 0 locked
-  int lock;                  // frames from a step's completion to the flag's return
-  const char* sprite;
-  const char* pressed;
-};
-constexpr ArrowTraits kUp{&GameState::movedup_ach, &GameState::not_moving_up_ach, 10, "spr_up", "spr_up_pressed"};
-constexpr ArrowTraits kDown{&GameState::moved_ach, &GameState::not_moving_ach, 1, "spr_down", "spr_down_pressed"};
-const ArrowTraits& traits(AchWay w) { return w == AchWay::earlier ? kUp : kDown; }
-
-// The entry a slot's handle names; none for a handle that names no entry (a driver may set
-// the handles to anything).
-Ach* slot(World& w, int k) {
-  const double id = state_of(w).*kSlots[k];
-  if (!(id >= 0 && id <= 2e9)) return nullptr;
-  Entity* e = w.find(static_cast<int>(id));
-  return e && e->kind() == Ach::kKind ? static_cast<Ach*>(e) : nullptr;
-}
-
-// A slide that way is asked for or under way. After a completion the chain's last timer
-// firing finds the flag down and ends, so an armed timer with the flag down is no slide.
-bool sliding(World& w, AchWay way) {
-  const GameState& s = state_of(w);
-  const ArrowTraits& t = traits(way);
-  Entity* arrow = nullptr;
-  for (Entity* e : w.all_of(way == AchWay::earlier ? AchUp::kKind : AchDown::kKind)) arrow = e;
-  return s.*t.moved > 0 || (arrow && arrow->timer(0) >= 1 && s.*t.ready == 1);
-}
 
 // A whole number with at most one decimal, cut toward zero: 2.57 -> "2.5", 742 -> "742".
 std::string tenths_text(double v) {
@@ -92,24 +56,17 @@ double ach_progress(double have, double need) {
   return std::clamp(have / need, 0.0, 1.0);
 }
 
-int ach_slot_row(GameEntity& any, int k) {
-  if (k < 0 || k > 5) return -1;
-  Ach* a = slot(any.world(), k);
-  return a ? static_cast<int>(a->ach_array) : -1;
-}
-
 // ---- the container -----------------------------------------------------------------------
 
 void AchievementCont::on_create() {
   GameState& s = state();
   s.j = 1;
   visible = false;
-  for (int k = 0; k < 6; ++k) {
-    Ach& a = world().create<Ach>(x, y + (k - 1) * kSpacing);
-    a.ach_array = s.j + k - 1;
+  lay_out_list(*this, kAchList, [&](double at_x, double at_y) -> ListItem& {
+    Ach& a = world().create<Ach>(at_x, at_y);
     a.top = y - kSlotOneBelowTop;
-    s.*kSlots[k] = a.id();
-  }
+    return a;
+  });
 }
 
 // ---- one entry ---------------------------------------------------------------------------
@@ -132,7 +89,7 @@ void Ach::on_create() {
 void Ach::on_draw() const {
   if (y < top) return;  // the slot above the window, out of sight behind the header
   const GameState& s = state();
-  const int r = static_cast<int>(ach_array);
+  const int r = row();
   if (r < 0 || r >= static_cast<int>(s.AchArray.size())) return;
   const AchRow& row = s.AchArray[static_cast<size_t>(r)];
   const bool got = row.achieved == 1;
@@ -159,72 +116,6 @@ void Ach::on_draw() const {
   d.text(x + 183, y + 11, ach_progress_text(have, row.threshold), kCountRoom);
   d.healthbar(x + 156, y + 19, x + 210, y + 24, 100 * ach_progress(have, row.threshold), Color{38, 35, 58}, kNeon,
               kNeon, true, false);
-}
-
-// ---- the two buttons ---------------------------------------------------------------------
-
-void AchArrow::on_create() {
-  GameState& s = state();
-  s.move_by_ach = 7;
-  // Every start begins at rest: a restart in the middle of a scroll leaves no half-done step
-  // or lock whose timer is gone.
-  s.*traits(way_).moved = 0;
-  s.*traits(way_).ready = 1;
-  anim_speed = 0;
-  depth = depth::kButton;
-  set_sprite(traits(way_).sprite);
-}
-
-bool AchArrow::request() {
-  int first = ach_slot_row(*this, 1), last = ach_slot_row(*this, 5);
-  if (first < 0 || last < 0) return false;
-  bool allowed = earlier() ? first > 1 && last <= kLastRow : first >= 1 && last < kLastRow;
-  if (!allowed) return false;
-  // As in the shops: the other way waits until the list rests, so two slides never cancel.
-  if (sliding(world(), earlier() ? AchWay::later : AchWay::earlier)) return false;
-  set_timer(0, 1);
-  return true;
-}
-
-void AchArrow::on_pressed() {
-  if (pass_gate(state())) set_sprite(traits(way_).pressed);
-}
-
-void AchArrow::on_released() {
-  if (!pass_gate(state())) return;
-  request();  // a refused request changes nothing more
-  set_sprite(traits(way_).sprite);
-}
-
-void AchArrow::on_timer(int index) {
-  GameState& s = state();
-  const ArrowTraits& t = traits(way_);
-  if (index == 0) {
-    if (!(s.*t.moved < AchievementCont::kSpacing && s.*t.ready == 1)) return;  // the chain ends
-    const double dy = earlier() ? s.move_by_ach : -s.move_by_ach;
-    for (Ach* a : world().all<Ach>()) a->y += dy;
-    s.*t.moved += s.move_by_ach;
-    set_timer(0, 1);
-  } else if (index == 1) {
-    s.*t.ready = 1;
-  }
-}
-
-// The step completes in the frame of the last movement: the rows jump back to their slots
-// and take the neighbouring rows, so the list never rests between slots.
-void AchArrow::on_step() {
-  GameState& s = state();
-  const ArrowTraits& t = traits(way_);
-  if (s.*t.moved < AchievementCont::kSpacing) return;
-  s.*t.moved = 0;
-  s.*t.ready = 0;
-  set_timer(1, t.lock);
-  const double dy = earlier() ? -AchievementCont::kSpacing : AchievementCont::kSpacing;
-  const int shift = earlier() ? -1 : 1;
-  for (Ach* a : world().all<Ach>()) {
-    a->y += dy;
-    a->ach_array += shift;
-  }
 }
 
 }  // namespace ic

@@ -1,25 +1,27 @@
 // The achievement list on the achievements screen: a container that lays out six rows 140
 // pixels apart, the rows that each show one row of the achievement table, and the two
-// buttons that scroll the list one row at a time (the shop lists' mechanism, with this
-// list's own step and locks). Swipes do not scroll it.
+// buttons that scroll the list one row at a time (the list scroller, with this list's own
+// spacing and locks). Swipes do not scroll it.
 #pragma once
 #include <string>
 
+#include "state/game_state.h"
 #include "ui/game_entity.h"
+#include "ui/list_scroller.h"
 
 namespace ic {
 
 // One entry of the list: its card, the lock or the medal, the four texts and, while locked,
 // how far the player has come.
-class Ach : public GameEntity {
+// The row of the achievement table shown is the list item's row (the dump's `ach_array`).
+class Ach : public ListItem {
  public:
   static constexpr const char* kKind = "ach";
   void on_create() override;
   void on_draw() const override;
-  void vars(Vars& out) const override { out.emplace_back("ach_array", ach_array); }
+  void vars(Vars& out) const override { out.emplace_back("ach_array", static_cast<double>(row())); }
 
-  double ach_array = 0;  // the row of the achievement table shown
-  double top = 0;        // not drawn while its centre lies above this line (the slot above)
+  double top = 0;  // not drawn while its centre lies above this line (the slot above)
 };
 
 // Lays the list out once, when created: slot 1 on row 1.
@@ -33,44 +35,28 @@ class AchievementCont : public GameEntity {
   bool area(Rect&) const override { return false; }
 };
 
+inline constexpr ListTraits kAchList{
+    "achievement_cont",
+    "ach",
+    {&GameState::ach_butD, &GameState::ach_but1, &GameState::ach_but2, &GameState::ach_but3, &GameState::ach_but4,
+     &GameState::ach_but5},
+    {"ach_up", &GameState::movedup_ach, &GameState::not_moving_up_ach, 10},
+    {"ach_down", &GameState::moved_ach, &GameState::not_moving_ach, 1},
+    32,  // the filler that closes the list, always locked
+    AchievementCont::kSpacing,
+    nullptr,
+    &GameState::move_by_ach,
+    nullptr,
+    false};
+
 // The row shown in slot 0 (the one above the window) to 5; -1 when the list is not laid out.
-int ach_slot_row(GameEntity& any, int slot);
+inline int ach_slot_row(GameEntity& any, int slot) { return list_row(any.world(), kAchList, slot); }
 
-enum class AchWay { earlier, later };
-
-// A scroll button: on release, asks for a one-row scroll; its timer 0 slides every row 7
-// pixels a frame, its step completes the row once 140 pixels are done.
-class AchArrow : public GameEntity {
- public:
-  void on_create() override;
-  void on_pressed() override;
-  void on_released() override;
-  void on_timer(int index) override;
-  void on_step() override;
-
-  // Starts a scroll in the next frame if the list may move this way and is not sliding the
-  // other way. True when granted.
-  bool request();
-
- protected:
-  explicit AchArrow(AchWay w) : way_(w) {}
-
- private:
-  bool earlier() const { return way_ == AchWay::earlier; }
-  AchWay way_;
-};
-
-class AchUp : public AchArrow {
- public:
-  static constexpr const char* kKind = "ach_up";
-  AchUp() : AchArrow(AchWay::earlier) {}
-};
-
-class AchDown : public AchArrow {
- public:
-  static constexpr const char* kKind = "ach_down";
-  AchDown() : AchArrow(AchWay::later) {}
-};
+// The scroll buttons: on release, ask for a one-row scroll; timer 0 slides every row 7 pixels
+// a frame, the step completes the row once 140 pixels are done.
+using AchArrow = ListArrowBase;
+using AchUp = ListArrow<kAchList, ScrollDirection::earlier_rows>;
+using AchDown = ListArrow<kAchList, ScrollDirection::later_rows>;
 
 // Locked row r: how far its counter has come, as "742/1000", and the fraction done (0 to 1).
 std::string ach_progress_text(double have, double need);

@@ -1,155 +1,20 @@
-// The shop lists' scrolling: containers, their rows of buttons, the arrows' steps.
+// The shop lists' containers and the gym list's standing aside; the scrolling itself is the
+// list scroller's.
 #include "shop/item_list.h"
-
-#include "runtime/checked_int.h"
-#include "runtime/draw.h"
-#include "runtime/world.h"
-#include "state/world_state.h"
-#include "ui/depths.h"
-#include "ui/input_gate.h"
 
 namespace ic {
 
-namespace {
+bool gym_list_refuses(const GameState& s) { return s.overview_on != 0; }
 
-ListItem* slot_item(World& w, const ListTraits& l, int slot) {
-  double id = state_of(w).*l.handles[slot];
-  return dynamic_cast<ListItem*>(w.find(to_int_or(id, -1)));  // a handle no int holds is no entity
-}
+bool gym_list_asleep(const GameState& s) { return s.overview_on == 1; }
 
-Entity* arrow_of(World& w, const ArrowTraits& a) {
-  auto arrows = w.all_of(a.kind);
-  return arrows.empty() ? nullptr : arrows.front();
-}
-
-// A slide that way is asked for or under way. After its completion the chain's last timer
-// firing finds the flag down and ends, so an armed timer with the flag down is no slide.
-bool sliding(World& w, const ArrowTraits& a) {
-  const GameState& s = state_of(w);
-  Entity* e = arrow_of(w, a);
-  return s.*a.moved > 0 || (e && e->timer(0) >= 1 && s.*a.ready == 1);
-}
-
-template <class F>
-void each_item(World& w, const ListTraits& l, F f) {
-  for (Entity* e : w.all_of(l.item)) f(static_cast<ListItem&>(*e));
-}
-
-}  // namespace
-
-int list_row(World& w, ShopList l, int slot) {
-  if (slot < 0 || slot > 5) return -1;
-  ListItem* item = slot_item(w, list_traits(l), slot);
-  return item ? item->row() : -1;
-}
-
-bool list_at_end(World& w, ShopList l, ScrollDirection d) {
-  const ListTraits& traits = list_traits(l);
-  int first = list_row(w, l, 1), last = list_row(w, l, 5);
-  if (first < 0 || last < 0) return true;
-  bool later = d == ScrollDirection::later_rows;
-  return !(later ? first >= 1 && last < traits.last_row : first > 1 && last <= traits.last_row);
-}
-
-bool scroll_request(World& w, ShopList l, ScrollDirection d) {
-  const ListTraits& traits = list_traits(l);
-  const GameState& s = state_of(w);
-  if (traits.needs_overview_in && s.overview_on != 0) return false;
-  if (list_at_end(w, l, d)) return false;
-  bool later = d == ScrollDirection::later_rows;
-  // Deliberately stricter than letting both slides run: the two would cancel frame by frame
-  // and the rows would shift one way and back, so the other way waits until the list rests.
-  auto other = later ? ScrollDirection::earlier_rows : ScrollDirection::later_rows;
-  if (sliding(w, traits.arrow(other))) return false;
-  Entity* arrow = arrow_of(w, traits.arrow(d));
-  if (!arrow) return false;
-  arrow->set_timer(0, 1);
-  return true;
-}
+bool gym_list_away(const GameState& s) { return gym_list_asleep(s) && s.distance_moved == 0; }
 
 void ListContainerBase::on_create() {
   GameState& s = state();
   s.i = 1;
-  s.spacing = 133;
-  const ListTraits& traits = list_traits(list_);
-  for (int k = 0; k < 6; ++k) {
-    ListItem& item = make_item(x, y + (k - 1) * s.spacing);
-    s.*traits.handles[k] = item.id();
-    item.show_row(k);
-  }
-}
-
-void ListArrowBase::on_create() {
-  GameState& s = state();
-  s.y_difference = 133;
-  if (!earlier()) s.move_by = 7;
-  // Every start begins at rest: a restart in the middle of a scroll leaves no half-done step
-  // or lock whose timer is gone.
-  const ArrowTraits& a = traits();
-  s.*a.moved = 0;
-  s.*a.ready = 1;
-  anim_speed = 0;
-  depth = depth::kButton;
-  set_sprite(earlier() ? "spr_up" : "spr_down");
-}
-
-// At the end of its list the arrow looks spent; while the gym's machines are slid out it
-// stands aside with them.
-void ListArrowBase::on_draw() const {
-  if (list_away(state(), list_)) return;
-  bool spent = list_asleep(state(), list_) || list_at_end(world(), list_, way_);
-  draw().sprite(sprite(), frame, x, y, xscale, yscale, angle, spent ? kSpentAlpha * alpha : alpha);
-}
-
-void ListArrowBase::vars(Vars& out) const { out.emplace_back("at_end", list_at_end(world(), list_, way_) ? 1.0 : 0.0); }
-
-bool list_asleep(const GameState& s, ShopList l) { return list_traits(l).needs_overview_in && s.overview_on == 1; }
-
-bool list_away(const GameState& s, ShopList l) { return list_asleep(s, l) && s.distance_moved == 0; }
-
-void ListArrowBase::on_pressed() {
-  if (list_asleep(state(), list_) || !pass_gate(state())) return;
-  set_sprite(earlier() ? "spr_up_pressed" : "spr_down_pressed");
-}
-
-void ListArrowBase::on_released() {
-  if (list_asleep(state(), list_) || !pass_gate(state())) return;
-  scroll_request(world(), list_, way_);  // a refused request changes nothing more
-  set_sprite(earlier() ? "spr_up" : "spr_down");
-}
-
-void ListArrowBase::on_timer(int index) {
-  GameState& s = state();
-  const ArrowTraits& a = traits();
-  if (index == 0) {
-    if (!(s.*a.moved < s.y_difference && s.*a.ready == 1)) return;  // the chain ends
-    double dy = earlier() ? s.move_by : -s.move_by;
-    each_item(world(), list_traits(list_), [&](ListItem& item) {
-      item.y += dy;
-      item.frame = 0;
-    });
-    s.*a.moved += s.move_by;
-    set_timer(0, 1);
-  } else if (index == 1) {
-    s.*a.ready = 1;
-  }
-}
-
-// The step completes in the frame of the last movement: the buttons jump back to the slots
-// they left and take the neighbouring rows, so the list never rests between slots.
-void ListArrowBase::on_step() {
-  GameState& s = state();
-  const ArrowTraits& a = traits();
-  if (s.*a.moved < s.y_difference) return;
-  s.*a.moved = 0;
-  s.*a.ready = 0;
-  set_timer(1, a.cooling);
-  double dy = earlier() ? -s.y_difference : s.y_difference;
-  int rows = earlier() ? -1 : 1;
-  each_item(world(), list_traits(list_), [&](ListItem& item) {
-    item.y += dy;
-    item.show_row(item.row() + rows);
-  });
+  s.spacing = list_traits(list_).spacing;
+  lay_out_list(*this, list_traits(list_), [&](double at_x, double at_y) -> ListItem& { return make_item(at_x, at_y); });
 }
 
 }  // namespace ic

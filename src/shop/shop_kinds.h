@@ -14,11 +14,11 @@ using MpcCont = ListContainer<ShopList::equipment, UpgradeMpc>;
 using MpsCont = ListContainer<ShopList::grocery, UpgradeMps>;
 using OfmCont = ListContainer<ShopList::gym, UpgradeOfm>;
 
-using MpcUp = ListArrow<ShopList::equipment, ScrollDirection::earlier_rows>;
-using MpcDown = ListArrow<ShopList::equipment, ScrollDirection::later_rows>;
-using MpsUp = ListArrow<ShopList::grocery, ScrollDirection::earlier_rows>;
-using MpsDown = ListArrow<ShopList::grocery, ScrollDirection::later_rows>;
-using OfmUp = ListArrow<ShopList::gym, ScrollDirection::earlier_rows>;
-using OfmDown = ListArrow<ShopList::gym, ScrollDirection::later_rows>;
+using MpcUp = ShopArrow<ShopList::equipment, ScrollDirection::earlier_rows>;
+using MpcDown = ShopArrow<ShopList::equipment, ScrollDirection::later_rows>;
+using MpsUp = ShopArrow<ShopList::grocery, ScrollDirection::earlier_rows>;
+using MpsDown = ShopArrow<ShopList::grocery, ScrollDirection::later_rows>;
+using OfmUp = ShopArrow<ShopList::gym, ScrollDirection::earlier_rows>;
+using OfmDown = ShopArrow<ShopList::gym, ScrollDirection::later_rows>;
 
 }  // namespace ic

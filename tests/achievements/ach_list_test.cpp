@@ -147,7 +147,7 @@ TEST(AchList, SlotHandlesSetToNonsenseScrollNothing) {
     g.s().ach_but1 = bad;
     g.scroll(g.down());
     EXPECT_EQ(first->y, 1552) << bad;
-    EXPECT_EQ(first->ach_array, 1) << bad;
+    EXPECT_EQ(first->row(), 1) << bad;
   }
 }
 

@@ -45,7 +45,7 @@ struct AchWorld : GameWorld {
                                   &GameState::ach_but3, &GameState::ach_but4, &GameState::ach_but5};
     return dynamic_cast<Ach*>(world->find(static_cast<int>(s().*slots[k])));
   }
-  int row_in(int k) { return static_cast<int>(slot(k)->ach_array); }
+  int row_in(int k) { return slot(k)->row(); }
   AchArrow& up() { return *world->first<AchUp>(); }
   AchArrow& down() { return *world->first<AchDown>(); }
   // The camera at rest on the screen centred at (x, y).

@@ -228,7 +228,7 @@ TEST(ScreenFit, TextsWrittenIntoSmallBoxesStayInsideThem) {
     const int rows[] = {2, 30, 4, 20, 5};
     int k = 0;
     for (Ach* a : w.g.world->all<Ach>())
-      if (a->y >= a->top && k < 5) a->ach_array = rows[k++];
+      if (a->y >= a->top && k < 5) a->show_row(rows[k++]);
     const View& v = w.g.world->view();
     const double scale = d.height / v.h;
     // The window's renderer, on a software one over a surface of the display's size.
