@@ -1,6 +1,8 @@
 // The window's arithmetic: letterboxing, supersampling, UTF-8, glyph placement, and how the
 // pointer's events are cut into frames.
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "runtime/sdl/layout.h"
 #include "runtime/sdl/pointer_input.h"
@@ -150,52 +152,68 @@ TEST(SdlText, EdgeCasesOfLines) {
   EXPECT_DOUBLE_EQ(k.glyphs[0].x, -17);
 }
 
-TEST(SdlPointer, ATapBetweenTwoFramesArrivesWholePressFirst) {
-  PointerInput in;
-  in.press(10, 20);
-  in.release(12, 22);
-  InputFrame f = in.take();
-  EXPECT_TRUE(f.pressed);
-  EXPECT_TRUE(f.released);
-  EXPECT_FALSE(f.down);
-  EXPECT_EQ(f.x, 12);
-  EXPECT_EQ(f.y, 22);
-  InputFrame g = in.take();
-  EXPECT_FALSE(g.pressed || g.released || g.down);
-  EXPECT_EQ(g.x, 12);  // the pointer stays where it was last seen
+// What the game sees of a stream of device events: per frame, P for a press, R for a
+// release, "-" for neither, "+" when it is still down after the frame's input.
+std::string frames_seen(PointerInput& in, int n) {
+  std::string out;
+  for (int k = 0; k < n; ++k) {
+    InputFrame f = in.take();
+    out += f.pressed ? (f.released ? "PR" : "P") : f.released ? "R" : "-";
+    if (f.down) out += "+";
+    out += ' ';
+  }
+  return out;
 }
 
-TEST(SdlPointer, EventsAFrameCannotCarryWaitForTheNextOnes) {
+TEST(SdlPointer, AClickOfAnyLengthReachesTheGameAsAPressHeldTwoFrames) {
+  // How many frames the device held the button: 0 is a click between two frames.
+  struct Case {
+    int held;
+    const char* seen;
+  };
+  for (Case c : {Case{0, "P+ -+ R - "}, Case{1, "P+ -+ R - "}, Case{2, "P+ -+ R - "}, Case{3, "P+ -+ -+ R "}}) {
+    SCOPED_TRACE(c.held);
+    PointerInput in;
+    in.press(10, 20);
+    std::string seen;
+    if (c.held > 0) seen = frames_seen(in, c.held);
+    in.release(12, 22);
+    seen += frames_seen(in, 4 - c.held);
+    EXPECT_EQ(seen, c.seen);
+  }
+}
+
+TEST(SdlPointer, HeldBackChangesKeepTheirOrderAndTheirPositions) {
+  // A double click between two frames: two whole clicks, each change two frames apart.
   PointerInput in;
-  // Two taps before a frame: one tap a frame.
   in.press(1, 1);
   in.release(1, 1);
   in.press(2, 2);
   in.release(3, 3);
-  InputFrame a = in.take(), b = in.take(), c = in.take();
-  EXPECT_TRUE(a.pressed && a.released);
-  EXPECT_EQ(a.x, 1);
-  EXPECT_TRUE(b.pressed && b.released);
-  EXPECT_EQ(b.x, 3);
-  EXPECT_FALSE(c.pressed || c.released);
+  std::vector<double> xs;
+  std::string seen;
+  for (int k = 0; k < 8; ++k) {
+    InputFrame f = in.take();
+    seen += f.pressed ? "P" : f.released ? "R" : "-";
+    xs.push_back(f.x);
+  }
+  EXPECT_EQ(seen, "P-R-P-R-");
+  EXPECT_EQ(xs, (std::vector<double>{1, 1, 1, 1, 2, 2, 3, 3}));
 
-  // Held across frames, then up and down again: the release first, the new press after.
+  // Moves after a held-back release wait behind it: the release is seen where it happened.
   PointerInput h;
   h.press(5, 5);
-  InputFrame d = h.take();
-  EXPECT_TRUE(d.pressed && d.down && !d.released);
   h.move(6, 6);
-  InputFrame e = h.take();
-  EXPECT_TRUE(!e.pressed && e.down && e.x == 6);
+  InputFrame d = h.take();
+  EXPECT_TRUE(d.pressed && d.down && d.x == 6);  // moves before the next change come along
   h.release(7, 7);
   h.move(8, 8);
-  h.press(9, 9);
+  EXPECT_TRUE(h.down() == false);  // the device's word, though the game still holds it down
+  InputFrame e = h.take();
+  EXPECT_TRUE(!e.released && e.down && e.x == 6);
   InputFrame r = h.take();
-  EXPECT_TRUE(r.released && !r.pressed && !r.down);
-  EXPECT_EQ(r.x, 7);  // where it went up, not where it moved after
-  InputFrame p = h.take();
-  EXPECT_TRUE(p.pressed && p.down);
-  EXPECT_EQ(p.x, 9);
+  EXPECT_TRUE(r.released && !r.down && r.x == 7);
+  EXPECT_EQ(h.take().x, 8);
 
   // A stray release, or a press while already down, changes nothing.
   PointerInput s;
@@ -204,9 +222,24 @@ TEST(SdlPointer, EventsAFrameCannotCarryWaitForTheNextOnes) {
   s.press(1, 1);
   s.take();
   s.press(2, 2);
+  s.take();
   InputFrame again = s.take();
   EXPECT_FALSE(again.pressed);
   EXPECT_TRUE(again.down);
+}
+
+TEST(SdlPointer, ABurstFasterThanTheGameKeepsTwoClicksWaitingAndLetsTheRestGo) {
+  PointerInput in;
+  for (int k = 0; k < 10; ++k) {
+    in.press(k, 0);
+    in.release(k, 0);
+  }
+  EXPECT_EQ(frames_seen(in, 10), "P+ -+ R - P+ -+ R - - - ");
+  EXPECT_FALSE(in.down());
+  // Taken at the game's pace, clicks keep coming through.
+  in.press(1, 1);
+  in.release(1, 1);
+  EXPECT_EQ(frames_seen(in, 3), "P+ -+ R ");
 }
 
 TEST(SdlPointer, KeysAreSeenByOneFrameAndScreenMovesGoOneAFrame) {

@@ -1,7 +1,9 @@
-// Turns the window's pointer and key events, in the order they came, into one InputFrame per
-// game frame. A frame carries at most one press and, after it, one release: a quick tap
-// between two frames arrives whole, press first, and a second tap waits for the next frame.
-// Screen-move keys go one a frame, in order.
+// Turns the window's (or the page's) pointer and key events, in the order they came, into one
+// InputFrame per game frame. The pointer's changes go out one at a time and two frames apart
+// at the least: a press and its release never reach the game in the same frame, nor in the
+// frames right after each other, so a click of any length, down and up between two frames,
+// acts as a finger held for a moment does (the input gate needs those two frames). What a
+// frame cannot carry waits, in order, for the frames after. Screen-move keys go one a frame.
 #pragma once
 #include <deque>
 
@@ -11,18 +13,25 @@ namespace ic {
 
 class PointerInput {
  public:
-  void press(double x, double y) { events_.push_back({Kind::press, x, y}); }
-  void release(double x, double y) { events_.push_back({Kind::release, x, y}); }
+  void press(double x, double y);
+  void release(double x, double y);
   void move(double x, double y) { events_.push_back({Kind::move, x, y}); }
   void back() { back_ = true; }
   void nav(Nav n) { navs_.push_back(n); }
   void copy() { copy_ = true; }
   void paste() { paste_ = true; }
   void refused(ClipboardRefusal r) { refused_ = r; }
-  bool down() const { return down_; }
+  // Whether the pointer is down as the device last said, held-back changes included.
+  bool down() const { return device_down_; }
 
   // The input of the next frame. Events it cannot carry stay for the frames after.
   InputFrame take();
+
+  // The fewest frames from one pointer change handed to the game to the next.
+  static constexpr int kFramesApart = 2;
+  // The most clicks kept waiting: past them (a burst faster than the game takes clicks) a
+  // click is let go whole, press and release, as the gate would drop it.
+  static constexpr int kMostWaiting = 2;
 
  private:
   enum class Kind { press, release, move };
@@ -31,7 +40,11 @@ class PointerInput {
     double x, y;
   };
   std::deque<Event> events_;
-  bool down_ = false;  // as of the last event taken
+  bool down_ = false;          // as the game was last told
+  bool device_down_ = false;   // as the device last said
+  bool drop_release_ = false;  // the press of a click let go: its release goes too
+  int waiting_presses_ = 0;    // presses in events_
+  int since_change_ = kFramesApart;  // frames taken since the last change handed over
   double x_ = 0, y_ = 0;
   bool back_ = false, copy_ = false, paste_ = false;
   ClipboardRefusal refused_ = ClipboardRefusal::none;
