@@ -38,10 +38,14 @@ void OfflineGainShow::on_step() {
   if (fading == 1) alpha -= 0.02;
 }
 
+// One press starts the fade. A fading notice takes no press: it reaches the biceps beneath, so
+// a player tapping on loses no tap after the first (pressed again, the fade would restart and
+// the notice would take every tap while it lasts).
 void OfflineGainShow::on_pressed() {
+  if (fading == 1) return;
   GameState& s = state();
   if (s.limit_clicks != 0) return;
-  set_timer(0, 1);  // the fade begins next frame; during the fade this restarts its count
+  set_timer(0, 1);  // the fade begins next frame
   s.limit_clicks = 1;
 }
 

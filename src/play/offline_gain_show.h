@@ -1,5 +1,6 @@
 // The notice at the first start after a break: what the gym earned while the game was closed.
-// It stays 300 frames, fades for 50 and goes; a press starts the fade at once.
+// It stays 300 frames, fades for 50 and goes; the first press starts the fade at once, and
+// while it fades it takes no press.
 #pragma once
 #include <string>
 

@@ -230,5 +230,32 @@ TEST(OfflineNotice, APressWithTheGateClosedDoesNothing) {
   EXPECT_EQ(n->fading, 0);
 }
 
+
+// Ten taps a second for fifteen seconds, through the driver, on the biceps under the notice:
+// the first starts the fade, every later one is a tap, and the notice is gone 51 frames after
+// the first (the fade starts in the next frame and lasts 50).
+TEST(OfflineNotice, TakesOnlyTheFirstOfASteadyRunOfTaps) {
+  test::GameRun run("[save1]\ntutorial=1\ntime=0\nofm=1\n");  // 1000 s away at the clock of 1000
+  ASSERT_NE(run.g.world->first<OfflineGainShow>(), nullptr);
+  std::string script;
+  for (int k = 0; k < 150; ++k) {
+    script += "press-on tap_gain_invisible\nframes 1\nrelease-on tap_gain_invisible\n";
+    // Tap 8 goes down 48 frames after the first: look 50 and 51 frames after the first.
+    script += k == 8 ? "frames 2\ndump\nframes 1\ndump\nframes 2\n" : "frames 5\n";
+  }
+  auto out = run.script(script + "dump\n");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  ASSERT_EQ(out.size(), 3u);
+  auto has_notice = [](const nlohmann::json& dump) {
+    for (const auto& e : dump["entities"])
+      if (e["kind"] == "offline_gain_show") return true;
+    return false;
+  };
+  EXPECT_TRUE(has_notice(out[0]));
+  EXPECT_EQ(out[0]["globals"]["number_of_taps"], 8) << "taps on the fading notice reach the biceps";
+  EXPECT_FALSE(has_notice(out[1]));
+  EXPECT_EQ(out[2]["globals"]["number_of_taps"], 149);
+}
+
 }  // namespace
 }  // namespace ic
