@@ -20,25 +20,34 @@
 #include "runtime/sdl/front.h"
 #include "runtime/system_clock.h"
 #include "simulate.h"
+#include "state/settings_file.h"
 #include "ui/synth.h"
 
 namespace {
 
 const char* kUsage =
-    "usage: ironclick [--headless] [--save-dir DIR] [--display WxH] [--seed N] [--clock S] [--script FILE]\n"
-    "                 [--data DIR] [--setting KEY=VALUE]... [--portal-file FILE] [--ad-fail-loads N]\n"
+    "usage: ironclick [--help] [--version]\n"
+    "       ironclick [--headless] [--save-dir DIR] [--display WxH] [--seed N] [--clock S] [--script FILE]\n"
+    "                 [--config-dir DIR] [--data DIR] [--setting KEY=VALUE]... [--portal-file FILE] [--ad-fail-loads N]\n"
     "       ironclick --simulate [--hours H] [--strategy NAME] [--plot FILE.svg|FILE.png] [--seed N]\n"
     "\n"
     "--simulate plays H hours (default 10) headless with a simple strategy and prints its milestones.\n"
     "data (sprites/ and paths/): --data DIR, else $IRONCLICK_DATA, else assets/ beside the program,\n"
     "  else the installed data folder\n"
-    "settings (also in services.ini beside the save, section [services]): television_unit,\n"
+    "saves: --save-dir DIR, else $XDG_DATA_HOME/ironclick (~/.local/share/ironclick); headless: a\n"
+    "  fresh folder removed at the end\n"
+    "settings.ini and services.ini: --config-dir DIR, else the --save-dir folder, else\n"
+    "  $XDG_CONFIG_HOME/ironclick (~/.config/ironclick)\n"
+    "settings (also in services.ini, section [services]): television_unit,\n"
     "  placed_banner_unit, load_add_unit, banner_unit, test_device, portal_file,\n"
     "  ad_ready_frames, ad_fail_loads (-1: every load fails), ad_close_frames\n";
 
 struct Options {
+  bool help = false;
+  bool version = false;
   bool headless = false;
   std::string save_dir;
+  std::string config_dir;
   std::string data_dir;
   int width = 1080, height = 1920;
   bool display_given = false;
@@ -65,10 +74,16 @@ bool parse_args(int argc, char** argv, Options& o) {
       return true;
     };
     std::string v;
-    if (a == "--headless") {
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
+    } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--save-dir") {
       if (!value(o.save_dir) || o.save_dir.empty()) return false;
+    } else if (a == "--config-dir") {
+      if (!value(o.config_dir) || o.config_dir.empty()) return false;
     } else if (a == "--display") {
       if (!value(v)) return false;
       auto x = v.find('x');
@@ -150,6 +165,14 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stderr);
     return 2;
   }
+  if (o.help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (o.version) {
+    std::fputs("ironclick " IRONCLICK_VERSION "\n", stdout);
+    return 0;
+  }
   std::optional<std::string> data = data_folder(o);
   if (!data) return 1;
   ic::Assets assets = ic::load_assets(*data);
@@ -181,7 +204,12 @@ int main(int argc, char** argv) {
   }
   ic::GameState state;
   ic::FileSaveStore saves(o.save_dir.empty() ? ic::default_save_dir() : o.save_dir);
-  ic::ServiceSettings services = ic::read_service_settings(saves);
+  // The player's settings live where the desktop keeps settings; a save folder named on the
+  // command line keeps its settings beside it, so that a scripted run stays in its folder.
+  if (o.config_dir.empty()) o.config_dir = o.save_dir.empty() ? ic::default_config_dir() : o.save_dir;
+  ic::FileSaveStore settings(o.config_dir);
+  if (settings.dir() != saves.dir()) ic::move_missing_files(saves, settings, {ic::kSettingsFile, ic::kServicesFile});
+  ic::ServiceSettings services = ic::read_service_settings(settings);
   for (auto& [key, value] : o.settings) {
     if (!ic::apply_setting(services, key, value)) {
       std::fprintf(stderr, "bad setting %s=%s\n", key.c_str(), value.c_str());
@@ -197,6 +225,7 @@ int main(int argc, char** argv) {
     w.sprites = &assets.sprites;
     w.paths = &assets.paths;
     w.saves = &saves;
+    w.settings = &settings;
     w.clock = o.clock ? &fixed : nullptr;
     w.title = "Ironclick";
     w.sounds = ic::synthesise_all();
@@ -214,6 +243,7 @@ int main(int argc, char** argv) {
 
   ic::HeadlessDevice device(saves, o.clock.value_or(ic::seconds_of_year_now()), ic::Display{o.width, o.height, 6},
                             services.house, portal_file);
+  device.platform.settings = &settings;
   device.ads.units = services.units;
   device.ads.set_card(ic::house_ad_card());
   ic::World::Config config = ic::game_config(state, o.seed.value_or(1));

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "runtime/file_save_store.h"
 #include "support.h"
 
 namespace ic::test {
@@ -46,6 +47,85 @@ TEST(CommandLine, MalformedOptionsPrintTheUsageAndExitTwo) {
     EXPECT_EQ(r.status, 2) << shown;
     EXPECT_NE(r.err.find("usage: ironclick"), std::string::npos) << shown << r.err;
     EXPECT_EQ(r.out, "") << shown;
+  }
+}
+
+// Help and version answer on standard output and exit 0, whatever else is on the line.
+TEST(CommandLine, HelpAndVersionAnswerOnStandardOutput) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string starts;
+  } cases[] = {
+      {{"--help"}, "usage: ironclick"},
+      {{"-h"}, "usage: ironclick"},
+      {{"--headless", "--help"}, "usage: ironclick"},
+      {{"--version"}, "ironclick " IRONCLICK_VERSION "\n"},
+      {{"--version", "--data", "/nowhere"}, "ironclick " IRONCLICK_VERSION "\n"},
+  };
+  for (const Case& c : cases) {
+    ProgramRun r = run_program(c.args, "");
+    EXPECT_EQ(r.status, 0) << c.args[0];
+    EXPECT_EQ(r.out.rfind(c.starts, 0), 0u) << r.out;
+    EXPECT_EQ(r.err, "") << c.args[0];
+  }
+  EXPECT_EQ(run_program({"--version"}).out, "ironclick " IRONCLICK_VERSION "\n");
+}
+
+// The settings files of an older version, beside the save, move to the settings folder on the
+// first start and keep their choices; the save stays where it is.
+TEST(CommandLine, SettingsBesideAnOldSaveMoveToTheSettingsFolder) {
+  TempDir dir("config");
+  const fs::path data = dir / "xdg-data/ironclick", config = dir / "xdg-config/ironclick";
+  fs::create_directories(data);
+  std::ofstream(data / "Save.sav") << "[save1]\ntutorial=1\nofm=0\nmoney=77\n";
+  std::ofstream(data / "settings.ini") << "[settings]\nreduce_motion=1\n";
+  std::ofstream(data / "services.ini") << "[services]\nad_close_frames=12\n";
+  // The game's own folders, as a desktop start finds them, but through the options.
+  auto start = [&] {
+    return run_program({"--headless", "--save-dir", data.string(), "--config-dir", config.string()},
+                       "frames 2\ndump\nquit\n");
+  };
+  auto motion_sprite = [](const ProgramRun& r) {
+    json d = json::parse(r.out.substr(0, r.out.find('\n')));
+    for (const json& e : d["entities"])
+      if (e["kind"] == "motion") return e["sprite"].get<std::string>();
+    return std::string("no motion switch");
+  };
+  ProgramRun first = start();
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(motion_sprite(first), "spr_ui_motion_off") << "the moved file's choice holds";
+  EXPECT_EQ(json::parse(first.out.substr(0, first.out.find('\n')))["globals"]["money"], 77);
+  EXPECT_FALSE(fs::exists(data / "settings.ini"));
+  EXPECT_FALSE(fs::exists(data / "services.ini"));
+  EXPECT_EQ(slurp(config / "settings.ini"), "[settings]\nreduce_motion=1\n");
+  EXPECT_EQ(slurp(config / "services.ini"), "[services]\nad_close_frames=12\n");
+  EXPECT_TRUE(fs::exists(data / "Save.sav"));
+  EXPECT_FALSE(fs::exists(config / "Save.sav"));
+
+  // Once moved, a stray file beside the save never replaces the settings folder's own.
+  std::ofstream(data / "settings.ini") << "[settings]\nreduce_motion=0\n";
+  ProgramRun second = start();
+  ASSERT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(motion_sprite(second), "spr_ui_motion_off");
+  EXPECT_EQ(slurp(config / "settings.ini"), "[settings]\nreduce_motion=1\n");
+
+}
+
+// The window's folders without options: where the desktop's variables say, else under HOME.
+TEST(CommandLine, TheSettingsFolderIsTheDesktopsOwn) {
+  struct Case {
+    const char *xdg, *home, *want;
+  } cases[] = {
+      {"/x/config", "/h", "/x/config/ironclick"},
+      {nullptr, "/h", "/h/.config/ironclick"},
+      {"relative/path", "/h", "/h/.config/ironclick"},  // not absolute: ignored, as the desktop does
+      {"", "/h", "/h/.config/ironclick"},
+  };
+  for (const Case& c : cases) {
+    if (c.xdg) setenv("XDG_CONFIG_HOME", c.xdg, 1);
+    else unsetenv("XDG_CONFIG_HOME");
+    setenv("HOME", c.home, 1);
+    EXPECT_EQ(default_config_dir(), c.want) << (c.xdg ? c.xdg : "(unset)");
   }
 }
 

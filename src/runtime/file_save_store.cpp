@@ -29,6 +29,22 @@ std::string default_save_dir() {
   return ".";
 }
 
+std::string default_config_dir() {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (xdg && *xdg == '/') return std::string(xdg) + "/ironclick";
+  const char* home = std::getenv("HOME");
+  if (home && *home == '/') return std::string(home) + "/.config/ironclick";
+  return ".";
+}
+
+void move_missing_files(SaveStore& from, SaveStore& to, std::initializer_list<const char*> names) {
+  for (const char* name : names) {
+    if (!from.exists(name) || to.exists(name)) continue;
+    std::optional<std::string> text = from.read(name);
+    if (text && to.write(name, *text)) from.remove(name);
+  }
+}
+
 FileSaveStore::FileSaveStore(std::string dir) : dir_(std::move(dir)) {
   std::error_code ec;
   std::filesystem::create_directories(dir_, ec);

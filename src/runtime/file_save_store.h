@@ -2,6 +2,7 @@
 // flush, rename, flush the folder), so a crash leaves the old file or the new one, never a
 // torn one; a lock on the folder lets one copy of the game at a time write there.
 #pragma once
+#include <initializer_list>
 #include <string>
 
 #include "runtime/platform.h"
@@ -41,6 +42,14 @@ inline constexpr const char* kLockFile = "Save.lock";
 
 // The per-user data folder: $XDG_DATA_HOME/ironclick, else ~/.local/share/ironclick.
 std::string default_save_dir();
+
+// The per-user settings folder: $XDG_CONFIG_HOME/ironclick, else ~/.config/ironclick.
+std::string default_config_dir();
+
+// Moves each named file from one store to the other where the first has it and the second
+// does not (an older version kept its settings beside the save). A file that cannot be read
+// or written stays where it is.
+void move_missing_files(SaveStore& from, SaveStore& to, std::initializer_list<const char*> names);
 
 // A plain file name: no folder part, not "." or "..", no NUL.
 bool safe_file_name(const std::string& name);

@@ -156,6 +156,9 @@ struct Platform {
   AdService& ads;
   Portal& portal;
   Clipboard* clipboard = nullptr;  // none where the device has no clipboard
+  SaveStore* settings = nullptr;   // the player's settings files; none: beside the save
+
+  SaveStore& settings_store() { return settings ? *settings : saves; }
 };
 
 }  // namespace ic

@@ -1,5 +1,5 @@
 // The settings of the advertising service and the portal: the ad-unit identifiers, the house
-// service's timings and the portal file. They live in "services.ini" beside the save file and
+// service's timings and the portal file. They live in "services.ini" in the settings folder and
 // can be overridden on the command line; "Save.sav" keeps only the game's own keys.
 #pragma once
 #include <string>

@@ -20,7 +20,7 @@ void MotionSwitch::on_create() {
 // Every start, a full reset's too: the setting is the player's, not the run's.
 void MotionSwitch::on_game_start() {
   Platform& p = world().platform();
-  load_settings(state(), p.saves, p.display.prefers_reduced_motion);
+  load_settings(state(), p.settings_store(), p.display.prefers_reduced_motion);
   set_sprite(look(state().reduce_motion));
 }
 
@@ -28,7 +28,7 @@ void MotionSwitch::on_pressed() {
   GameState& s = state();
   if (!pass_gate(s)) return;
   s.reduce_motion = !s.reduce_motion;
-  save_settings(s, world().platform().saves);
+  save_settings(s, world().platform().settings_store());
   set_sprite(look(s.reduce_motion));
 }
 

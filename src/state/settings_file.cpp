@@ -1,4 +1,4 @@
-// Reading and writing settings.ini beside the save.
+// Reading and writing settings.ini.
 #include "state/settings_file.h"
 
 #include "runtime/platform.h"

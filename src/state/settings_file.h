@@ -1,5 +1,5 @@
-// The player's settings file "settings.ini" beside the save: what is not progress and so is
-// not in Save.sav (which keeps exactly its keys). Today it holds reduce motion.
+// The player's settings file "settings.ini" in the settings folder: what is not progress and so
+// is not in Save.sav (which keeps exactly its keys). Today it holds reduce motion.
 #pragma once
 #include <string>
 

@@ -19,6 +19,7 @@ struct WindowOptions {
   const SpriteBank* sprites = nullptr;
   const PathBank* paths = nullptr;
   SaveStore* saves = nullptr;
+  SaveStore* settings = nullptr;    // the player's settings files; null: beside the save
   Clock* clock = nullptr;           // null: the device's clock
   World::Config world;
   std::string title;                // the window's title

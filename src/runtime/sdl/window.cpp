@@ -210,6 +210,7 @@ int run_window(WindowOptions options) {
                     *online.portal};
   SdlClipboard clipboard;
   platform.clipboard = &clipboard;
+  platform.settings = options.settings;
   SpriteBank no_sprites;
   PathBank no_paths;
   World world(platform, options.sprites ? *options.sprites : no_sprites, options.paths ? *options.paths : no_paths,

@@ -29,7 +29,7 @@ set(WEB_OUT ${CMAKE_BINARY_DIR}/site)
 add_executable(ironclick_web ${WEB_SOURCES})
 set_target_properties(ironclick_web PROPERTIES OUTPUT_NAME ironclick SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${WEB_OUT})
 target_include_directories(ironclick_web PRIVATE ${CMAKE_SOURCE_DIR}/src)
-target_compile_definitions(ironclick_web PRIVATE IRONCLICK_DATADIR="")
+target_compile_definitions(ironclick_web PRIVATE IRONCLICK_DATADIR="" IRONCLICK_VERSION="${PROJECT_VERSION}")
 target_link_libraries(ironclick_web PRIVATE number_libs)
 set(WEB_LIBRARY ${CMAKE_SOURCE_DIR}/src/runtime/web/library_page.js)
 target_link_options(ironclick_web PRIVATE
