@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "runtime/platform.h"
+#include "state/ach_table.h"
 #include "state/game_state.h"
 #include "state/save_format.h"
 #include "state/tables.h"
@@ -159,7 +160,7 @@ void ensure_tables(GameState& s) {
   if (s.MpcItems.size() < 11) fill_mpc_items(s);
   if (s.MPSArray.size() < 11) fill_mps_array(s);
   if (s.GymArray.size() < 9) fill_gym_array(s);
-  if (s.AchArray.size() < 33) fill_ach_array(s);
+  if (s.AchArray.size() < std::size(kAchievements)) fill_ach_array(s);
   if (s.PermaUArray.empty()) fill_perma_u_array(s);
 }
 

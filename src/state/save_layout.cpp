@@ -1,9 +1,12 @@
-// The table of the save file's 136 keys: 19 single values, then the cells of the equipment,
-// grocery and gym rows, then the achievement flags.
+// The table of the save file's keys: the single values, then the cells of the equipment,
+// grocery and gym rows, then the achievement flags (one group per counter of the achievement table).
 #include "state/save_layout.h"
 
+#include <array>
 #include <cmath>
+#include <iterator>
 
+#include "state/ach_table.h"
 #include "state/game_state.h"
 
 namespace ic {
@@ -75,16 +78,34 @@ constexpr CellKey kAchieved[] = {
     {"", [](GameState& s, std::size_t r) -> double& { return s.AchArray[r].achieved; }, zero, R::flag},
 };
 
-constexpr RowGroup kGroups[] = {
+constexpr RowGroup kShopGroups[] = {
     {"mpc", 1, 9, kEquipment, false},
     {"mps", 1, 9, kGroceries, false},
     {"ofm", 1, 7, kMachines, false},
-    {"ach_money_", 1, 9, kAchieved, false},
-    {"ach_taps_", 10, 16, kAchieved, true},
-    {"ach_groc_", 17, 21, kAchieved, false},
-    {"ach_equip_", 22, 26, kAchieved, false},
-    {"ach_gym_", 27, 31, kAchieved, false},
 };
+
+// The achievements' flags: one group for each counter's run of rows in the achievement table.
+constexpr std::size_t kAchGroupCount = [] {
+  std::size_t n = 0;
+  for (std::size_t r = kFirstAch; r <= kLastAch; ++r)
+    if (r == kFirstAch || kAchievements[r].counter != kAchievements[r - 1].counter) ++n;
+  return n;
+}();
+
+constexpr auto kGroups = [] {
+  std::array<RowGroup, std::size(kShopGroups) + kAchGroupCount> out{};
+  std::size_t g = 0;
+  for (const RowGroup& shop : kShopGroups) out[g++] = shop;
+  for (std::size_t r = kFirstAch; r <= kLastAch; ++r) {
+    const AchCounterRow* c = ach_counter(kAchievements[r].counter);
+    if (r > kFirstAch && kAchievements[r].counter == kAchievements[r - 1].counter) {
+      out[g - 1].last_row = r;
+      continue;
+    }
+    out[g++] = RowGroup{c->save_prefix, r, r, kAchieved, c->kept_by_ascension};
+  }
+  return out;
+}();
 
 }  // namespace
 
