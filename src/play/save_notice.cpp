@@ -2,12 +2,14 @@
 #include "play/save_notice.h"
 
 #include "runtime/world.h"
+#include "state/save_file.h"
 #include "ui/depths.h"
 
 namespace ic {
 
 namespace {
 constexpr double kBelowTop = 200;  // under the main screen's top panel, so the HUD stays readable
+constexpr double kTextWidth = 262;  // between the icon and the frame
 }
 
 void SaveNotice::on_create() {
@@ -35,6 +37,9 @@ void SaveNotice::on_pressed() {
   GameState& s = state();
   if (s.limit_clicks != 0) return;
   s.limit_clicks = 1;
+  // A notice of news (the backup was loaded) is read once; one of a reason that stays
+  // (saves blocked, a write failing) comes back with the next save.
+  if (!s.saves_blocked && s.save_notice != kNoticeWriteFailed && s.save_notice != kNoticeReadOnly) s.save_notice.clear();
   destroy();
 }
 
@@ -47,7 +52,7 @@ void SaveNotice::on_draw() const {
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
   d.set_font(Font::font3);
-  d.text(cx + 39, cy, state().save_notice);
+  d.text(cx + 39, cy, state().save_notice, kTextWidth);
 }
 
 }  // namespace ic

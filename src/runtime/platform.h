@@ -68,6 +68,11 @@ class SaveStore {
   // Takes the folder for this process as its one writer; false while another copy of the
   // game holds it. A store that cannot be shared says yes.
   virtual bool claim() { return true; }
+  // Whether the folder this process claimed is still the one its saves go to (a folder
+  // moved away and another put in its place is not).
+  virtual bool still_mine() { return true; }
+  // The last write failed because the folder takes no writes at all (read-only).
+  virtual bool read_only() const { return false; }
 };
 
 // Seconds since the start of the current year, by local time.

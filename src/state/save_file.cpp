@@ -10,9 +10,12 @@
 #include <optional>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "runtime/platform.h"
 #include "state/ach_table.h"
 #include "state/game_state.h"
+#include "runtime/ini_text.h"
 #include "state/save_format.h"
 #include "state/tables.h"
 
@@ -50,7 +53,37 @@ struct Copy {
   std::string raw;  // the bytes as read
   IniSection section;
   bool usable() const { return kind == Kind::plain || kind == Kind::whole; }
+  double number(const char* key, double missing) const { return section.get(key).value_or(missing); }
 };
+
+// A last line cut short in its value ("money=12" is a number; "money=" or "money=1e" is not)
+// counts as missing: the key was lost with the cut, not written by hand.
+void drop_cut_value(std::string_view text, IniSection& section) {
+  if (text.empty() || text.back() == '\n') return;
+  size_t start = text.rfind('\n');
+  std::string_view last = text.substr(start == std::string_view::npos ? 0 : start + 1);
+  size_t eq = last.find('=');
+  if (eq == std::string_view::npos) return;
+  auto it = section.values.find(std::string(trim_ini(last.substr(0, eq))));
+  if (it != section.values.end() && !it->second) section.values.erase(it);
+}
+
+// What bytes hold: no save, a save without a check line, or a whole one.
+Copy::Kind classify(const std::string& raw, IniSection& section) {
+  if (looks_like_utf16(raw)) return Copy::Kind::damaged;
+  std::string text = normalized_save_text(raw);
+  section = read_ini_section(text, kSaveSection);
+  int keys = 0;
+  switch (verify_check(text, keys)) {
+    case CheckVerdict::failed: return Copy::Kind::damaged;
+    case CheckVerdict::passed:
+      return section.found && static_cast<int>(section.values.size()) == keys ? Copy::Kind::whole : Copy::Kind::damaged;
+    case CheckVerdict::none:
+      drop_cut_value(text, section);
+      return section.found && section.valid > 0 ? Copy::Kind::plain : Copy::Kind::damaged;
+  }
+  return Copy::Kind::damaged;
+}
 
 Copy inspect(SaveStore& store, const char* name) {
   Copy c;
@@ -67,28 +100,25 @@ Copy inspect(SaveStore& store, const char* name) {
     case SaveRead::Status::ok: break;
   }
   c.raw = std::move(r.text);
-  c.kind = Copy::Kind::damaged;
-  if (looks_like_utf16(c.raw)) return c;
-  std::string text = normalized_save_text(c.raw);
-  c.section = read_ini_section(text, kSaveSection);
-  int keys = 0;
-  switch (verify_check(text, keys)) {
-    case CheckVerdict::failed: return c;
-    case CheckVerdict::passed:
-      if (c.section.found && static_cast<int>(c.section.values.size()) == keys) c.kind = Copy::Kind::whole;
-      return c;
-    case CheckVerdict::none:
-      if (c.section.found && c.section.valid > 0) c.kind = Copy::Kind::plain;
-      return c;
-  }
+  c.kind = classify(c.raw, c.section);
   return c;
 }
 
-// A file without a check that lacks a number the backup has was cut short or damaged.
+// A file without a check that lacks a key the backup has a number for was cut short or
+// damaged. A key that is there with a value that is no number is a hand edit: it costs only
+// that key.
 bool lacks_keys_of(const Copy& file, const Copy& backup) {
   if (file.kind != Copy::Kind::plain || !backup.usable()) return false;
   for (const auto& [key, value] : backup.section.values)
-    if (value && !file.section.get(key)) return true;
+    if (value && !file.section.values.count(key)) return true;
+  return false;
+}
+
+// A file without a check that lacks a key of the layout may have been cut: with no backup to
+// weigh it against, its bytes are kept aside as they are.
+bool lacks_layout_keys(const Copy& file) {
+  for (const std::string& key : save_key_names())
+    if (!file.section.values.count(key)) return true;
   return false;
 }
 
@@ -98,14 +128,28 @@ bool write_tried(SaveStore& store, const char* name, std::string_view text) {
   return false;
 }
 
+// The damaged bytes go to Save.sav.bad, or, where that cannot be written (a folder in its
+// place), to the first of Save.sav.bad-2 and on that takes them.
+void keep_damaged(SaveStore& store, const std::string& raw) {
+  if (write_tried(store, kSaveDamaged, raw)) return;
+  for (int n = 2; n <= kDamagedNames; ++n)
+    if (store.write(std::string(kSaveDamaged) + "-" + std::to_string(n), raw)) return;
+}
+
 // Chooses the copy to read and puts the folder right, in an order that a kill at any step
 // leaves a folder from which the next start reads the same copy. Null: the run defaults.
-const IniSection* open_save(GameState& s, SaveStore& store, Copy& file, Copy& backup) {
+const IniSection* open_save(GameState& s, SaveStore& store, Copy& file, Copy& backup, double now,
+                            double previous_year) {
   s.saves_blocked = false;
   s.save_notice.clear();
   auto block = [&](const char* notice) {
     s.saves_blocked = true;
     s.save_notice = notice;
+  };
+  // The backup in the file's place: the player is told which copy that was.
+  auto fall_back = [&]() {
+    s.save_notice = damaged_notice(backup.number("time", -1), now, previous_year);
+    return &backup.section;
   };
   bool mine = store.claim();
   file = inspect(store, kSaveFile);
@@ -121,24 +165,36 @@ const IniSection* open_save(GameState& s, SaveStore& store, Copy& file, Copy& ba
   }
   switch (file.kind) {
     case Copy::Kind::whole:
-    case Copy::Kind::plain:
       // The backup becomes this file; one that could not be read is left as it is, and as
       // saves only replace the file, they may go on.
       if (backup_readable && backup.raw != file.raw) write_tried(store, kSaveBackup, file.raw);
       return &file.section;
+    case Copy::Kind::plain:
+      if (!backup_readable) {
+        // Written by hand or cut short: with the backup unreadable there is no telling, so
+        // nothing is saved over either until both can be read.
+        if (lacks_layout_keys(file)) keep_damaged(store, file.raw);
+        block(kNoticeUnreadable);
+        return &file.section;
+      }
+      // A file read key by key replaces a whole backup only when it holds as much progress.
+      if (backup.raw != file.raw &&
+          (!backup.usable() || file.number("lifetime", 0) >= backup.number("lifetime", 0)))
+        write_tried(store, kSaveBackup, file.raw);
+      return &file.section;
     case Copy::Kind::missing:
       if (backup.usable()) {  // a start after a kill halfway through a repair, or a lost file
         write_tried(store, kSaveFile, backup.raw);
-        return &backup.section;
+        return fall_back();
       }
       if (!backup_readable) block(kNoticeUnreadable);  // a save now could end the backup's use
       return nullptr;
     case Copy::Kind::damaged:
       // The damaged bytes are kept aside first; only then does the backup replace the file.
-      write_tried(store, kSaveDamaged, file.raw);
+      keep_damaged(store, file.raw);
       if (backup.usable()) {
         write_tried(store, kSaveFile, backup.raw);
-        return &backup.section;
+        return fall_back();
       }
       if (!backup_readable) block(kNoticeUnreadable);
       // No whole copy anywhere: keep what the damaged file still holds, key by key.
@@ -185,11 +241,45 @@ std::string save_text(GameState& s, double now) {
 
 bool write_save(GameState& s, SaveStore& store, double now) {
   if (s.saves_blocked) return false;
+  if (!store.still_mine()) {  // the folder's lock was taken away under this run
+    s.saves_blocked = true;
+    s.save_notice = kNoticeOtherCopy;
+    return false;
+  }
+  // The file this save replaces becomes the backup if it is whole, so that damage to the new
+  // one costs one save at most. A file that is not whole never replaces the backup.
+  SaveRead old = store.read_file(kSaveFile);
+  if (old.status == SaveRead::Status::ok) {
+    IniSection section;
+    if (classify(old.text, section) == Copy::Kind::whole) write_tried(store, kSaveBackup, old.text);
+  }
   // A failed write leaves the old file whole; the next save writes everything again.
   bool ok = write_tried(store, kSaveFile, save_text(s, now));
-  if (!ok) s.save_notice = kNoticeWriteFailed;
-  else if (s.save_notice == kNoticeWriteFailed) s.save_notice.clear();
+  if (!ok) s.save_notice = store.read_only() ? kNoticeReadOnly : kNoticeWriteFailed;
+  else if (s.save_notice == kNoticeWriteFailed || s.save_notice == kNoticeReadOnly) s.save_notice.clear();
   return ok;
+}
+
+std::string damaged_notice(double copy_time, double now, double previous_year) {
+  std::string out = "Your save was damaged:#the copy from ";
+  if (copy_time >= 0 && copy_time <= 366 * 86400.0) {
+    long minute = static_cast<long>(copy_time / 60);
+    out += fmt::format("{:02}:{:02}", minute / 60 % 24, minute % 60);
+  } else {
+    out += "--:--";
+  }
+  out += " was loaded";
+  if (!(copy_time >= 0) || !std::isfinite(now)) return out;
+  double age = now - copy_time;
+  if (age < 0 && copy_time - now > previous_year / 2) age += previous_year;  // saved last year
+  if (age < 0 && age > -60) age = 0;  // a clock a moment behind the last run's frames
+  if (!(age >= 0)) return out;
+  long minutes = static_cast<long>(age / 60);
+  if (minutes < 1) out += "#(saved less than a minute earlier)";
+  else if (minutes < 60) out += fmt::format("#(saved {} min earlier)", minutes);
+  else if (minutes < 48 * 60) out += fmt::format("#(saved {} h {} min earlier)", minutes / 60, minutes % 60);
+  else out += fmt::format("#(saved {} days earlier)", minutes / (24 * 60));
+  return out;
 }
 
 double offline_seconds(double stored, double now, double previous_year) {
@@ -217,7 +307,7 @@ double previous_year_seconds() {
 double load_save(GameState& s, SaveStore& store, double now, double previous_year) {
   ensure_tables(s);
   Copy file, backup;
-  const IniSection* sec = open_save(s, store, file, backup);
+  const IniSection* sec = open_save(s, store, file, backup, now, previous_year);
   if (!sec) return 0;  // the run defaults stand
   double stored_time = 0;
   auto slots = save_slots(s, &stored_time);

@@ -13,8 +13,9 @@ class SaveStore;
 struct GameState;
 
 inline constexpr const char* kSaveFile = "Save.sav";
-inline constexpr const char* kSaveBackup = "Save.sav.bak";   // the last whole file a start read
+inline constexpr const char* kSaveBackup = "Save.sav.bak";   // the save before the last: each save keeps the whole file it replaces
 inline constexpr const char* kSaveDamaged = "Save.sav.bad";  // the last damaged file, kept for the player
+inline constexpr int kDamagedNames = 9;  // where Save.sav.bad cannot be written: Save.sav.bad-2 and on
 inline constexpr const char* kSaveSection = "save1";
 inline constexpr double kMaxOfflineSeconds = 3600;
 inline constexpr int kReadTries = 3;   // a read that fails for a moment (EIO, EMFILE) is tried again
@@ -25,6 +26,11 @@ inline constexpr const char* kNoticeOtherCopy = "Another copy is running:#this o
 inline constexpr const char* kNoticeUnreadable = "Your save could not be read:#this run is not saved.";
 inline constexpr const char* kNoticeNotAFile = "Save.sav is not a file:#nothing can be saved.";
 inline constexpr const char* kNoticeWriteFailed = "The game could not be saved.#Is the disk full?";
+inline constexpr const char* kNoticeReadOnly = "The save folder is read-only:#nothing can be saved.";
+
+// The notice of a start that read the backup in place of a damaged or missing file: the time
+// of that copy (HH:MM, local) and, where the clocks allow, its age at `now` (seconds of the year).
+std::string damaged_notice(double copy_time, double now, double previous_year);
 
 // The whole file for the state as it is, with "time" = `now`, ending with its check line.
 std::string save_text(GameState& s, double now);

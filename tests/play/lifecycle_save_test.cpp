@@ -14,10 +14,10 @@ TEST(LifecycleSave, EachWayOfLeavingSightSavesAtOnce) {
     SCOPED_TRACE(event);
     GameRun run;
     run.script("set money 4321\nframes 5\n");
-    const int writes = run.g.saves.writes;
+    const int writes = run.g.saves.writes_to["Save.sav"];
     run.script(std::string("window ") + event + "\n");
     ASSERT_EQ(run.status, 0) << run.errors;
-    EXPECT_EQ(run.g.saves.writes, writes + 1);
+    EXPECT_EQ(run.g.saves.writes_to["Save.sav"], writes + 1);
     EXPECT_NE(run.g.saves.files["Save.sav"].find("\nmoney=4321\n"), std::string::npos);
   }
 }
@@ -32,10 +32,10 @@ TEST(LifecycleSave, AtMostOnceASecond) {
     SCOPED_TRACE(c.between);
     GameRun run;
     run.script("clock 5000\nframes 5\n");
-    const int writes = run.g.saves.writes;
+    const int writes = run.g.saves.writes_to["Save.sav"];
     run.script(std::string("window focus-lost\n") + c.between + "window minimised\n");
     ASSERT_EQ(run.status, 0) << run.errors;
-    EXPECT_EQ(run.g.saves.writes - writes, c.writes);
+    EXPECT_EQ(run.g.saves.writes_to["Save.sav"] - writes, c.writes);
   }
 }
 

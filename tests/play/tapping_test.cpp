@@ -218,9 +218,9 @@ TEST(Biceps, GameEndSavesTwiceAndReportsTheSessionWherePresent) {
     g.portal.is_present = present;
     g.start();
     g.s().session_earning = 1234.5;
-    int before = g.saves.writes;
+    int before = g.saves.writes_to["Save.sav"];
     g.world->end_game();
-    EXPECT_EQ(g.saves.writes - before, 2) << "the game-end handler and the destroy handler each save";
+    EXPECT_EQ(g.saves.writes_to["Save.sav"] - before, 2) << "the game-end handler and the destroy handler each save";
     if (present) {
       ASSERT_EQ(g.portal.submitted.size(), 1u);
       EXPECT_EQ(g.portal.submitted[0].first, "Session earnings");

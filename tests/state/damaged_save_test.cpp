@@ -27,7 +27,8 @@ GameState played(double seed) {
   return s;
 }
 
-// The file's state (saved at second 0, so no offline time) and the backup's.
+// The file's state (saved at second 0, so no offline time) and the backup's, an older one
+// with less progress.
 const std::string& good_text() {
   static const std::string t = [] {
     GameState s = played(1000);
@@ -37,7 +38,7 @@ const std::string& good_text() {
 }
 const std::string& backup_text() {
   static const std::string t = [] {
-    GameState s = played(50001);
+    GameState s = played(501);
     return save_text(s, 0);
   }();
   return t;
@@ -49,7 +50,7 @@ enum class From { file, backup, first_start };
 
 // Every key as the state `from` holds it, but for the keys named in `changed`.
 void expect_state(GameState& got, From from, const std::map<std::string, double>& changed, const std::string& label) {
-  GameState want = from == From::file ? played(1000) : from == From::backup ? played(50001) : fresh_state();
+  GameState want = from == From::file ? played(1000) : from == From::backup ? played(501) : fresh_state();
   for (const auto& key : save_key_names()) {
     if (key == "time") continue;
     double w = *key_place(want, key).value;
@@ -149,7 +150,7 @@ TEST(DamagedSave, EachDamageHasItsOutcome) {
       {"section alone", "[save1]\n", true, From::first_start, false, {}},
       {"no value a number", "[save1]\nmoney=abc\nmpc=\n", true, From::first_start, false, {}},
       {"nan", replace_line(T, "money", "money=nan"), true, From::file, false, {{"money", 0}}},
-      {"nan, no check line", replace_line(P, "money", "money=nan"), true, From::file, true, {{"money", 0}}},
+      {"nan, no check line", replace_line(P, "money", "money=nan"), false, From::file, true, {{"money", 0}}},
       {"inf", replace_line(T, "mpc", "mpc=inf"), true, From::file, false, {{"mpc", 1}}},
       {"1e400", replace_line(T, "ofm", "ofm=1e400"), true, From::file, false, {{"ofm", 1}}},
       {"12abc", replace_line(T, "mpc3_price", "mpc3_price=12abc"), true, From::file, false, {{"mpc3_price", base3}}},

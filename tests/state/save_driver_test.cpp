@@ -121,7 +121,8 @@ TEST_F(SaveDriver, ARunLeavesTheKeysAndTheNextPaysTheTimeBetween) {
       shown = true;
     }
   EXPECT_TRUE(shown);
-  EXPECT_EQ(file("Save.sav.bak"), first) << "the start keeps a copy of the file it read";
+  EXPECT_NE(file("Save.sav.bak").find("\nmoney=19234.5\n"), std::string::npos)
+      << "the backup is the save before the last: the quit saves twice";
   EXPECT_NE(file("Save.sav"), first) << "the quit saved anew";
 
   // A second later (the quit above saved one frame after 8200): paid, but 5 Gains is no news.

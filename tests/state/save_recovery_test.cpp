@@ -146,6 +146,9 @@ TEST(SaveRecovery, ReadErrorsAreTriedAgainAndNeverTakenForDamage) {
     GameState s = fresh_state();
     load_save(s, store, 0, kYear);
     expect_generation(s, c.loads, c.name);
+    if (c.errors.count(kSaveFile) && c.errors.at(kSaveFile) == kReadTries - 1) {
+      EXPECT_EQ(store.reads[kSaveFile], kReadTries) << c.name;
+    }
     if (c.notice) {
       EXPECT_TRUE(s.saves_blocked) << c.name;
       EXPECT_EQ(s.save_notice, c.notice) << c.name;
@@ -158,9 +161,6 @@ TEST(SaveRecovery, ReadErrorsAreTriedAgainAndNeverTakenForDamage) {
       EXPECT_FALSE(store.exists(kSaveDamaged)) << c.name;
       EXPECT_EQ(store.files[kSaveFile], file) << c.name;
       EXPECT_TRUE(write_save(s, store, 10)) << c.name;
-    }
-    if (c.errors.count(kSaveFile) && c.errors.at(kSaveFile) == kReadTries - 1) {
-      EXPECT_EQ(store.reads[kSaveFile], kReadTries) << c.name;
     }
   }
 }
@@ -234,6 +234,132 @@ TEST(SaveRecovery, NoTotalFallsAfterALoadOfValuesOutOfRange) {
     money = g.s().money;
     lifetime = g.s().lifetime_earning;
     session = g.s().session_earning;
+  }
+}
+
+}  // namespace
+}  // namespace ic
+
+namespace ic {
+namespace {
+
+// Taps saved twice in a run, then the file damaged: the next start reads the save before the
+// last, says so with that copy's time and age, and keeps the damaged bytes.
+TEST(SaveBackup, DamageCostsAtMostTheLastSaveAndIsTold) {
+  const double at_1405 = 14 * 3600 + 5 * 60;
+  GameState first = test::fresh_state();
+  first.number_of_taps = 11;
+  first.tutorial = 1;
+  const std::string start_file = save_text(first, at_1405 - 600);
+  std::string last;
+  const struct {
+    const char* name;
+    std::string (*damage)(const std::string&);
+  } cases[] = {
+      {"cut", [](const std::string& t) { return t.substr(0, t.size() / 3); }},
+      {"a flipped bit", [](const std::string& t) { std::string d = t; d[d.size() / 2] ^= 0x10; return d; }},
+      {"emptied", [](const std::string&) { return std::string(); }},
+  };
+  for (const auto& c : cases) {
+    MemorySaveStore store;
+    store.files[kSaveFile] = start_file;
+    GameState s = test::fresh_state();
+    load_save(s, store, at_1405 - 300, kYear);
+    ASSERT_EQ(s.number_of_taps, 11);
+    s.number_of_taps = 20;
+    ASSERT_TRUE(write_save(s, store, at_1405));
+    s.number_of_taps = 35;
+    ASSERT_TRUE(write_save(s, store, at_1405 + 30));
+    const std::string damaged = c.damage(store.files[kSaveFile]);
+    store.files[kSaveFile] = damaged;
+
+    GameState next = test::fresh_state();
+    load_save(next, store, at_1405 + 4 * 60 + 10, kYear);
+    EXPECT_EQ(next.number_of_taps, 20) << c.name << ": the save before the last";
+    EXPECT_EQ(next.save_notice, "Your save was damaged:#the copy from 14:05 was loaded#(saved 4 min earlier)") << c.name;
+    EXPECT_FALSE(next.saves_blocked) << c.name;
+    EXPECT_EQ(store.files[kSaveDamaged], damaged) << c.name;
+  }
+}
+
+TEST(SaveBackup, TheNoticeNamesTheCopysTimeAndAge) {
+  const struct {
+    double copy, now;
+    const char* notice;
+  } cases[] = {
+      {9 * 3600 + 7 * 60 + 59, 9 * 3600 + 8 * 60, "Your save was damaged:#the copy from 09:07 was loaded#(saved less than a minute earlier)"},
+      {86400 + 23 * 3600 + 50 * 60, 2 * 86400 + 60, "Your save was damaged:#the copy from 23:50 was loaded#(saved 11 min earlier)"},
+      {10 * 86400, 15 * 86400 + 1, "Your save was damaged:#the copy from 00:00 was loaded#(saved 5 days earlier)"},
+      {kYear - 120, 60, "Your save was damaged:#the copy from 23:58 was loaded#(saved 3 min earlier)"},  // last year
+      {5000, 4000, "Your save was damaged:#the copy from 01:23 was loaded"},  // the clock set back: no age
+      {-1, 4000, "Your save was damaged:#the copy from --:-- was loaded"},    // a copy without a time
+  };
+  for (const auto& c : cases) EXPECT_EQ(damaged_notice(c.copy, c.now, kYear), c.notice) << c.copy << " at " << c.now;
+}
+
+// A hand edit costs only the key it spoils: the file without its check line is read beside a
+// whole backup, that key takes its default, and nothing is put aside as damage.
+TEST(SaveBackup, AHandEditThatIsNoNumberCostsOnlyItsKey) {
+  const struct {
+    const char* key;
+    const char* value;
+  } cases[] = {{"money", "1,000"}, {"money", "inf"}, {"lifetime_taps", "1e309"}, {"mpc", ""},
+               {"mps3_price", "0x10"}, {"time", "nan"}, {"ach_gym_5", "yes"}};
+  const std::string file = test::without_check_line(text_of(300));
+  for (const auto& c : cases) {
+    std::string label = std::string(c.key) + "=" + c.value;
+    size_t at = file.find("\n" + std::string(c.key) + "=");
+    size_t end = file.find('\n', at + 1);
+    MemorySaveStore store;
+    store.files[kSaveFile] = std::string(file).replace(at + 1, end - at - 1, label);
+    store.files[kSaveBackup] = text_of(100);
+    GameState s = fresh_state();
+    load_save(s, store, 0, kYear);
+    GameState want = generation(300);
+    if (std::string(c.key) != "time") *key_place(want, c.key).value = key_place(want, c.key).fallback;
+    for (const auto& key : save_key_names()) {
+      if (key == "time" || (std::string(c.key) == "time" && (key == "money" || key == "lifetime" || key == "session"))) continue;
+      EXPECT_TRUE(same_bits(*key_place(s, key).value, *key_place(want, key).value)) << label << ": " << key;
+    }
+    EXPECT_FALSE(store.exists(kSaveDamaged)) << label;
+    EXPECT_EQ(s.save_notice, "") << label;
+  }
+}
+
+// Two faults at once: the file cut past its check line while the backup cannot be read. The
+// cut file is read, kept aside, and nothing is saved over either; once the backup reads again,
+// it is loaded whole.
+TEST(SaveBackup, ACutFileBesideAnUnreadableBackupNeverReplacesIt) {
+  const std::string whole = text_of(300), backup = text_of(200);
+  FaultyStore store;
+  store.files[kSaveFile] = whole.substr(0, whole.size() / 2);
+  store.files[kSaveBackup] = backup;
+  store.read_errors[kSaveBackup] = -1;
+  GameState s = fresh_state();
+  load_save(s, store, 0, kYear);
+  EXPECT_TRUE(s.saves_blocked);
+  EXPECT_EQ(s.save_notice, kNoticeUnreadable);
+  EXPECT_EQ(store.files[kSaveDamaged], whole.substr(0, whole.size() / 2));
+  EXPECT_FALSE(write_save(s, store, 10));
+  EXPECT_EQ(store.files[kSaveBackup], backup);
+
+  store.read_errors.clear();
+  GameState next = fresh_state();
+  load_save(next, store, 0, kYear);
+  expect_generation(next, 200, "the backup once it reads");
+}
+
+// A file without a check line replaces a whole backup at the start only when it holds as much
+// progress (lifetime earnings); either way the file is what loads.
+TEST(SaveBackup, APlainFileWithLessProgressLeavesTheBackup) {
+  for (double file_seed : {100.0, 300.0}) {
+    MemorySaveStore store;
+    store.files[kSaveFile] = test::without_check_line(text_of(file_seed));
+    store.files[kSaveBackup] = text_of(200);
+    GameState s = fresh_state();
+    load_save(s, store, 0, kYear);
+    expect_generation(s, file_seed, "the file loads");
+    EXPECT_EQ(store.files[kSaveBackup], file_seed > 200 ? store.files[kSaveFile] : text_of(200)) << file_seed;
   }
 }
 

@@ -49,6 +49,7 @@ class MemorySaveStore : public SaveStore {
     if (fail_writes) return false;
     files[name] = std::string(data);
     ++writes;
+    ++writes_to[name];
     return true;
   }
   bool rename(const std::string& from, const std::string& to) override {
@@ -62,6 +63,7 @@ class MemorySaveStore : public SaveStore {
 
   std::map<std::string, std::string> files;
   int writes = 0;
+  std::map<std::string, int> writes_to;  // by file name
   bool fail_writes = false;
 };
 
