@@ -13,7 +13,6 @@
 #include <fmt/format.h>
 
 #include "runtime/platform.h"
-#include "state/ach_table.h"
 #include "state/game_state.h"
 #include "runtime/ini_text.h"
 #include "state/save_format.h"
@@ -22,9 +21,6 @@
 namespace ic {
 
 namespace {
-
-// Keys before the table cells: the single values.
-constexpr size_t kSingles = 19;
 
 // What a save writes for a value: itself, or, for one that has no number, the nearest that has.
 double writable(double v, double fallback) {
@@ -212,13 +208,7 @@ const IniSection* open_save(GameState& s, SaveStore& store, Copy& file, Copy& ba
 
 }  // namespace
 
-void ensure_tables(GameState& s) {
-  if (s.MpcItems.size() < 11) fill_mpc_items(s);
-  if (s.MPSArray.size() < 11) fill_mps_array(s);
-  if (s.GymArray.size() < 9) fill_gym_array(s);
-  if (s.AchArray.size() < std::size(kAchievements)) fill_ach_array(s);
-  if (s.PermaUArray.empty()) fill_perma_u_array(s);
-}
+void ensure_tables(GameState& s) { fill_short_tables(s); }
 
 std::string save_text(GameState& s, double now) {
   ensure_tables(s);
@@ -309,29 +299,34 @@ double load_save(GameState& s, SaveStore& store, double now, double previous_yea
   Copy file, backup;
   const IniSection* sec = open_save(s, store, file, backup, now, previous_year);
   if (!sec) return 0;  // the run defaults stand
+  return read_save(s, *sec, now, previous_year);
+}
+
+double read_save(GameState& s, const IniSection& sec, double now, double previous_year, const SaveLayout& layout) {
   double stored_time = 0;
-  auto slots = save_slots(s, &stored_time);
+  auto slots = save_slots(s, &stored_time, layout);
   // A value missing, not a number or out of its key's range takes the key's default.
-  auto read = [&](size_t k) {
-    std::optional<double> v = sec->get(slots[k].key);
-    *slots[k].value = v && in_range(slots[k].range, *v) ? *v : slots[k].fallback;
+  auto read = [&](SaveSlot& slot) {
+    std::optional<double> v = sec.get(slot.key);
+    *slot.value = v && in_range(slot.range, *v) ? *v : slot.fallback;
   };
 
-  // The single values, but for the three totals that the offline gain adds to.
-  constexpr size_t kMoney = 2, kLifetime = 3, kSession = 4;
-  for (size_t k = 0; k < kSingles; ++k)
-    if (k != kMoney && k != kLifetime && k != kSession) read(k);
+  // The single values, but for the totals that the offline gain adds to.
+  for (SaveSlot& slot : slots)
+    if (slot.single && !slot.gains_offline) read(slot);
 
   s.time_passed = offline_seconds(stored_time, now, previous_year);
   double gain = s.time_passed * s.ofm * s.prestige_factor();
   if (!(gain > 0)) gain = 0;
   gain = std::min(gain, std::numeric_limits<double>::max());
-  for (size_t k : {kMoney, kLifetime, kSession}) {
-    read(k);
-    *slots[k].value = plus_gain(*slots[k].value, gain);
+  for (SaveSlot& slot : slots) {
+    if (!slot.gains_offline) continue;
+    read(slot);
+    *slot.value = plus_gain(*slot.value, gain);
   }
 
-  for (size_t k = kSingles; k < slots.size(); ++k) read(k);
+  for (SaveSlot& slot : slots)
+    if (!slot.single) read(slot);
   return gain;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "state/save_format.h"
 #include "state/save_layout.h"
 
 namespace ic {
@@ -44,6 +45,11 @@ bool write_save(GameState& s, SaveStore& store, double now);
 // repairs the folder so that a crash at any point keeps that copy, and blocks saving for the
 // run where a save could overwrite a file that could not be read. Takes the folder's lock.
 double load_save(GameState& s, SaveStore& store, double now, double previous_year);
+
+// Reads one save's section into the state by the layout's keys and flags (never by their
+// places in it) and pays the offline gain to the totals flagged for it; returns that gain.
+double read_save(GameState& s, const IniSection& sec, double now, double previous_year,
+                 const SaveLayout& layout = save_layout());
 
 // Offline seconds between a save at `stored` and a start at `now`, both seconds of the year,
 // the previous year being `previous_year` seconds long. Always 0 to 3600.

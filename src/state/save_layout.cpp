@@ -33,9 +33,9 @@ using R = SaveRange;
 constexpr SingleKey kSingles[] = {
     {"taps", [](GameState& s) -> double& { return s.number_of_taps; }, 0, R::count},
     {"lifetime_taps", [](GameState& s) -> double& { return s.lifetime_number_of_taps; }, 0, R::count},
-    {"money", [](GameState& s) -> double& { return s.money; }, 0, R::not_negative},
-    {"lifetime", [](GameState& s) -> double& { return s.lifetime_earning; }, 0, R::not_negative},
-    {"session", [](GameState& s) -> double& { return s.session_earning; }, 0, R::not_negative},
+    {"money", [](GameState& s) -> double& { return s.money; }, 0, R::not_negative, true},
+    {"lifetime", [](GameState& s) -> double& { return s.lifetime_earning; }, 0, R::not_negative, true},
+    {"session", [](GameState& s) -> double& { return s.session_earning; }, 0, R::not_negative, true},
     {"mps", [](GameState& s) -> double& { return s.mps; }, 0, R::not_negative},
     {"mpc", [](GameState& s) -> double& { return s.mpc; }, 1, R::not_negative},
     {"ofm", [](GameState& s) -> double& { return s.ofm; }, 1, R::not_negative},
@@ -109,33 +109,41 @@ constexpr auto kGroups = [] {
 
 }  // namespace
 
+SaveLayout save_layout() { return {kSingles, kGroups}; }
 std::span<const SingleKey> single_keys() { return kSingles; }
 std::span<const RowGroup> row_groups() { return kGroups; }
 
-std::vector<SaveSlot> save_slots(GameState& s, double* time) {
-  const auto& names = save_key_names();
+std::vector<SaveSlot> save_slots(GameState& s, double* time, const SaveLayout& layout) {
+  // The game's own layout has its names built once; another (a test's) builds its own.
+  std::vector<std::string> own;
+  const bool standard = layout.singles.data() == std::data(kSingles) && layout.singles.size() == std::size(kSingles) &&
+                        layout.groups.data() == kGroups.data() && layout.groups.size() == kGroups.size();
+  const std::vector<std::string>& names = standard ? save_key_names() : (own = key_names(layout));
   std::vector<SaveSlot> out;
   out.reserve(names.size());
   size_t k = 0;
-  for (const SingleKey& key : kSingles)
-    out.push_back({names[k++], key.place ? &key.place(s) : time, key.fallback, key.range});
-  for (const RowGroup& g : kGroups)
+  for (const SingleKey& key : layout.singles)
+    out.push_back({names[k++], key.place ? &key.place(s) : time, key.fallback, key.range, true, key.gains_offline});
+  for (const RowGroup& g : layout.groups)
     for (size_t r = g.first_row; r <= g.last_row; ++r)
-      for (const CellKey& c : g.cells) out.push_back({names[k++], &c.place(s, r), c.fallback(s, r), c.range});
+      for (const CellKey& c : g.cells)
+        out.push_back({names[k++], &c.place(s, r), c.fallback(s, r), c.range, false, false});
   return out;
+}
+
+std::vector<std::string> key_names(const SaveLayout& layout) {
+  std::vector<std::string> n;
+  for (const SingleKey& key : layout.singles) n.emplace_back(key.key);
+  for (const RowGroup& g : layout.groups)
+    for (size_t r = g.first_row; r <= g.last_row; ++r)
+      for (const CellKey& c : g.cells)
+        n.push_back(std::string(g.prefix) + std::to_string(r - g.first_row + 1) + std::string(c.suffix));
+  return n;
 }
 
 const std::vector<std::string>& save_key_names() {
   // Built once from the constant table above; it never changes afterwards.
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> n;
-    for (const SingleKey& key : kSingles) n.emplace_back(key.key);
-    for (const RowGroup& g : kGroups)
-      for (size_t r = g.first_row; r <= g.last_row; ++r)
-        for (const CellKey& c : g.cells)
-          n.push_back(std::string(g.prefix) + std::to_string(r - g.first_row + 1) + std::string(c.suffix));
-    return n;
-  }();
+  static const std::vector<std::string> names = key_names(save_layout());
   return names;
 }
 

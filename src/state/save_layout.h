@@ -25,11 +25,13 @@ enum class SaveRange {
 bool in_range(SaveRange r, double v);
 
 // A key of one value. `place` is null for "time", which is the clock's, not the state's.
+// The offline gain is added to the totals flagged `gains_offline` once they are read.
 struct SingleKey {
   std::string_view key;
   double& (*place)(GameState&);
   double fallback;
   SaveRange range;
+  bool gains_offline = false;
 };
 
 // One cell of each row of a group; the key is prefix + number + suffix ("mpc3_price").
@@ -50,19 +52,29 @@ struct RowGroup {
   bool kept_by_ascension;
 };
 
+// The whole layout: the single keys, then the groups of table cells, in write order.
+struct SaveLayout {
+  std::span<const SingleKey> singles;
+  std::span<const RowGroup> groups;
+};
+SaveLayout save_layout();
+
 std::span<const SingleKey> single_keys();
 std::span<const RowGroup> row_groups();
 
-// Every key in write order with its place in one state.
+// Every key of a layout in write order with its place in one state.
 struct SaveSlot {
   std::string key;
   double* value;
   double fallback;
   SaveRange range;
+  bool single;         // one of the single keys, not a table cell
+  bool gains_offline;  // a total that the offline gain adds to
 };
-std::vector<SaveSlot> save_slots(GameState& s, double* time);
+std::vector<SaveSlot> save_slots(GameState& s, double* time, const SaveLayout& layout = save_layout());
 
 // The keys in the order they are written.
+std::vector<std::string> key_names(const SaveLayout& layout);
 const std::vector<std::string>& save_key_names();
 
 }  // namespace ic

@@ -3,7 +3,9 @@
 #include "state/tables.h"
 
 #include <cmath>
+#include <iterator>
 
+#include "state/ach_table.h"
 #include "state/game_state.h"
 
 namespace ic {
@@ -55,8 +57,9 @@ double grown(double base, double step, int k) { return std::pow(base, 1 + k * st
 }  // namespace
 
 void fill_mpc_items(GameState& s) {
-  s.MpcItems.assign(11, MpcItem{});
-  for (int r = 0; r < 11; ++r) {
+  constexpr int kRows = static_cast<int>(std::size(kEquipment));
+  s.MpcItems.assign(kRows, MpcItem{});
+  for (int r = 0; r < kRows; ++r) {
     MpcItem& row = s.MpcItems[static_cast<size_t>(r)];
     row.name = kEquipment[r].name;
     row.icon = kEquipment[r].icon;
@@ -67,14 +70,15 @@ void fill_mpc_items(GameState& s) {
       row.base_price = grown(300, 0.67, r - 1);
       row.effect = grown(1.1, 30, r - 1);
     }
-    if (r == 10) row.base_price = std::round(row.base_price);  // the last row's price is rounded
+    if (r == kRows - 1) row.base_price = std::round(row.base_price);  // the last row's price is rounded
     row.price = std::trunc(row.base_price);
   }
 }
 
 void fill_mps_array(GameState& s) {
-  s.MPSArray.assign(11, MpsItem{});
-  for (int r = 0; r < 11; ++r) {
+  constexpr int kRows = static_cast<int>(std::size(kGroceries));
+  s.MPSArray.assign(kRows, MpsItem{});
+  for (int r = 0; r < kRows; ++r) {
     MpsItem& row = s.MPSArray[static_cast<size_t>(r)];
     row.name = kGroceries[r].name;
     row.icon = kGroceries[r].icon;
@@ -82,7 +86,7 @@ void fill_mps_array(GameState& s) {
       row.base_price = 1;
       row.price = 10;  // deliberately not its base price
       row.effect = 2;
-    } else if (r == 10) {
+    } else if (r == kRows - 1) {
       row.base_price = row.price = 1500000;
       row.effect = 5780;
     } else {
@@ -94,8 +98,9 @@ void fill_mps_array(GameState& s) {
 }
 
 void fill_gym_array(GameState& s) {
-  s.GymArray.assign(9, GymItem{});
-  for (int r = 0; r < 9; ++r) {
+  constexpr int kRows = static_cast<int>(std::size(kMachines));
+  s.GymArray.assign(kRows, GymItem{});
+  for (int r = 0; r < kRows; ++r) {
     GymItem& row = s.GymArray[static_cast<size_t>(r)];
     const Machine& m = kMachines[r];
     row.name = m.name;
@@ -106,7 +111,7 @@ void fill_gym_array(GameState& s) {
     if (r == 0) {
       row.base_price = 0;
       row.effect = 5;
-    } else if (r == 8) {
+    } else if (r == kRows - 1) {
       row.base_price = 200000;
       row.effect = 1000;
     } else {
@@ -115,6 +120,14 @@ void fill_gym_array(GameState& s) {
     }
     row.price = std::trunc(row.base_price);
   }
+}
+
+void fill_short_tables(GameState& s) {
+  if (s.MpcItems.size() < std::size(kEquipment)) fill_mpc_items(s);
+  if (s.MPSArray.size() < std::size(kGroceries)) fill_mps_array(s);
+  if (s.GymArray.size() < std::size(kMachines)) fill_gym_array(s);
+  if (s.AchArray.size() < std::size(kAchievements)) fill_ach_array(s);
+  if (s.PermaUArray.empty()) fill_perma_u_array(s);
 }
 
 }  // namespace ic

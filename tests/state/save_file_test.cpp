@@ -121,6 +121,39 @@ TEST(SaveFile, EveryValueReadsBackBitForBitUnderGermanNumbers) {
   EXPECT_EQ(save_text_to_number("1,5"), std::nullopt);
 }
 
+// The loader finds each key, and the totals that the offline gain adds to, by the layout's
+// rows and flags: the same save read through the layout turned end to end is the same game.
+TEST(SaveFile, AReorderedLayoutLoadsTheSameGame) {
+  GameState a = fresh_state();
+  const auto& keys = save_key_names();
+  for (size_t k = 0; k < keys.size(); ++k)
+    if (keys[k] != "time") *key_place(a, keys[k]).value = test::valid_value(keys[k], 3, k);
+  a.ofm = 2.5;
+  const std::string text = save_text(a, 1000);
+  const IniSection sec = read_ini_section(normalized_save_text(text), kSaveSection);
+
+  const SaveLayout game = save_layout();
+  std::vector<SingleKey> singles(game.singles.rbegin(), game.singles.rend());
+  std::vector<RowGroup> groups(game.groups.rbegin(), game.groups.rend());
+  const SaveLayout turned{singles, groups};
+  ASSERT_NE(key_names(turned), keys);
+
+  GameState b = fresh_state(), c = fresh_state();
+  const double gain = read_save(b, sec, 1600, kYear, game);
+  EXPECT_EQ(read_save(c, sec, 1600, kYear, turned), gain);
+  EXPECT_EQ(gain, 600 * 2.5 * b.prestige_factor());
+  for (const auto& key : keys) {
+    if (key == "time") continue;
+    EXPECT_TRUE(same_bits(*key_place(b, key).value, *key_place(c, key).value)) << key;
+  }
+  // The gain went to the three totals and nowhere else.
+  EXPECT_EQ(c.money, a.money + gain);
+  EXPECT_EQ(c.lifetime_earning, a.lifetime_earning + gain);
+  EXPECT_EQ(c.session_earning, a.session_earning + gain);
+  EXPECT_EQ(c.mps, a.mps);
+  EXPECT_EQ(c.number_of_taps, a.number_of_taps);
+}
+
 TEST(SaveFile, NumbersTheReaderTakesAndRefuses) {
   struct Case {
     const char* text;
