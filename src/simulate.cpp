@@ -42,14 +42,8 @@ std::string clock_text(long frame) {
   return buf;
 }
 
-// The HUD's units up to " Qua"; past a thousand Qua the digits stop saying much, so the table
-// writes those amounts in powers of ten.
-std::string amount(double v) {
-  if (v < 1e18) return amount_text(v, amounts::kGui, Compare::at_least);
-  char s[32];
-  std::snprintf(s, sizeof s, "%.2e", v);
-  return s;
-}
+// The HUD's units, written as the HUD writes them.
+std::string amount(double v) { return amount_text(v, amounts::kGui, Compare::at_least, Notation::game); }
 
 Entity* live(World& w, std::string_view kind, int n = 0) {
   for (const auto& e : w.entities())

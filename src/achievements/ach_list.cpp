@@ -14,42 +14,9 @@
 
 namespace ic {
 
-namespace {
-
-// A whole number with at most one decimal, cut toward zero: 2.57 -> "2.5", 742 -> "742".
-std::string tenths_text(double v) {
-  const double whole = std::floor(v);
-  const int tenth = static_cast<int>(std::floor((v - whole) * 10 + 1e-9));
-  std::string out = number_text(whole);
-  if (tenth > 0) {
-    out.push_back('.');
-    out.append(std::to_string(tenth));
-  }
-  return out;
+std::string ach_progress_text(double have, double need, Notation n) {
+  return short_amount_text(have, n) + "/" + short_amount_text(need, n);
 }
-
-// 4999 -> "4999", 742512 -> "742K", 2500000 -> "2.5M": short enough for the lock's column.
-std::string compact(double v) {
-  if (!std::isfinite(v) || v < 0) v = 0;
-  struct Unit {
-    double size;
-    const char* suffix;
-  };
-  static constexpr Unit kUnits[] = {{1e15, "Q"}, {1e12, "T"}, {1e9, "B"}, {1e6, "M"}, {1e4, "K"}};
-  for (const Unit& u : kUnits) {
-    if (v < u.size) continue;
-    const double unit = u.size == 1e4 ? 1e3 : u.size;  // thousands from 10000 on
-    const double q = v / unit;
-    std::string out = q < 10 ? tenths_text(q) : number_text(std::floor(q));
-    out.append(std::string_view(u.suffix));
-    return out;
-  }
-  return number_text(std::floor(v));
-}
-
-}  // namespace
-
-std::string ach_progress_text(double have, double need) { return compact(have) + "/" + compact(need); }
 
 double ach_progress(double have, double need) {
   if (!(need > 0) || !std::isfinite(have)) return 0;
@@ -113,7 +80,7 @@ void Ach::on_draw() const {
   d.set_colour(kNeon);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
-  d.text(x + 183, y + 11, ach_progress_text(have, row.threshold), kCountRoom);
+  d.text(x + 183, y + 11, ach_progress_text(have, row.threshold, s.notation), kCountRoom);
   d.healthbar(x + 156, y + 19, x + 210, y + 24, 100 * ach_progress(have, row.threshold), Color{38, 35, 58}, kNeon,
               kNeon, true, false);
 }

@@ -59,7 +59,7 @@ using AchUp = ListArrow<kAchList, ScrollDirection::earlier_rows>;
 using AchDown = ListArrow<kAchList, ScrollDirection::later_rows>;
 
 // Locked row r: how far its counter has come, as "742/1000", and the fraction done (0 to 1).
-std::string ach_progress_text(double have, double need);
+std::string ach_progress_text(double have, double need, Notation n);
 double ach_progress(double have, double need);
 
 }  // namespace ic

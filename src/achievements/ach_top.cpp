@@ -29,7 +29,8 @@ void AchTop::on_draw() const {
   d.set_font(Font::font2);
   d.set_halign(HAlign::left);
   d.set_valign(VAlign::middle);
-  d.text(x + 86, y + 40, number_text(held) + "/" + number_text(kLastAch - kFirstAch + 1));
+  const Notation n = state().notation;
+  d.text(x + 86, y + 40, plain_amount_text(held, n) + "/" + plain_amount_text(kLastAch - kFirstAch + 1, n));
 }
 
 }  // namespace ic

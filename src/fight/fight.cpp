@@ -122,7 +122,7 @@ void Win::on_draw() const {
   d.set_colour(kBlack);
   // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a short literal plus a string.
   std::string reward(1, '+');
-  reward.append(number_text(fight::reward(state())));
+  reward.append(plain_amount_text(fight::reward(state()), state().notation));
   reward.append(std::string_view(" Gains"));
   d.text(x, y + 79, reward);  // on the ribbon
 }

@@ -50,7 +50,7 @@ void FightText::on_draw() const {
   d.set_colour(kBlack);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
-  d.text(x, y, "Come back# when you have #" + number_text(fight::threshold(state())) + " $");
+  d.text(x, y, "Come back# when you have #" + plain_amount_text(fight::threshold(state()), state().notation) + " $");
 }
 
 }  // namespace ic

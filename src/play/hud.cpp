@@ -36,9 +36,9 @@ void draw_rates(Draw& d, const GameState& s, const Rates& r, std::span<const Amo
   d.text(kX[0], 745, "GPC");
   d.text(kX[1], 745, "GPS");
   d.text(kX[2], 745, "OFG");
-  d.text(kX[0], 770, amount_text(s.mpc, r.mpc_mod, gpc_rows, Compare::greater));
-  d.text(kX[1], 770, amount_text(s.mps, r.mps_mod, gpc_rows, Compare::greater));
-  d.text(kX[2], 770, amount_text(s.ofm, r.ofm_mod, ofg_rows, Compare::greater));
+  d.text(kX[0], 770, amount_text(s.mpc, r.mpc_mod, gpc_rows, Compare::greater, s.notation));
+  d.text(kX[1], 770, amount_text(s.mps, r.mps_mod, gpc_rows, Compare::greater, s.notation));
+  d.text(kX[2], 770, amount_text(s.ofm, r.ofm_mod, ofg_rows, Compare::greater, s.notation));
 }
 
 void neon_text(Draw& d) {
@@ -62,7 +62,7 @@ void Gui::on_draw() const {
   neon_text(d);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
-  d.text(x, 830, amount_text(s.money, amounts::kGui, Compare::greater) + " Gains");
+  d.text(x, 830, amount_text(s.money, amounts::kGui, Compare::greater, s.notation) + " Gains");
   draw_rates(d, s, rates, amounts::kGui, amounts::kGuiOfg);
 }
 
@@ -82,7 +82,7 @@ void MainTop::on_draw() const {
   draw_self();
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
-  d.text(x + 200, y + 110, amount_text(s.money, amounts::kMainTopMoney, Compare::greater) + " Gains");
+  d.text(x + 200, y + 110, amount_text(s.money, amounts::kMainTopMoney, Compare::greater, s.notation) + " Gains");
   draw_rates(d, s, rates, amounts::kMainTopRate, amounts::kMainTopRate);
   // While a streak pays more per tap, the screen says so: the shake alone would leave the
   // player guessing. It stands on the bare wall under the window, clear of the television,
@@ -107,7 +107,7 @@ void GroceryTop::on_draw() const {
   draw_self();
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
-  d.text(x + 200, y + 99, amount_text(state().money, amounts::kGroceryTop, Compare::greater) + " Gains");
+  d.text(x + 200, y + 99, amount_text(state().money, amounts::kGroceryTop, Compare::greater, state().notation) + " Gains");
 }
 
 void Stats::on_create() {
@@ -126,13 +126,13 @@ void Stats::on_draw() const {
   draw_self();
   d.set_font(Font::font1);
   const double vx = at_x(25);
-  d.text(vx, at_y(-51), amount_text(s.lifetime_earning, amounts::kStats, Compare::at_least));
-  d.text(vx, at_y(-34), amount_text(s.session_earning, amounts::kStats, Compare::at_least));
-  d.text(vx, at_y(-16), amount_text(s.number_of_taps, amounts::kStatsTaps, Compare::at_least));
-  d.text(vx, at_y(1), amount_text(s.lifetime_number_of_taps, amounts::kStats, Compare::at_least));
-  d.text(vx, at_y(18), number_text(s.groceries));
-  d.text(vx, at_y(35), number_text(s.equipement));
-  d.text(vx, at_y(53), number_text(s.gym_items));
+  d.text(vx, at_y(-51), amount_text(s.lifetime_earning, amounts::kStats, Compare::at_least, s.notation));
+  d.text(vx, at_y(-34), amount_text(s.session_earning, amounts::kStats, Compare::at_least, s.notation));
+  d.text(vx, at_y(-16), amount_text(s.number_of_taps, amounts::kStatsTaps, Compare::at_least, s.notation));
+  d.text(vx, at_y(1), amount_text(s.lifetime_number_of_taps, amounts::kStats, Compare::at_least, s.notation));
+  d.text(vx, at_y(18), plain_amount_text(s.groceries, s.notation));
+  d.text(vx, at_y(35), plain_amount_text(s.equipement, s.notation));
+  d.text(vx, at_y(53), plain_amount_text(s.gym_items, s.notation));
 }
 
 void Room::on_create() {

@@ -9,11 +9,8 @@
 
 namespace ic {
 
-std::string offline_gain_text(double a) {
-  std::string amount = amount_text(a, amounts::kOffline, Compare::greater);
-  // Below the smallest unit the plain number is followed by " Gains" as well.
-  if (!(a > std::rbegin(amounts::kOffline)->threshold)) amount += " Gains";
-  return "While you weren't lifitng# your gym earned#" + amount;
+std::string offline_gain_text(double a, Notation n) {
+  return "While you weren't lifitng# your gym earned#" + amount_text(a, amounts::kOffline, Compare::greater, n) + " Gains";
 }
 
 void OfflineGainShow::on_create() {
@@ -58,7 +55,7 @@ void OfflineGainShow::on_draw() const {
   d.set_valign(VAlign::middle);
   d.sprite(sprite(), 0, x, y, 1, 1, 0, alpha);
   d.set_font(Font::font2);
-  d.text(x, y, offline_gain_text(s.time_passed * s.ofm * s.prestige_factor()));
+  d.text(x, y, offline_gain_text(s.time_passed * s.ofm * s.prestige_factor(), s.notation));
   d.set_alpha(1);
 }
 

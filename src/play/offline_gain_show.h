@@ -22,6 +22,6 @@ class OfflineGainShow : public GameEntity {
 };
 
 // The notice's text for an offline gain of `a`.
-std::string offline_gain_text(double a);
+std::string offline_gain_text(double a, Notation n);
 
 }  // namespace ic

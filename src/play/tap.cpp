@@ -116,7 +116,7 @@ void GainText::on_draw() const {
   d.set_colour(kNeon);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
-  draw_text_outline(d, x, y, "+ " + amount_text(amount, amounts::kGainText, Compare::at_least));
+  draw_text_outline(d, x, y, "+ " + amount_text(amount, amounts::kGainText, Compare::at_least, state().notation));
   d.set_alpha(1);
 }
 

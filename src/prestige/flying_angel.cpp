@@ -17,7 +17,7 @@ const char* angel_sprite(double biceps_color) {
   return "spr_angel_white";  // colour 1, and a colour the save file should never hold
 }
 
-std::string angel_gain_text(double v) { return "+ " + amount_text(v, amounts::kGainText, Compare::at_least); }
+std::string angel_gain_text(double v, Notation n) { return "+ " + amount_text(v, amounts::kGainText, Compare::at_least, n); }
 
 void FlyingAngel::on_create() {
   set_sprite(angel_sprite(state().biceps_color));
@@ -69,7 +69,7 @@ void GainText2::on_draw() const {
   d.set_colour(kNeon);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
-  draw_text_outline(d, x, y, angel_gain_text(state().angel_worth.value_or(0)));
+  draw_text_outline(d, x, y, angel_gain_text(state().angel_worth.value_or(0), state().notation));
   d.set_alpha(1);
 }
 

@@ -54,6 +54,6 @@ class GainText2 : public GameEntity {
 const char* angel_sprite(double biceps_color);
 
 // The floating text of a catch worth v.
-std::string angel_gain_text(double v);
+std::string angel_gain_text(double v, Notation n);
 
 }  // namespace ic

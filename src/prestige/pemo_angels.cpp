@@ -15,8 +15,8 @@ namespace ic {
 namespace {
 constexpr Color kNote{74, 70, 88};  // the panel's captions, softer than the counts
 
-std::string angels_text(double n) { return number_text(n) + (n == 1 ? " angel" : " angels"); }
-std::string factor_text(double f) { return "\u00d7" + number_text(f); }
+std::string angels_text(double n, Notation k) { return plain_amount_text(n, k) + (n == 1 ? " angel" : " angels"); }
+std::string factor_text(double f, Notation k) { return "\u00d7" + plain_amount_text(f, k); }
 }  // namespace
 
 double next_angel_threshold(const PermaURow& row) { return 1000000 * std::pow(row.growth_base, row.unclaimed); }
@@ -56,15 +56,15 @@ void PemoAngels::draw_info() const {
   if (s.PermaUArray.empty()) return;
   const PermaURow& row = s.PermaUArray[0];
   d.set_font(Font::font1);
-  d.text(x, at_y(-10), number_text(row.unclaimed));
-  d.text(x, at_y(32), number_text(row.claimed));
+  d.text(x, at_y(-10), plain_amount_text(row.unclaimed, s.notation));
+  d.text(x, at_y(32), plain_amount_text(row.claimed, s.notation));
   // Beside the counts: what the next angel asks, and what the claimed ones pay.
   d.set_colour(kNote);
   d.set_halign(HAlign::left);
   double next = next_angel_threshold(row);
   if (std::isfinite(next))
-    d.text(at_x(52), at_y(-10), "next: " + amount_text(next, amounts::kGui, Compare::at_least));
-  d.text(at_x(52), at_y(32), "income " + factor_text(s.prestige_factor()));
+    d.text(at_x(52), at_y(-10), "next: " + amount_text(next, amounts::kGui, Compare::at_least, s.notation));
+  d.text(at_x(52), at_y(32), "income " + factor_text(s.prestige_factor(), s.notation));
 }
 
 // The question face: the sprite asks, the lines say what a yes does.
@@ -82,8 +82,8 @@ void PemoAngels::draw_question() const {
   double before = s.prestige_factor();
   double after = 1 + (row.claimed + row.unclaimed) / 5;
   if (row.unclaimed > 0)
-    d.text(x, at_y(-10), "Claims " + angels_text(row.unclaimed) + ": income " + factor_text(before) + " \u2192 " +
-                          factor_text(after));
+    d.text(x, at_y(-10), "Claims " + angels_text(row.unclaimed, s.notation) + ": income " + factor_text(before, s.notation) + " \u2192 " +
+                          factor_text(after, s.notation));
   else
     d.text(x, at_y(-10), "No unclaimed angels: ascending gains nothing.");
   d.set_colour(kNote);

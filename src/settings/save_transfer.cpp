@@ -85,8 +85,10 @@ void import_now(World& w, bool pasted) {
     open_card(w, "Nothing imported", refusal(in.error));
     return;
   }
-  std::string body = "Balance " + number_text(in.money) + ", angels " + number_text(in.claimed) + " (+" +
-                     number_text(in.unclaimed) + " to claim),#achievements " + std::to_string(in.achievements) +
+  const Notation n = state_of(w).notation;
+  std::string body = "Balance " + plain_amount_text(in.money, n) + ", angels " +
+                     plain_amount_text(in.claimed, n) + " (+" + plain_amount_text(in.unclaimed, n) +
+                     " to claim),#achievements " + std::to_string(in.achievements) +
                      " of 31. Yours is kept#as " + kSaveBeforeImport + ".";
   SaveCard& card = open_card(w, "Import this save?", body);
   card.question = true;

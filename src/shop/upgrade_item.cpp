@@ -123,13 +123,13 @@ CardTexts UpgradeItem<Shop>::texts(const GameState& s, int r) {
   if (r < 0 || r >= static_cast<int>(table.size())) return {};
   const Row& row = table[static_cast<size_t>(r)];
   CardTexts t;
-  t.price = Shop.whole_price ? whole_amount_text(row.price, Shop.price_rows, Compare::at_least)
-                             : amount_text(row.price, Shop.price_rows, Compare::at_least);
+  t.price = Shop.whole_price ? whole_amount_text(row.price, Shop.price_rows, Compare::at_least, s.notation)
+                             : amount_text(row.price, Shop.price_rows, Compare::at_least, s.notation);
   t.name = row.name;
   // Joined by a helper: GCC 12 warns falsely (-Wrestrict) on a short literal plus a string.
-  t.gain = joined({"+", whole_amount_text(row.effect * multiplier(row), Shop.gain_rows, Compare::at_least),
+  t.gain = joined({"+", whole_amount_text(row.effect * multiplier(row), Shop.gain_rows, Compare::at_least, s.notation),
                    Shop.gain_unit});
-  t.count = joined({"X ", number_text(row.times_bought)});
+  t.count = joined({"X ", plain_amount_text(row.times_bought, s.notation)});
   return t;
 }
 

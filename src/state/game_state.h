@@ -9,6 +9,10 @@
 
 namespace ic {
 
+// How amounts from 1000 on are written: the game's own units (then powers of ten where they
+// end), or always as powers of ten, plain or in steps of three.
+enum class Notation { game = 0, scientific = 1, engineering = 2 };
+
 // A table cell as the driver shows it: a number, or a text (names, sprites, kinds).
 using Cell = std::variant<double, std::string>;
 
@@ -146,6 +150,7 @@ struct GameState {
   // The player's own settings beside the save, in "settings.ini" (Save.sav keeps exactly its
   // keys): with reduce motion on, no screen shake, and screen moves are made at once.
   bool reduce_motion = false;
+  Notation notation = Notation::game;
 
   // One fifth more income for each claimed angel.
   double prestige_factor() const;

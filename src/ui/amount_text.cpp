@@ -2,6 +2,8 @@
 #include "ui/amount_text.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -17,23 +19,104 @@ std::string number_text(double v) {
 }
 
 namespace {
+
+constexpr double kTop = std::numeric_limits<double>::max();
+
+// An infinity is shown as the largest finite value it passed; nothing shows as "inf".
+double shown_value(double v) {
+  if (std::isinf(v)) return v > 0 ? kTop : -kTop;
+  return v;
+}
+
 const AmountRow* pick(double v, std::span<const AmountRow> rows, Compare cmp) {
   for (const auto& r : rows)
     if (cmp == Compare::greater ? v > r.threshold : v >= r.threshold) return &r;
   return nullptr;
 }
-}  // namespace
 
-std::string amount_text(double choose_by, double shown, std::span<const AmountRow> rows, Compare cmp) {
-  const AmountRow* r = pick(choose_by, rows, cmp);
-  if (!r) return number_text(shown);
-  return number_text(shown / r->divisor) + std::string(r->suffix);
+// Digits before the point (or before the suffix) of a number's text.
+size_t digits_before_point(std::string_view s) {
+  size_t n = 0;
+  for (char c : s) {
+    if (c == '.') break;
+    if (c >= '0' && c <= '9') ++n;
+  }
+  return n;
 }
 
-std::string whole_amount_text(double v, std::span<const AmountRow> rows, Compare cmp) {
-  const AmountRow* r = pick(v, rows, cmp);
-  if (!r) return number_text(v);
-  return number_text(std::trunc(v / r->divisor)) + std::string(r->suffix);
+enum class Quotient { decimals, whole, tenths };
+
+// A whole number with at most one decimal, cut toward zero: 2.57 -> "2.5", 742 -> "742".
+std::string tenths_text(double v) {
+  const double whole = std::floor(v);
+  const int tenth = static_cast<int>(std::floor((v - whole) * 10 + 1e-9));
+  std::string out = number_text(whole);
+  if (tenth > 0) {
+    out.push_back('.');
+    out.append(std::to_string(tenth));
+  }
+  return out;
+}
+
+std::string quotient_text(double q, Quotient how) {
+  switch (how) {
+    case Quotient::whole: return number_text(std::trunc(q));
+    case Quotient::tenths: return q < 10 ? tenths_text(q) : number_text(std::floor(q));
+    case Quotient::decimals: break;
+  }
+  return number_text(q);
+}
+
+// The one road of every amount: the caller's rows while they serve (below 1000 times the top
+// threshold, or while the number keeps to four digits before its point), a power of ten past
+// them; with a notation other than the game's, a power of ten for everything from 1000 on.
+std::string format(double choose_by, double shown, std::span<const AmountRow> rows, Compare cmp, Quotient how,
+                   Notation n) {
+  if (std::isnan(shown)) return "0";
+  shown = shown_value(shown);
+  choose_by = std::isnan(choose_by) ? 0 : shown_value(choose_by);
+  if (n != Notation::game && std::abs(shown) >= 1000) return power_text(shown, n);
+  const AmountRow* r = pick(choose_by, rows, cmp);
+  std::string number = r ? quotient_text(shown / r->divisor, how) : number_text(shown);
+  // A plain number is within its range below 10^6, as long as the plain OFG the HUD shows.
+  const double within = rows.empty() ? 1e6 : rows.front().threshold * 1000;
+  if (std::max(std::abs(choose_by), std::abs(shown)) < within || digits_before_point(number) <= 4)
+    return r ? number + std::string(r->suffix) : number;
+  return power_text(shown, n);
+}
+
+}  // namespace
+
+std::string power_text(double v, Notation n) {
+  if (std::isnan(v)) return "0";
+  v = shown_value(v);
+  // "3.74e+46": three figures, rounded, the power already moved on where rounding carries.
+  std::string s = fmt::format("{:.2e}", std::abs(v));
+  const size_t e_at = s.find('e');
+  const int power = std::atoi(s.c_str() + e_at + 1);
+  const std::string figures{s[0], s[2], s[3]};
+  std::string sign = v < 0 ? "-" : "";
+  if (n != Notation::engineering) return sign + figures.substr(0, 1) + "." + figures.substr(1) + "e" + std::to_string(power);
+  const int shift = ((power % 3) + 3) % 3;
+  const int step = power - shift;
+  std::string m = shift == 2 ? figures : figures.substr(0, 1 + shift) + "." + figures.substr(1 + shift);
+  return sign + m + "e" + std::to_string(step);
+}
+
+std::string amount_text(double choose_by, double shown, std::span<const AmountRow> rows, Compare cmp, Notation n) {
+  return format(choose_by, shown, rows, cmp, Quotient::decimals, n);
+}
+
+std::string whole_amount_text(double v, std::span<const AmountRow> rows, Compare cmp, Notation n) {
+  return format(v, v, rows, cmp, Quotient::whole, n);
+}
+
+std::string plain_amount_text(double v, Notation n) { return format(v, v, {}, Compare::at_least, Quotient::decimals, n); }
+
+std::string short_amount_text(double v, Notation n) {
+  if (std::isnan(v) || v < 0) v = 0;
+  if (v < 1e4) v = std::floor(v);  // counts below the K row show whole
+  return format(v, v, amounts::kShort, Compare::at_least, Quotient::tenths, n);
 }
 
 }  // namespace ic

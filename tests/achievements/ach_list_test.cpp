@@ -207,7 +207,7 @@ TEST(AchList, ACountIsShortAndItsBarStaysWithinItsEnds) {
                {9999, 10000, "9999/10K", 0.9999}, {4.5e11, 1e12, "450B/1T", 0.45},  {nan, 100, "0/100", 0},
                {-5, 10, "0/10", 0},               {250, 100, "250/100", 1}};
   for (const auto& c : cases) {
-    EXPECT_EQ(ach_progress_text(c.have, c.need), c.text) << c.have;
+    EXPECT_EQ(ach_progress_text(c.have, c.need, Notation::game), c.text) << c.have;
     EXPECT_NEAR(ach_progress(c.have, c.need), c.done, 1e-12) << c.have;
   }
 }

@@ -83,7 +83,7 @@ TEST(ReduceMotion, TheSwitchWritesItsOwnFileThatOutlivesRestartAndFullReset) {
   ASSERT_TRUE(sw->area(r));
   g.press((r.left + r.right) / 2, (r.top + r.bottom) / 2);
   EXPECT_TRUE(g.s().reduce_motion);
-  EXPECT_EQ(g.saves.files[kSettingsFile], "[settings]\nreduce_motion=1\n") << "written at once";
+  EXPECT_NE(g.saves.files[kSettingsFile].find("[settings]\nreduce_motion=1\n"), std::string::npos) << "written at once";
   g.frames(3);
   g.world->restart_now();
   EXPECT_TRUE(g.s().reduce_motion) << "after a restart";

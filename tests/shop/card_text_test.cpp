@@ -73,7 +73,7 @@ TEST(CardTexts, Equipment) {
       {999999.999, 999999.999, 1, 0, "1000.00 K", "+999 K GPC", "X 0"},
       {1e15, 1e9, 1, 0, "1 Q", "+1 B GPC", "X 0"},              // " Q", not " Qua"
       {3.15e12, 3.15e12, 1, 0, "3.15 T", "+3150 B GPC", "X 0"}, // no trillions step in the gain
-      {std::ldexp(1.0, 64), 1, 1, 97, "18446.74 Q", "+1 GPC", "X 97"},
+      {std::ldexp(1.0, 64), 1, 1, 97, "1.84e19", "+1 GPC", "X 97"},  // past its rows
   });
 }
 
@@ -95,7 +95,7 @@ TEST(CardTexts, Groceries) {
       {999.5, 999.99, 1, 0, "999.50", "+999.99 GPS", "X 0"},
       {2e15, 3.15e12, 1, 0, "2 Q", "+3 T GPS", "X 0"},          // the grocery gain has T
       {1e12, 999.999e9, 1, 0, "1 T", "+999 B GPS", "X 0"},
-      {std::ldexp(1.0, 63) * 3, 1e3, 2, 82, "27670.12 Q", "+2 K GPS", "X 82"},
+      {std::ldexp(1.0, 63) * 3, 1e3, 2, 82, "2.77e19", "+2 K GPS", "X 82"},  // past its rows
   });
 }
 
@@ -115,7 +115,7 @@ TEST(CardTexts, GymWritesWholeUnitsAndQua) {
       {999, 1000, 1, 0, "999", "+1 K OFG", "X 0"},
       {999999, 1e12, 1, 0, "999 K", "+1000 B OFG", "X 0"},      // no trillions step in the gain
       {1e16, 5, 1, 7, "10 Qua", "+5 OFG", "X 7"},               // " Qua", not " Q"
-      {std::ldexp(1.0, 64), 5, 1, 49, "18446 Qua", "+5 OFG", "X 49"},
+      {std::ldexp(1.0, 64), 5, 1, 49, "1.84e19", "+5 OFG", "X 49"},  // past its rows
   });
 }
 

@@ -99,7 +99,7 @@ TEST(Offline, NoticeText) {
       {3e9, "3 B Gains"},      {1e12, "1000 B Gains"},     {4.2e12, "4.20 T Gains"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(offline_gain_text(c.a), std::string("While you weren't lifitng# your gym earned#") + c.amount) << c.a;
+    EXPECT_EQ(offline_gain_text(c.a, Notation::game), std::string("While you weren't lifitng# your gym earned#") + c.amount) << c.a;
 }
 
 // The whole game started on a save file.
