@@ -190,13 +190,13 @@ class Milestones {
       const PermaURow& p = s.PermaUArray[0];
       while (p.claimed + p.unclaimed > angels_) {
         ++angels_;
-        add(frame, "Pemo Angel " + number_text(angels_) + " earned");
+        add(frame, "Pemo Angel " + plain_amount_text(angels_, Notation::game) + " earned");
       }
       if (p.claimed > claimed_) {
         claimed_ = p.claimed;
         ++ascensions_;
-        add(frame, "ascension " + std::to_string(ascensions_) + ": " + number_text(claimed_) +
-                       " angels claimed, income x" + number_text(s.prestige_factor()));
+        add(frame, "ascension " + std::to_string(ascensions_) + ": " + plain_amount_text(claimed_, Notation::game) +
+                       " angels claimed, income x" + plain_amount_text(s.prestige_factor(), Notation::game));
         angels_ = std::max(angels_, claimed_);
       }
     }
@@ -410,7 +410,7 @@ int simulate(const SimulateOptions& o, const Assets& assets, std::ostream& out, 
   out << "\nAt the end: " << amount(state.money) << " Gains; GPC " << amount(state.mpc * state.prestige_factor())
       << ", GPS " << amount(state.mps * state.prestige_factor()) << ", OFG "
       << amount(state.ofm * state.prestige_factor()) << "; " << milestones.ascensions() << " ascensions; "
-      << number_text(state.lifetime_number_of_taps) << " taps in all\n";
+      << amount(state.lifetime_number_of_taps) << " taps in all\n";
   char timing[128];
   std::snprintf(timing, sizeof timing, "%ld frames simulated in %.1f s (%.2f us a frame)\n", frames, seconds,
                 frames > 0 ? seconds * 1e6 / frames : 0.0);
