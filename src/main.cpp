@@ -228,6 +228,8 @@ int main(int argc, char** argv) {
     w.settings = &settings;
     w.clock = o.clock ? &fixed : nullptr;
     w.title = "Ironclick";
+    w.app_id = IRONCLICK_APP_ID;
+    w.icon_file = *data + "/icon.svg";
     w.sounds = ic::synthesise_all();
     w.fonts = fonts;
     w.world = ic::game_config(state, o.seed.value_or(std::random_device{}()));

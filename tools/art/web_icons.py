@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""The web page's icons: the white biceps of the main screen on a charcoal tile with the
-neon ring, as SVG, and as PNG (192, 512, and a maskable 512 with room around it) rendered
-by headless chromium. Writes into web/icons/ of the repository."""
+"""The game's icon: the white biceps of the main screen on a charcoal tile with the neon ring,
+as SVG, and for the web page as PNG (192, 512, and a maskable 512 with room around it)
+rendered by headless chromium. Writes into web/icons/ of the repository, and the same SVG as
+assets/icon.svg: the window's icon and the desktop's (the build draws its PNG sizes)."""
 import os
 import re
 import subprocess
@@ -57,8 +58,9 @@ def render(svg_path, png_path, size):
 def main():
     os.makedirs(ICONS, exist_ok=True)
     svg = os.path.join(ICONS, "icon.svg")
-    with open(svg, "w") as f:
-        f.write(icon(512))
+    for path in (svg, os.path.join(ROOT, "assets", "icon.svg")):
+        with open(path, "w") as f:
+            f.write(icon(512))
     mask = os.path.join(ICONS, "icon-maskable.svg")
     with open(mask, "w") as f:
         f.write(icon(512, maskable=True))

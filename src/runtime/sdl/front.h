@@ -23,6 +23,8 @@ struct WindowOptions {
   Clock* clock = nullptr;           // null: the device's clock
   World::Config world;
   std::string title;                // the window's title
+  std::string app_id;               // the window's class, the desktop entry's name
+  std::string icon_file;            // the window's icon, an SVG file
   std::vector<Pcm> sounds;          // the game's sounds, by index
   FontSet fonts;
   int width = 405, height = 720;    // the window's first size, in screen points

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <utility>
 
+#include "runtime/sdl/desktop_identity.h"
 #include "runtime/sdl/front.h"
 #include "runtime/sdl/gl_probe.h"
 #include "runtime/sdl/online_services.h"
@@ -181,6 +182,7 @@ int run_window(WindowOptions options) {
   map_large_blocks_alone();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse stays a mouse
+  set_window_class(options.app_id);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
     return 1;
@@ -193,6 +195,7 @@ int run_window(WindowOptions options) {
     std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
     return 1;
   }
+  set_window_icon(sdl.window, options.icon_file);
   sdl.renderer = make_window_renderer(sdl.window, probe.verdict(kProbeSeconds));
   if (!sdl.renderer) {
     std::fprintf(stderr, "cannot draw in the window: %s\n", SDL_GetError());
