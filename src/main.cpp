@@ -211,13 +211,16 @@ int main(int argc, char** argv) {
   if (settings.dir() != saves.dir()) ic::move_missing_files(saves, settings, {ic::kSettingsFile, ic::kServicesFile});
   ic::ServiceSettings services = ic::read_service_settings(settings);
   for (auto& [key, value] : o.settings) {
+    if (key == "portal_file") services.portal_from_file = false;
     if (!ic::apply_setting(services, key, value)) {
       std::fprintf(stderr, "bad setting %s=%s\n", key.c_str(), value.c_str());
       std::fputs(kUsage, stderr);
       return 2;
     }
   }
-  std::string portal_file = ic::portal_path(services, saves.dir());
+  std::string portal_refusal;
+  std::string portal_file = ic::portal_path(services, saves.dir(), &portal_refusal);
+  if (!portal_refusal.empty()) std::fprintf(stderr, "ironclick: %s\n", portal_refusal.c_str());
 
   if (!o.headless) {
     ic::FrameClock fixed(o.clock.value_or(0));

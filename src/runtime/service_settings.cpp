@@ -1,7 +1,9 @@
 // Reading services.ini and the command line's settings into the services' settings.
 #include "runtime/service_settings.h"
 
+#include <algorithm>
 #include <charconv>
+#include <filesystem>
 
 #include "runtime/ini_text.h"
 
@@ -58,13 +60,34 @@ ServiceSettings read_service_settings(SaveStore& saves) {
   auto text = saves.read(kServicesFile);
   if (!text) return s;
   // A bad line is skipped, the rest still read; a key given twice takes its last value.
-  for_each_ini_key(*text, "services", [&s](std::string_view key, std::string_view value) { apply_setting(s, key, value); });
+  for_each_ini_key(*text, "services", [&s](std::string_view key, std::string_view value) {
+    if (apply_setting(s, key, value) && key == "portal_file") s.portal_from_file = true;
+  });
   return s;
 }
 
-std::string portal_path(const ServiceSettings& s, const std::string& save_dir) {
-  if (s.portal_file.empty() || s.portal_file.front() == '/' || save_dir.empty()) return s.portal_file;
-  return save_dir + (save_dir.back() == '/' ? "" : "/") + s.portal_file;
+std::string portal_path(const ServiceSettings& s, const std::string& save_dir, std::string* refusal) {
+  namespace fs = std::filesystem;
+  auto refuse = [&](const char* why) {
+    if (refusal) *refusal = "portal_file " + s.portal_file + " is refused: " + why;
+    return std::string();
+  };
+  if (s.portal_file.empty()) return {};
+  if (s.portal_file.front() == '/') {
+    if (s.portal_from_file) return refuse("services.ini may name a file in the save folder only (an absolute path goes on the command line)");
+    return s.portal_file;
+  }
+  fs::path name = fs::path(s.portal_file).lexically_normal();
+  if (name.empty() || *name.begin() == ".." || name.filename().empty()) return refuse("it leaves the save folder");
+  fs::path dir = save_dir.empty() ? fs::path(".") : fs::path(save_dir);
+  // Through a link to a folder elsewhere the name leaves the folder too.
+  std::error_code ec, ec2;
+  fs::path real_dir = fs::weakly_canonical(dir, ec), real = fs::weakly_canonical(dir / name, ec2);
+  if (!ec && !ec2) {
+    auto [d, r] = std::mismatch(real_dir.begin(), real_dir.end(), real.begin(), real.end());
+    if (d != real_dir.end()) return refuse("it leaves the save folder");
+  }
+  return save_dir.empty() ? name.string() : (dir / name).string();
 }
 
 }  // namespace ic

@@ -16,6 +16,7 @@ struct ServiceSettings {
   AdUnits units;
   HouseAdSettings house;
   std::string portal_file;  // empty: no portal; a relative name is in the save folder
+  bool portal_from_file = false;  // portal_file came from services.ini, not the command line
 };
 
 // One setting by its key (the file's and the command line's): television_unit,
@@ -27,7 +28,10 @@ bool apply_setting(ServiceSettings& s, std::string_view key, std::string_view va
 // the defaults; a line that is not a known key with a good value is skipped.
 ServiceSettings read_service_settings(SaveStore& saves);
 
-// The file the portal appends to: as given when absolute, else inside `save_dir`.
-std::string portal_path(const ServiceSettings& s, const std::string& save_dir);
+// The file the portal appends to: inside `save_dir` for a relative name, as given for an
+// absolute one from the command line. A relative name that leaves the save folder (by "..",
+// or through a link) and an absolute one from services.ini are refused: the result is empty
+// and `refusal`, if given, says why.
+std::string portal_path(const ServiceSettings& s, const std::string& save_dir, std::string* refusal = nullptr);
 
 }  // namespace ic

@@ -60,6 +60,21 @@ TEST(PortalStatistic, TheFileBesideTheSaveSetsThePortalUp) {
   EXPECT_EQ(slurp(f.dir / "from-ini.txt"), "Session earnings\t1234.5\n");
 }
 
+// services.ini beside the save naming a file outside it: refused with a message, and the
+// game plays and quits as without a portal.
+TEST(PortalStatistic, AFileOutsideTheSaveFolderIsRefused) {
+  Folder f;
+  fs::create_directories(f.dir / "save");
+  std::ofstream(f.dir / "save" / "services.ini") << "[services]\nportal_file=../outside.txt\n";
+  std::string cmd = std::string("'") + IRONCLICK_BIN + "' --headless --save-dir '" + (f.dir / "save").string() +
+                    "' --script - <<< 'frames 1\nset session_earning 5\nquit' > /dev/null 2> '" + (f.dir / "err").string() + "'";
+  std::ofstream(f.dir / "run.sh") << cmd << "\n";
+  int raw = std::system(("bash '" + (f.dir / "run.sh").string() + "'").c_str());
+  ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << slurp(f.dir / "err");
+  EXPECT_FALSE(fs::exists(f.dir / "outside.txt"));
+  EXPECT_NE(slurp(f.dir / "err").find("portal_file ../outside.txt is refused"), std::string::npos) << slurp(f.dir / "err");
+}
+
 TEST(PortalStatistic, NoPortalNoFile) {
   Folder f;
   ASSERT_EQ(f.run("", kEarnAndQuit), 0) << slurp(f.dir / "err");

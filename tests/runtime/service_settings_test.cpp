@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "runtime/file_portal.h"
 #include "runtime/headless/recording_platform.h"
@@ -75,6 +77,7 @@ TEST(ServiceSettings, TheFileBesideTheSaveOverTheDefaultsSkippingWhatIsBad) {
   EXPECT_EQ(s.units.banner, AdUnits{}.banner) << "only the [services] section counts";
   EXPECT_EQ(portal_path(s, "/data/ironclick"), "/data/ironclick/stats.txt");
   s.portal_file = "/tmp/elsewhere.txt";
+  s.portal_from_file = false;  // as the command line gives it
   EXPECT_EQ(portal_path(s, "/data/ironclick"), "/tmp/elsewhere.txt");
   s.portal_file.clear();
   EXPECT_EQ(portal_path(s, "/data/ironclick"), "");
@@ -98,6 +101,57 @@ TEST(FilePortal, AppendsOneLinePerStatisticAndSurvivesAFileItCannotWrite) {
   nowhere.submit("Session earnings", 1);  // the line is lost, nothing else
   EXPECT_FALSE(fs::exists(dir / "missing"));
   EXPECT_FALSE(FilePortal().present());
+  fs::remove_all(dir);
+}
+
+// The portal's file stays in the save folder: "..", a link to elsewhere and, from services.ini,
+// an absolute path are refused; an absolute path on the command line is the player's choice.
+TEST(PortalPath, ARelativeNameStaysInTheSaveFolder) {
+  fs::path root = fs::temp_directory_path() / ("ironclick-portal-path-" + std::to_string(::getpid()));
+  fs::create_directories(root / "save" / "sub");
+  fs::create_directories(root / "outside");
+  fs::create_directory_symlink(root / "outside", root / "save" / "away");
+  const std::string save = (root / "save").string();
+  const struct {
+    const char* name;
+    bool from_file;
+    std::string want;  // "" refused
+  } cases[] = {
+      {"stats.txt", true, save + "/stats.txt"},
+      {"sub/../stats.txt", true, save + "/stats.txt"},
+      {"sub/stats.txt", false, save + "/sub/stats.txt"},
+      {"../stats.txt", true, ""},
+      {"../stats.txt", false, ""},
+      {"sub/../../outside/stats.txt", true, ""},
+      {"away/stats.txt", true, ""},
+      {"..", false, ""},
+      {"sub/", true, ""},
+      {"/tmp/elsewhere.txt", true, ""},
+      {"/tmp/elsewhere.txt", false, "/tmp/elsewhere.txt"},
+  };
+  for (const auto& c : cases) {
+    ServiceSettings s;
+    s.portal_file = c.name;
+    s.portal_from_file = c.from_file;
+    std::string why;
+    EXPECT_EQ(portal_path(s, save, &why), c.want) << c.name << (c.from_file ? " (services.ini)" : " (command line)");
+    EXPECT_EQ(why.empty(), !c.want.empty()) << c.name << ": " << why;
+  }
+  fs::remove_all(root);
+}
+
+// A FIFO, a link or a folder in the portal file's place takes no line and never blocks.
+TEST(FilePortal, AnythingButAPlainFileIsRefusedWithoutBlocking) {
+  fs::path dir = fs::temp_directory_path() / ("ironclick-portal-odd-" + std::to_string(::getpid()));
+  fs::create_directories(dir / "folder");
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+  std::ofstream(dir / "target.txt") << "";
+  fs::create_symlink(dir / "target.txt", dir / "link");
+  for (const char* name : {"fifo", "link", "folder"}) {
+    FilePortal portal((dir / name).string());
+    portal.submit("Session earnings", 1);  // returns at once: nobody reads the FIFO
+  }
+  EXPECT_EQ(fs::file_size(dir / "target.txt"), 0u);
   fs::remove_all(dir);
 }
 
