@@ -65,6 +65,7 @@ World::Config game_config(GameState& state, std::uint64_t seed) {
   c.sound_names.assign(std::begin(kSoundNames), std::end(kSoundNames));
   c.seed = seed;
   c.pointer_band = screen::kWidth;
+  c.pointer_band_height = screen::kHeight;
   c.tap_slop = screen::kTapSlop;
   return c;
 }

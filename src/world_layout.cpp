@@ -42,16 +42,15 @@ namespace ic {
 namespace {
 void backdrop(World& w, const char* sprite, double x, double y) { w.create<Backdrop>(x, y).set_sprite(sprite); }
 
-// A shop screen from its left edge: the list at (left+170, 850) with five slots 133 apart,
-// its arrows at the right, all within the middle 332 pixels (x 34..366) that the narrowest
-// views show; a hidden counter edge over the header (where the slot above the window hides)
+// A shop screen from its left edge: the list at (left+174, 850) with five slots 133 apart,
+// its arrows at the right, all within x 39..361, a margin inside the narrowest view; a hidden counter edge over the header (where the slot above the window hides)
 // and a visible rail over the bottom edge. The hidden edge takes the header's
 // taps after the header's buttons and before the cards, so those buttons still work.
 template <class Container, class Up, class Down>
 void shop_screen(World& w, double left) {
-  w.create<Container>(left + 170, 850);
-  for (Entity* arrow : {static_cast<Entity*>(&w.create<Up>(left + 345, 912)), static_cast<Entity*>(&w.create<Down>(left + 345, 1340))})
-    arrow->xscale = arrow->yscale = 0.72;
+  w.create<Container>(left + 174, 850);
+  for (Entity* arrow : {static_cast<Entity*>(&w.create<Up>(left + 340, 912)), static_cast<Entity*>(&w.create<Down>(left + 340, 1340))})
+    arrow->xscale = arrow->yscale = 0.68;
   auto& header_edge = w.create<ShopBottom>(left, 720);
   header_edge.visible = false;
   header_edge.yscale = 80.0 / 24;  // down to the header's lower edge
@@ -73,9 +72,9 @@ void place_world(World& w) {
   // --- state: tables the save file keeps (achievements, prestige) ---
   w.create<AchTracker>(0, 0);
   // The angel panel of the stats screen, under the stats card; its buttons stand below it.
-  // Both cards a little smaller than their art, to fit the narrowest views (x 834..1166).
+  // Both cards a little smaller than their art, to fit the narrowest views (x 839..1161).
   auto& angels = w.create<PemoAngels>(1000, 350);
-  angels.xscale = angels.yscale = 0.92;
+  angels.xscale = angels.yscale = 0.88;
 
   // --- play: the controller, the tap area, the input gate, the HUD ---
   w.create<Room>(800, 720);
@@ -85,7 +84,7 @@ void place_world(World& w) {
   w.create<Gui>(1000, 720);
   w.create<MainTop>(800, 720);
   auto& stats = w.create<Stats>(1000, 200);
-  stats.xscale = stats.yscale = 0.92;
+  stats.xscale = stats.yscale = 0.88;
   // The shop headers; the gym's stays readable over the locked gym's veil.
   w.create<GroceryTop>(1200, 670);
   w.create<GroceryTop>(1600, 670);
@@ -102,16 +101,16 @@ void place_world(World& w) {
   // Shop headers, in the header's sockets. The equipment header's right socket belongs to
   // the challenge button; the gym's overview eye takes its left socket.
   // The sockets stand clear of a status bar and inside the narrowest views.
-  w.create<BackLeft>(1258, 768).on_shop_header();   // grocery -> main
-  w.create<MoveRight>(1542, 768).on_shop_header();  // grocery -> equipment
-  w.create<BackLeft>(1658, 768).on_shop_header();   // equipment -> grocery
-  w.create<BackRight>(742, 768).on_shop_header();   // gym -> main
+  w.create<BackLeft>(1263, 768).on_shop_header();   // grocery -> main
+  w.create<MoveRight>(1537, 768).on_shop_header();  // grocery -> equipment
+  w.create<BackLeft>(1663, 768).on_shop_header();   // equipment -> grocery
+  w.create<BackRight>(737, 768).on_shop_header();   // gym -> main
   // Stats and settings: down to the main screen at the bottom, Exit above it.
   w.create<AngelAscend>(1000, 421);
   w.create<Exit>(1000, 612);
   w.create<BackDown>(1000, 680);
-  // Settings, in the band between the angel panel and "Exit" (x 834..1166, which the
-  // narrowest views show): motion, sound, credits and the colour picker in a row; under them
+  // Settings, in the band between the angel panel and "Exit" (x 839..1161, a margin inside
+  // the narrowest views): motion, sound, credits and the colour picker in a row; under them
   // the save's export, the full reset and the save's import. The picker opens its swatches to its left and above it (white over the
   // angel panel, yellow over the sound switch, whose press it takes first).
   w.create<MotionSwitch>(872, 484);
@@ -127,7 +126,7 @@ void place_world(World& w) {
   w.create<MoveMps>(1100, 1490);
   // Fight and challenge screens: no swipe leaves them, so each has its way back.
   // Below a status bar, inside the narrowest views.
-  w.create<BackRight>(340, 770).scaled(0.75);  // fight -> gym
+  w.create<BackRight>(336, 770).scaled(0.75);  // fight -> gym
   w.create<BackUp>(1800, 1490).scaled(0.75);   // challenge -> equipment
   w.create<SwipeControl>(0, 0);
 
@@ -135,14 +134,15 @@ void place_world(World& w) {
   shop_screen<MpsCont, MpsUp, MpsDown>(w, 1200);
   shop_screen<MpcCont, MpcUp, MpcDown>(w, 1600);
   shop_screen<OfmCont, OfmUp, OfmDown>(w, 400);
-  w.create<OverviewShop>(458, 768);  // the gym header's left socket, clear of the balance
+  w.create<OverviewShop>(463, 768);  // the gym header's left socket, clear of the balance
 
   // --- achievements: the list on the trophy hall's wall, under its header; the scroll
-  // buttons in the column at its right, small enough for the narrowest views (x 834..1166) ---
-  w.create<AchievementCont>(904, 1552);
+  // buttons at its right edge, in the gaps between the first two entries and the last two at
+  // rest, so the list and its buttons fit the narrowest views (x 839..1161) ---
+  w.create<AchievementCont>(913, 1552);
   w.create<AchTop>(800, 1440);
-  for (Entity* arrow : {static_cast<Entity*>(&w.create<AchUp>(1144, 1660)), static_cast<Entity*>(&w.create<AchDown>(1144, 2080))})
-    arrow->xscale = arrow->yscale = 0.7;
+  for (Entity* arrow : {static_cast<Entity*>(&w.create<AchUp>(1143, 1623)), static_cast<Entity*>(&w.create<AchDown>(1143, 2043))})
+    arrow->xscale = arrow->yscale = 0.64;
 
   // --- ads: the television on the main screen's back wall, and the early load of a phone.
   // The two banner kinds stand nowhere: the screens have no free strip, a banner would
@@ -153,7 +153,7 @@ void place_world(World& w) {
   // --- fight: the way to the ring, the ring at rest, the challenge screen ---
   // Bottom left of the main screen, inside the middle 332 pixels that tall phones show.
   w.create<MoveFight>(880, 1296);
-  w.create<Challange>(1942, 768);  // the equipment header's right socket
+  w.create<Challange>(1937, 768);  // the equipment header's right socket
   w.create<FightText>(200, 880);
   w.create<FightStart>(200, 1290);
   w.create<FightRecord>(1800, 2000);

@@ -1,5 +1,6 @@
-// The view set-up: one screen high, as wide as the display's aspect gives. Runs once per
-// start, when the entity is created.
+// The view set-up: one screen high, as wide as the display's aspect gives; a display narrower
+// than the screens are laid out for gets a view of that width, taller than a screen. Runs
+// once per start, when the entity is created.
 #pragma once
 #include "ui/game_entity.h"
 
@@ -12,8 +13,12 @@ class CameraTest : public GameEntity {
   bool area(Rect&) const override { return false; }
 };
 
-// The view width for a display of w x h pixels: 720 * w / h, rounded; at least 1. A display
-// that reports no size gets the 9:16 width.
-double view_width_for(int w, int h);
+// The view for a display of w x h pixels: 720 high and 720 * w / h wide, rounded; a narrower
+// one is the narrowest width the screens fit and as tall as the aspect gives, rounded, two
+// screens at most. A display that reports no size gets the 9:16 view.
+struct ViewSize {
+  double w, h;
+};
+ViewSize view_size_for(int w, int h);
 
 }  // namespace ic

@@ -29,7 +29,7 @@ void rates_vars(const Rates& r, Vars& out) {
 // The labels and the three rates at their fixed places at the top of the main screen.
 void draw_rates(Draw& d, const GameState& s, const Rates& r, std::span<const AmountRow> gpc_rows,
                 std::span<const AmountRow> ofg_rows) {
-  constexpr double kX[3] = {886, 1000, 1114};  // the three wells, inside the narrowest views
+  constexpr double kX[3] = {890, 1000, 1110};  // the three wells, inside the narrowest views
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::top);
   // Below the top 24 pixels, where a status bar or a notch may stand.

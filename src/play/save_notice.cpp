@@ -4,6 +4,7 @@
 #include "runtime/world.h"
 #include "state/save_file.h"
 #include "ui/depths.h"
+#include "ui/screen_frame.h"
 
 namespace ic {
 
@@ -22,7 +23,7 @@ void SaveNotice::on_create() {
 void SaveNotice::follow_view() {
   const View& v = world().view();
   x = v.x;
-  y = v.top() + kBelowTop;
+  y = v.y - screen::kHeight / 2 + kBelowTop;
 }
 
 void SaveNotice::on_step() {
@@ -45,7 +46,7 @@ void SaveNotice::on_pressed() {
 
 void SaveNotice::on_draw() const {
   const View& v = world().view();
-  double cx = v.x, cy = v.top() + kBelowTop;  // where the view is now, so it never lags a camera move
+  double cx = v.x, cy = v.y - screen::kHeight / 2 + kBelowTop;  // where the view is now, so it never lags a camera move
   Draw& d = draw();
   d.sprite(sprite(), 0, cx, cy);
   d.set_colour(kBlack);

@@ -205,9 +205,9 @@ void World::update_pointer(const InputFrame& in) {
   if (in.released) stroke_ = false;
 }
 
-bool World::off_band(double wx) const {
-  if (!(config_.pointer_band > 0)) return false;
-  return std::abs(wx - view_.x) > config_.pointer_band / 2;
+bool World::off_band(double wx, double wy) const {
+  if (config_.pointer_band > 0 && std::abs(wx - view_.x) > config_.pointer_band / 2) return true;
+  return config_.pointer_band_height > 0 && std::abs(wy - view_.y) > config_.pointer_band_height / 2;
 }
 
 bool World::on_display(double dx, double dy) const {
@@ -229,10 +229,10 @@ void World::run_timers() {
 
 void World::pointer_events() {
   if (!pointer_.pressed && !pointer_.held && !pointer_.released) return;
-  // The strips beside the band (and the letterbox bars) show the view's frame, not a
+  // The strips around the band (and the letterbox bars) show the view's frame, not a
   // neighbour to press. A position off the display is no finger's: only a script gives it,
   // to act on an entity of a screen out of view, and it reaches that entity.
-  if (pointer_on_display_ && off_band(pointer_.x)) return;
+  if (pointer_on_display_ && off_band(pointer_.x, pointer_.y)) return;
   // Topmost first: lowest depth, then the most recently created.
   std::vector<Entity*> hit;
   size_t n = entities_.size();

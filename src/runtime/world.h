@@ -38,9 +38,10 @@ class World {
     // dump). Off in the window, where nothing reads it and it would grow for ever.
     bool keep_sound_log = false;
     std::uint64_t seed = 1;
-    // The middle band of the view, in world pixels, that takes the pointer; presses on the
-    // strips either side of it reach no entity (0: the whole view).
+    // The middle of the view, in world pixels, that takes the pointer; presses on the strips
+    // beside it (or above and below it) reach no entity (0: the whole width or height).
     double pointer_band = 0;
+    double pointer_band_height = 0;
     // How far, in world pixels of the view, a press may wander and still be a tap.
     double tap_slop = 0;
   };
@@ -92,8 +93,8 @@ class World {
   void activate_kind(std::string_view kind);  // the one call that reaches inactive entities
 
   const Pointer& pointer() const { return pointer_; }
-  // Whether a world x lies on the strips beside the view's pointer band.
-  bool off_band(double wx) const;
+  // Whether a world point lies on the strips beside, above or below the view's pointer band.
+  bool off_band(double wx, double wy) const;
   // Whether a display position lies on the display.
   bool on_display(double dx, double dy) const;
 

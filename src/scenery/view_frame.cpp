@@ -1,6 +1,7 @@
 // The view's side frame: an edge piece against the screen, then a tiled pillar outward.
 #include "scenery/view_frame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/draw.h"
@@ -17,22 +18,37 @@ void ViewFrame::on_create() {
 
 void ViewFrame::on_draw() const {
   const View& v = world().view();
-  double strip = (v.w - screen::kWidth) / 2;
-  if (!(strip > 0) || !std::isfinite(strip)) return;
   const Sprite* edge = world().sprites().find("spr_view_frame");
   const Sprite* fill = world().sprites().find("spr_view_frame_fill");
-  if (!edge || !fill || edge->width <= 0 || fill->width <= 0) return;
+  if (!edge || !fill || edge->width <= 0 || fill->width <= 0 || edge->height <= 0) return;
   Draw& d = draw();
-  // A little taller than the view: a narrow sprite rasterised to whole pixels may come out a
-  // few rows short, and the view clips what overhangs.
-  double top = v.top() - 6, tall = (v.h + 12) / edge->height;
   // Both sprites stand right of their origin, the top of the edge that faces the screen; the
-  // left side mirrors them.
+  // left side mirrors them, and the bands above and below turn them a quarter.
+  double strip = (v.w - screen::kWidth) / 2;
+  if (strip > 0 && std::isfinite(strip)) {
+    // A little taller than the view: a narrow sprite rasterised to whole pixels may come out
+    // a few rows short, and the view clips what overhangs.
+    double top = v.top() - 6, tall = (v.h + 12) / edge->height;
+    for (int side : {-1, 1}) {
+      double inner = v.x + side * screen::kWidth / 2;
+      d.sprite(edge, 0, inner, top, side, tall);
+      for (double at = edge->width; at < strip; at += fill->width)
+        d.sprite(fill, 0, inner + side * at, top, side, tall);
+    }
+  }
+  // A view taller than the screen (a display narrower than the screens are laid out for).
+  double band = (v.h - screen::kHeight) / 2;
+  if (!(band > 0) || !std::isfinite(band)) return;
+  double long_enough = std::max(1.0, (std::min(v.w, screen::kWidth) + 12) / edge->height);
   for (int side : {-1, 1}) {
-    double inner = v.x + side * screen::kWidth / 2;
-    d.sprite(edge, 0, inner, top, side, tall);
-    for (double at = edge->width; at < strip; at += fill->width)
-      d.sprite(fill, 0, inner + side * at, top, side, tall);
+    // Turned a quarter up (above) or down (below), from the end where the turn puts its
+    // length across the view.
+    double inner = v.y + side * screen::kHeight / 2;
+    double from = v.x + side * (std::min(v.w, screen::kWidth) / 2 + 6);
+    double turn = side < 0 ? 90 : -90;
+    d.sprite(edge, 0, from, inner, 1, long_enough, turn);
+    for (double at = edge->width; at < band; at += fill->width)
+      d.sprite(fill, 0, from, inner + side * at, 1, long_enough, turn);
   }
 }
 

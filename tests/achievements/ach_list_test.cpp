@@ -17,7 +17,7 @@ struct ListWorld : AchWorld {
   ListWorld() { look_at(1000, 1800); }
   void expect_rests(int first_row, const std::string& when) {
     for (int k = 0; k < 6; ++k) {
-      EXPECT_EQ(slot(k)->x, 904) << when << ", slot " << k;
+      EXPECT_EQ(slot(k)->x, 913) << when << ", slot " << k;
       EXPECT_EQ(slot(k)->y, 1552 + (k - 1) * 140) << when << ", slot " << k;
       EXPECT_EQ(row_in(k), first_row + k - 1) << when << ", slot " << k;
     }

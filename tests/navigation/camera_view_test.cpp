@@ -12,19 +12,22 @@ namespace {
 
 using test::NavWorld;
 
-TEST(ViewSetUp, OneScreenHighAndAsWideAsTheDisplayAspect) {
+TEST(ViewSetUp, OneScreenHighAndAsWideAsTheDisplayAspectDownToTheNarrowestLayout) {
   struct Case {
     int w, h;
-    double view_w;
+    double view_w, view_h;
   } cases[] = {
-      {1080, 1920, 405}, {1080, 2340, 332}, {1536, 2048, 540},  // 9:16, 9:19.5, 3:4
-      {720, 720, 720},   {2048, 1536, 960},                      // square, landscape
-      {1, 16384, 1},     {0, 0, 405},      {-5, 100, 405},       // a sliver, and no size at all
+      {1080, 1920, 405, 720}, {1080, 2340, 332, 720}, {1536, 2048, 540, 720},  // 9:16, 9:19.5, 3:4
+      {720, 720, 720, 720},   {2048, 1536, 960, 720},                          // square, landscape
+      // Narrower than 9:19.5: as wide as that, taller by the aspect (20:9, 9:21), at most two
+      // screens high however thin the display.
+      {1080, 2400, 332, 738}, {412, 915, 332, 737}, {1080, 2520, 332, 775},
+      {1, 16384, 332, 1440},  {0, 0, 405, 720},     {-5, 100, 405, 720},  // a sliver, and no size at all
   };
   for (const Case& c : cases) {
     NavWorld n([](World& w) { w.create<CameraTest>(0, 0); }, Display{c.w, c.h, 6});
     EXPECT_EQ(n.world->view().w, c.view_w) << c.w << "x" << c.h;
-    EXPECT_EQ(n.world->view().h, 720) << c.w << "x" << c.h;
+    EXPECT_EQ(n.world->view().h, c.view_h) << c.w << "x" << c.h;
   }
 }
 

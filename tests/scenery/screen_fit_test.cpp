@@ -1,6 +1,7 @@
 // Every screen on every display shape we support: what a player must press stands wholly in
 // the safe area of its screen (so inside the narrowest view), the strips beside the middle
-// screen width show only the frame fixed to the view, the same on every screen, never a
+// screen width (and above and below it on the tallest phones) show only the frame fixed to
+// the view, the same on every screen, never a
 // neighbour, and the texts written into small boxes stay inside them.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -31,7 +32,7 @@ struct Screen {
 constexpr Screen kScreens[] = {{"main", 1000, 1080},  {"gym", 600, 1080},    {"grocery", 1400, 1080},
                                {"equipment", 1800, 1080}, {"stats", 1000, 360}, {"achievements", 1000, 1800},
                                {"fight", 200, 1080},  {"challenge", 1800, 1800}};
-constexpr Display kDisplays[] = {{1080, 1920, 6}, {1080, 2340, 6}, {1536, 2048, 6}, {720, 1280, 6}};
+constexpr Display kDisplays[] = {{1080, 1920, 6}, {1080, 2340, 6}, {1536, 2048, 6}, {720, 1280, 6}, {1080, 2520, 6}};
 
 // A world that has seen the tutorial, the camera at rest on a screen.
 struct ShapeWorld {
@@ -111,7 +112,8 @@ void tap_display(test::GameWorld& g, double dx, double dy) {
 }
 
 // With 1000 Gains on the main screen (enough for Eggs and a Hand Grip next door), taps on the
-// strips beside the middle 400 world pixels reach nothing at all: no handler closes the gate,
+// strips beside the middle 400 world pixels, and above and below the screen on a view taller
+// than it, reach nothing at all: no handler closes the gate,
 // nothing sounds, the camera stays, nothing is paid. And no tap anywhere on the display buys.
 TEST(ScreenFit, NoTapOnTheMainScreenBuysAndTheStripsBesideItReachNothing) {
   for (const Display& d : kDisplays) {
@@ -126,8 +128,10 @@ TEST(ScreenFit, NoTapOnTheMainScreenBuysAndTheStripsBesideItReachNothing) {
     auto bought = [&] { return g.s().groceries + g.s().equipement + g.s().gym_items + g.s().gym_unlocked; };
     for (int x = 0; x < d.width; x += 3) {
       const double wx = v.left() + (x + 0.5) / scale;
-      if (std::abs(wx - v.x) <= screen::kWidth / 2) continue;  // the middle 400: not a strip
       for (int y = 0; y < d.height; y += 29) {
+        // The screen itself (the middle 400 x 720) is not a strip.
+        const double wy = v.top() + (y + 0.5) / scale;
+        if (std::abs(wx - v.x) <= screen::kWidth / 2 && std::abs(wy - v.y) <= screen::kHeight / 2) continue;
         tap_display(g, x, y);
         const std::string at = shape(d) + " display " + std::to_string(x) + "," + std::to_string(y);
         ASSERT_EQ(g.s().limit_clicks, 0) << at << ": a press on the strip reached a handler";
@@ -162,7 +166,7 @@ struct Picture {
   SDL_Surface* surf = nullptr;
 };
 
-TEST(ScreenFit, TheStripsBesideTheScreenShowTheSameFrameOnEveryScreen) {
+TEST(ScreenFit, TheStripsAroundTheScreenShowTheSameFrameOnEveryScreen) {
   const fs::path dir = fs::temp_directory_path() / ("ic_fit_" + std::to_string(::getpid()));
   fs::create_directories(dir);
   ScreenshotWriter shots(game_fonts());
@@ -170,13 +174,16 @@ TEST(ScreenFit, TheStripsBesideTheScreenShowTheSameFrameOnEveryScreen) {
     ShapeWorld w(d);
     const View& v = w.g.world->view();
     const double scale = d.height / v.h;
-    // Display columns whose every pixel lies beyond the middle screen width, with a pixel spare.
-    std::vector<int> columns;
-    for (int x = 0; x < d.width; ++x) {
-      double off = std::min(std::abs(x - d.width / 2.0), std::abs(x + 1 - d.width / 2.0)) / scale;
-      if (off > screen::kWidth / 2 + 1) columns.push_back(x);
-    }
-    if (columns.empty()) continue;  // the view is no wider than a screen
+    // Display pixels that lie beyond the screen (beside it, or above and below a view taller
+    // than it), with a pixel spare, on a grid.
+    std::vector<std::pair<int, int>> strip;
+    auto beyond = [&](int at, int size, double half) {
+      return std::min(std::abs(at - size / 2.0), std::abs(at + 1 - size / 2.0)) / scale > half + 1;
+    };
+    for (int y = 0; y < d.height; y += 3)
+      for (int x = 0; x < d.width; ++x)
+        if (beyond(x, d.width, screen::kWidth / 2) || beyond(y, d.height, screen::kHeight / 2)) strip.emplace_back(x, y);
+    if (strip.empty()) continue;  // the view shows the screen alone
     std::vector<std::unique_ptr<Picture>> pictures;
     for (const Screen& s : kScreens) {
       w.look_at(s);
@@ -187,11 +194,10 @@ TEST(ScreenFit, TheStripsBesideTheScreenShowTheSameFrameOnEveryScreen) {
     }
     for (size_t k = 1; k < pictures.size(); ++k) {
       int differ = 0;
-      for (int y = 0; y < d.height; y += 3)
-        for (int x : columns) {
-          const Uint8 *a = pictures[0]->at(x, y), *b = pictures[k]->at(x, y);
-          if (std::abs(a[0] - b[0]) > 6 || std::abs(a[1] - b[1]) > 6 || std::abs(a[2] - b[2]) > 6) ++differ;
-        }
+      for (auto [x, y] : strip) {
+        const Uint8 *a = pictures[0]->at(x, y), *b = pictures[k]->at(x, y);
+        if (std::abs(a[0] - b[0]) > 6 || std::abs(a[1] - b[1]) > 6 || std::abs(a[2] - b[2]) > 6) ++differ;
+      }
       EXPECT_EQ(differ, 0) << shape(d) << ": the strips of " << kScreens[k].name << " differ from the main screen's";
     }
   }

@@ -18,7 +18,7 @@ struct ListCase {
   double screen_x;  // the screen's centre
 };
 constexpr ListCase kCases[] = {
-    {ShopList::equipment, 1770, 5, 1800}, {ShopList::grocery, 1370, 5, 1400}, {ShopList::gym, 570, 3, 600}};
+    {ShopList::equipment, 1774, 5, 1800}, {ShopList::grocery, 1374, 5, 1400}, {ShopList::gym, 574, 3, 600}};
 
 // Opens the gym so its list is in view and may scroll.
 void ready(ShopWorld& g, ShopList l) {

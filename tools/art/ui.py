@@ -93,7 +93,7 @@ def well(x, y, w, h, r):
 
 def main_top():
     # Everything a player reads stands below the top 24 pixels (a status bar, a notch) and
-    # within the middle 332 (x 34..366), which the narrowest views show.
+    # within x 39..361, a margin inside the narrowest view (332 wide).
     W, H = 400, 150
     defs = lin_grad("hud", 0, 0, 0, H, [(0, CHAR2), (1, CHAR1)])
     out = [rect(0, 0, W, H, fill="url(#hud)")]
@@ -102,8 +102,8 @@ def main_top():
         x = i * 16
         out.append(path(f"M{x},{H} L{x + 40},0", fill="none", stroke=WHITE, stroke_width=5, stroke_opacity=0.018))
     # three rate columns
-    for cx, ic in ((86, "fist"), (200, "clock"), (314, "moon")):
-        out.append(well(cx - 52, 23, 104, 53, 10))
+    for cx, ic in ((90, "fist"), (200, "clock"), (310, "moon")):
+        out.append(well(cx - 50, 23, 100, 53, 10))
         out.append(path(f"M{cx - 44},46 H{cx + 44}", fill="none", stroke=CHAR2, stroke_width=1.2))
         ix, iy = cx - 38, 33
         if ic == "fist":
@@ -117,8 +117,8 @@ def main_top():
     out.append(path(round_rect_d(62, 90, 276, 40, 20), fill="none", stroke=LIME, stroke_width=2.5))
     out.append(path(round_rect_d(72, 94, 256, 5, 2.5), fill="#000000", fill_opacity=0.3))
     # dumbbells at both ends of the pill, where a wide view shows them
-    out.append(icon_dumbbell(30, 110, 26, fill=lighter(CHAR2, 0.25), plate=LIME, sw=1.5))
-    out.append(icon_dumbbell(370, 110, 26, fill=lighter(CHAR2, 0.25), plate=LIME, sw=1.5))
+    out.append(icon_dumbbell(20, 110, 26, fill=lighter(CHAR2, 0.25), plate=LIME, sw=1.5))
+    out.append(icon_dumbbell(380, 110, 26, fill=lighter(CHAR2, 0.25), plate=LIME, sw=1.5))
     # bottom edge: lime line and the dark outline
     out.append(rect(0, H - 6, W, 3, fill=LIME))
     out.append(rect(0, H - 3, W, 3, fill=OUT))
@@ -145,7 +145,7 @@ def socket_cap(cx, cy):
 
 def grocery_top():
     # The top 50 pixels hide above the screen; the sockets and the balance stand below a
-    # status bar and within the middle 332 pixels.
+    # status bar and within x 39..361, a margin inside the narrowest view.
     W, H = 400, 130
     defs = lin_grad("band", 0, 50, 0, H, [(0, CHAR2), (1, CHAR1)])
     out = [rect(0, 0, W, 50, fill=CHAR2), rect(0, 50, W, H - 50, fill="url(#band)")]
@@ -154,7 +154,7 @@ def grocery_top():
         out.append(path(f"M{x},{H} L{x + 40},0", fill="none", stroke=WHITE, stroke_width=5, stroke_opacity=0.018))
     # sockets for the two round buttons, each closed by a steel cap with a bolt, so a socket
     # whose button has not come yet reads as shut rather than empty
-    for cx in (58, 342):
+    for cx in (63, 337):
         out.append(circle(cx, 98, 27, fill=WELL, stroke=OUT, stroke_width=2))
         out.append(circle(cx, 98, 27, fill="none", stroke=LIME, stroke_width=1.2, stroke_opacity=0.35))
         out.append(socket_cap(cx, 98))
