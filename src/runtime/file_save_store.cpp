@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <string_view>
+#include <csignal>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,17 +46,50 @@ void move_missing_files(SaveStore& from, SaveStore& to, std::initializer_list<co
   }
 }
 
+namespace {
+
+// "NAME.PID-N.tmp", the temporary name of a write of ours: the PID, or 0 for any other name.
+long temporary_owner(const std::string& name) {
+  constexpr std::string_view kTail = ".tmp";
+  if (name.size() <= kTail.size() || name.compare(name.size() - kTail.size(), kTail.size(), kTail) != 0) return 0;
+  std::string stem = name.substr(0, name.size() - kTail.size());
+  size_t dot = stem.rfind('.'), dash = stem.rfind('-');
+  if (dot == std::string::npos || dash == std::string::npos || dash < dot + 2 || dash + 1 == stem.size()) return 0;
+  for (size_t k = dot + 1; k < stem.size(); ++k)
+    if (k != dash && (stem[k] < '0' || stem[k] > '9')) return 0;
+  return std::strtol(stem.c_str() + dot + 1, nullptr, 10);
+}
+
+// Temporary files in `dir` (of `base` only, when given) whose writer is dead: a write that
+// was killed halfway. A live writer's file is left alone, in this folder or any other.
+void remove_dead_temporaries(const std::string& dir, const std::string& base = {}) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    std::string name = entry.path().filename().string();
+    long pid = temporary_owner(name);
+    if (pid <= 0 || (!base.empty() && name.rfind(base + ".", 0) != 0)) continue;
+    if (pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+      std::error_code rm;
+      std::filesystem::remove(entry.path(), rm);
+    }
+  }
+}
+
+}  // namespace
+
 FileSaveStore::FileSaveStore(std::string dir) : dir_(std::move(dir)) {
   std::error_code ec;
   std::filesystem::create_directories(dir_, ec);
+  remove_dead_temporaries(dir_);
 }
 
 FileSaveStore::~FileSaveStore() {
   if (lock_fd_ >= 0) ::close(lock_fd_);
+  if (file_lock_fd_ >= 0) ::close(file_lock_fd_);
 }
 
-void FileSaveStore::sync_dir() const {
-  int dfd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void FileSaveStore::sync_dir(const std::string& dir) const {
+  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     ::fsync(dfd);
     ::close(dfd);
@@ -64,24 +98,68 @@ void FileSaveStore::sync_dir() const {
 
 bool FileSaveStore::claim() {
   if (lock_fd_ >= 0) return true;
-  std::string p = dir_ + "/" + kLockFile;
-  int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return !refused_;  // no lock can be had here (a read-only folder): saves will say
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    ::close(fd);
+  // The folder itself is locked: a lock file can be deleted or swapped under a running copy,
+  // the folder it is open on cannot.
+  int dfd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd < 0) return !refused_;  // no folder to lock: saves will say
+  if (::flock(dfd, LOCK_EX | LOCK_NB) != 0) {
     refused_ = errno == EWOULDBLOCK;
+    ::close(dfd);
     return !refused_;
   }
-  lock_fd_ = fd;
+  // And Save.lock, which a copy of an earlier version locks. A folder or a link in its place
+  // cannot be locked: another copy may be writing, so this one does not.
+  std::string p = dir_ + "/" + kLockFile;
+  int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+  if (fd < 0 && (errno == EISDIR || errno == ELOOP || errno == ENXIO)) {
+    ::close(dfd);
+    refused_ = true;
+    return false;
+  }
+  if (fd >= 0) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      ::close(fd);
+      ::close(dfd);
+      refused_ = true;
+      return false;
+    }
+  }
+  // fd < 0 otherwise: a read-only folder, whose saves will say so.
+  struct stat dst;
+  if (::fstat(dfd, &dst) == 0) {
+    dir_dev_ = dst.st_dev;
+    dir_ino_ = dst.st_ino;
+  }
+  lock_fd_ = dfd;
+  file_lock_fd_ = fd;
   refused_ = false;
-  // Temporary files of a save that was killed halfway: no other writer can own them now.
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(dir_, ec)) {
-    std::string name = entry.path().filename().string();
-    if (name.rfind("Save.sav", 0) == 0 && name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0)
-      std::filesystem::remove(entry.path(), ec);
+  // Temporary files of a save killed halfway, here and beside the target of a linked save.
+  remove_dead_temporaries(dir_);
+  std::string target = target_of(dir_ + "/" + kSaveFileName);
+  if (target != dir_ + "/" + kSaveFileName) {
+    std::filesystem::path t(target);
+    remove_dead_temporaries(t.parent_path().string(), t.filename().string());
   }
   return true;
+}
+
+bool FileSaveStore::still_mine() {
+  if (lock_fd_ < 0) return !refused_;
+  struct stat st;
+  // The folder moved away and another put at its path: the saves would go to a folder that
+  // another copy may hold.
+  return ::stat(dir_.c_str(), &st) == 0 && st.st_dev == dir_dev_ && st.st_ino == dir_ino_;
+}
+
+std::string FileSaveStore::target_of(const std::string& path) const {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  // Followed to its end, links of links included; a link whose target does not exist yet
+  // names the file a save creates.
+  std::error_code ec;
+  std::filesystem::path real = std::filesystem::weakly_canonical(path, ec);
+  return ec || real.empty() ? path : real.string();
 }
 
 bool FileSaveStore::path_of(const std::string& name, std::string& out) const {
@@ -153,17 +231,27 @@ bool FileSaveStore::write(const std::string& name, std::string_view data) {
   std::string p;
   if (!path_of(name, p)) return false;
   if (refused_) return false;  // another copy of the game writes this folder
+  // A linked file (into a synced folder, say) is written through: the new text replaces the
+  // link's target, beside it, and the link stays.
+  std::string target = target_of(p);
   // A name of this write's own: another writer's temporary file is never truncated or renamed.
-  std::string tmp = p + "." + std::to_string(::getpid()) + "-" + std::to_string(++serial_) + ".tmp";
+  std::string tmp = target + "." + std::to_string(::getpid()) + "-" + std::to_string(++serial_) + ".tmp";
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    read_only_ = errno == EROFS || errno == EACCES || errno == EPERM;
+    return false;
+  }
+  read_only_ = false;
+  struct stat old;
+  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);  // its mode is kept
   bool ok = write_all(fd, data) && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
-  if (!ok || ::rename(tmp.c_str(), p.c_str()) != 0) {
+  if (!ok || ::rename(tmp.c_str(), target.c_str()) != 0) {
     ::unlink(tmp.c_str());
     return false;
   }
-  sync_dir();
+  std::filesystem::path folder = std::filesystem::path(target).parent_path();
+  sync_dir(folder.empty() ? dir_ : folder.string());
   return true;
 }
 
@@ -171,7 +259,7 @@ bool FileSaveStore::rename(const std::string& from, const std::string& to) {
   std::string a, b;
   if (!path_of(from, a) || !path_of(to, b)) return false;
   if (refused_ || ::rename(a.c_str(), b.c_str()) != 0) return false;
-  sync_dir();
+  sync_dir(dir_);
   return true;
 }
 

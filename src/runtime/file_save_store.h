@@ -1,6 +1,7 @@
 // The save folder on disk. Writes replace a file in one step (a temporary file of its own,
 // flush, rename, flush the folder), so a crash leaves the old file or the new one, never a
-// torn one; a lock on the folder lets one copy of the game at a time write there.
+// torn one; a lock on the folder lets one copy of the game at a time write there. A start
+// removes the temporary files that a killed write left.
 #pragma once
 #include <initializer_list>
 #include <string>
@@ -25,20 +26,32 @@ class FileSaveStore : public SaveStore {
   bool remove(const std::string& name) override;
   // The folder's lock file, held while the store lives (the system drops it when the process
   // dies, however it dies). Taking it also clears temporary files left by a killed save.
+  // The folder is locked (not a file in it, which could be deleted under a running copy), and
+  // Save.lock too for copies of earlier versions; a folder in Save.lock's place counts as
+  // another copy.
   bool claim() override;
+  bool still_mine() override;
+  bool read_only() const override { return read_only_; }
   const std::string& dir() const { return dir_; }
 
  private:
   bool path_of(const std::string& name, std::string& out) const;
-  void sync_dir() const;
+  // Where a write of this path goes: the path, or the end of the links it is.
+  std::string target_of(const std::string& path) const;
+  void sync_dir(const std::string& dir) const;
   std::string dir_;
-  int lock_fd_ = -1;
+  int lock_fd_ = -1;       // the folder, open and locked
+  int file_lock_fd_ = -1;  // Save.lock, locked
+  unsigned long long dir_dev_ = 0, dir_ino_ = 0;
   bool refused_ = false;  // another copy holds the lock
+  bool read_only_ = false;
   unsigned long serial_ = 0;  // makes each temporary name unique within the process
 };
 
 // The lock file's name in the save folder.
 inline constexpr const char* kLockFile = "Save.lock";
+// The save's own name, whose link's folder is cleared of temporary files too.
+inline constexpr const char* kSaveFileName = "Save.sav";
 
 // The per-user data folder: $XDG_DATA_HOME/ironclick, else ~/.local/share/ironclick.
 std::string default_save_dir();
