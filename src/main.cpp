@@ -157,6 +157,99 @@ std::optional<std::string> data_folder(const Options& o) {
   return std::nullopt;
 }
 
+// Where the run keeps its saves and settings, and the services read beside them.
+struct Stores {
+  ic::FileSaveStore& saves;
+  ic::FileSaveStore& settings;
+  ic::ServiceSettings services;
+  std::string portal_file;
+};
+
+int run_in_window(const Options& o, const std::string& data, const ic::Assets& assets, const ic::FontSet& fonts,
+                  Stores& stores) {
+  ic::GameState state;
+  ic::FrameClock fixed(o.clock.value_or(0));
+  ic::WindowOptions w;
+  w.sprites = &assets.sprites;
+  w.paths = &assets.paths;
+  w.saves = &stores.saves;
+  w.settings = &stores.settings;
+  w.clock = o.clock ? &fixed : nullptr;
+  w.title = "Ironclick";
+  w.app_id = IRONCLICK_APP_ID;
+  w.icon_file = data + "/icon.svg";
+  w.sounds = ic::synthesise_all();
+  w.fonts = fonts;
+  w.world = ic::game_config(state, o.seed.value_or(std::random_device{}()));
+  w.services = stores.services;
+  w.portal_file = stores.portal_file;
+  w.ad_card = ic::house_ad_card();
+  if (o.display_given) {
+    w.width = o.width;
+    w.height = o.height;
+  }
+  return ic::run_window(std::move(w));
+}
+
+int run_headless(const Options& o, const ic::Assets& assets, const ic::FontSet& fonts, Stores& stores) {
+  ic::GameState state;
+  ic::HeadlessDevice device(stores.saves, o.clock.value_or(ic::seconds_of_year_now()),
+                            ic::Display{o.width, o.height, 6}, stores.services.house, stores.portal_file);
+  device.platform.settings = &stores.settings;
+  device.ads.units = stores.services.units;
+  device.ads.set_card(ic::house_ad_card());
+  ic::World::Config config = ic::game_config(state, o.seed.value_or(1));
+  config.keep_sound_log = true;  // the driver's dump reads it
+  ic::World world(device.platform, assets.sprites, assets.paths, std::move(config));
+  world.start();
+
+  ic::GameDriver game(state);
+  ic::ScreenshotWriter shots(fonts);
+  auto shoot = [&shots](const ic::DrawList& f, const ic::Display& d, const std::string& file) {
+    return shots.write(f, d, file);
+  };
+  ic::Driver driver(world, device.clock, std::cout, std::cerr, shoot, &game);
+  if (o.script == "-") return driver.run(std::cin);
+  std::ifstream in(o.script);
+  if (!in) {
+    std::cerr << "cannot read script " << o.script << "\n";
+    return 2;
+  }
+  return driver.run(in);
+}
+
+// The save and settings folders, the services over them, then the window or the driver.
+int play(Options& o, const std::string& data, const ic::Assets& assets, const ic::FontSet& fonts) {
+  std::optional<TempSaveDir> scratch;
+  if (o.headless && o.save_dir.empty()) {
+    scratch.emplace();
+    if (scratch->dir.empty()) {
+      std::fputs("ironclick: cannot make a temporary save folder\n", stderr);
+      return 1;
+    }
+    o.save_dir = scratch->dir;
+  }
+  ic::FileSaveStore saves(o.save_dir.empty() ? ic::default_save_dir() : o.save_dir);
+  // The player's settings live where the desktop keeps settings; a save folder named on the
+  // command line keeps its settings beside it, so that a scripted run stays in its folder.
+  if (o.config_dir.empty()) o.config_dir = o.save_dir.empty() ? ic::default_config_dir() : o.save_dir;
+  ic::FileSaveStore settings(o.config_dir);
+  if (settings.dir() != saves.dir()) ic::move_missing_files(saves, settings, {ic::kSettingsFile, ic::kServicesFile});
+  Stores stores{saves, settings, ic::read_service_settings(settings), ""};
+  for (auto& [key, value] : o.settings) {
+    if (key == "portal_file") stores.services.portal_from_file = false;
+    if (!ic::apply_setting(stores.services, key, value)) {
+      std::fprintf(stderr, "bad setting %s=%s\n", key.c_str(), value.c_str());
+      std::fputs(kUsage, stderr);
+      return 2;
+    }
+  }
+  std::string portal_refusal;
+  stores.portal_file = ic::portal_path(stores.services, saves.dir(), &portal_refusal);
+  if (!portal_refusal.empty()) std::fprintf(stderr, "ironclick: %s\n", portal_refusal.c_str());
+  return o.headless ? run_headless(o, assets, fonts, stores) : run_in_window(o, data, assets, fonts, stores);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -192,81 +285,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "ironclick: fonts not found: %s\n", missing.c_str());
     return 1;
   }
-
-  std::optional<TempSaveDir> scratch;
-  if (o.headless && o.save_dir.empty()) {
-    scratch.emplace();
-    if (scratch->dir.empty()) {
-      std::fputs("ironclick: cannot make a temporary save folder\n", stderr);
-      return 1;
-    }
-    o.save_dir = scratch->dir;
-  }
-  ic::GameState state;
-  ic::FileSaveStore saves(o.save_dir.empty() ? ic::default_save_dir() : o.save_dir);
-  // The player's settings live where the desktop keeps settings; a save folder named on the
-  // command line keeps its settings beside it, so that a scripted run stays in its folder.
-  if (o.config_dir.empty()) o.config_dir = o.save_dir.empty() ? ic::default_config_dir() : o.save_dir;
-  ic::FileSaveStore settings(o.config_dir);
-  if (settings.dir() != saves.dir()) ic::move_missing_files(saves, settings, {ic::kSettingsFile, ic::kServicesFile});
-  ic::ServiceSettings services = ic::read_service_settings(settings);
-  for (auto& [key, value] : o.settings) {
-    if (key == "portal_file") services.portal_from_file = false;
-    if (!ic::apply_setting(services, key, value)) {
-      std::fprintf(stderr, "bad setting %s=%s\n", key.c_str(), value.c_str());
-      std::fputs(kUsage, stderr);
-      return 2;
-    }
-  }
-  std::string portal_refusal;
-  std::string portal_file = ic::portal_path(services, saves.dir(), &portal_refusal);
-  if (!portal_refusal.empty()) std::fprintf(stderr, "ironclick: %s\n", portal_refusal.c_str());
-
-  if (!o.headless) {
-    ic::FrameClock fixed(o.clock.value_or(0));
-    ic::WindowOptions w;
-    w.sprites = &assets.sprites;
-    w.paths = &assets.paths;
-    w.saves = &saves;
-    w.settings = &settings;
-    w.clock = o.clock ? &fixed : nullptr;
-    w.title = "Ironclick";
-    w.app_id = IRONCLICK_APP_ID;
-    w.icon_file = *data + "/icon.svg";
-    w.sounds = ic::synthesise_all();
-    w.fonts = fonts;
-    w.world = ic::game_config(state, o.seed.value_or(std::random_device{}()));
-    w.services = services;
-    w.portal_file = portal_file;
-    w.ad_card = ic::house_ad_card();
-    if (o.display_given) {
-      w.width = o.width;
-      w.height = o.height;
-    }
-    return ic::run_window(std::move(w));
-  }
-
-  ic::HeadlessDevice device(saves, o.clock.value_or(ic::seconds_of_year_now()), ic::Display{o.width, o.height, 6},
-                            services.house, portal_file);
-  device.platform.settings = &settings;
-  device.ads.units = services.units;
-  device.ads.set_card(ic::house_ad_card());
-  ic::World::Config config = ic::game_config(state, o.seed.value_or(1));
-  config.keep_sound_log = true;  // the driver's dump reads it
-  ic::World world(device.platform, assets.sprites, assets.paths, std::move(config));
-  world.start();
-
-  ic::GameDriver game(state);
-  ic::ScreenshotWriter shots(fonts);
-  auto shoot = [&shots](const ic::DrawList& f, const ic::Display& d, const std::string& file) {
-    return shots.write(f, d, file);
-  };
-  ic::Driver driver(world, device.clock, std::cout, std::cerr, shoot, &game);
-  if (o.script == "-") return driver.run(std::cin);
-  std::ifstream in(o.script);
-  if (!in) {
-    std::cerr << "cannot read script " << o.script << "\n";
-    return 2;
-  }
-  return driver.run(in);
+  return play(o, *data, assets, fonts);
 }

@@ -1,6 +1,7 @@
 // Turns the time a front end's loop has seen pass into whole game frames at exactly 60 a
 // second, whatever rate the loop itself runs at: a faster display runs no faster, a stall
-// is caught up by at most a few frames and the rest forgotten.
+// is caught up by at most a few frames and the rest forgotten. The window and the page both
+// pace their loops with it.
 #pragma once
 #include <cmath>
 
@@ -8,7 +9,8 @@ namespace ic {
 
 class FramePacer {
  public:
-  static constexpr double kFrameMs = 1000.0 / 60;
+  static constexpr int kFramesPerSecond = 60;
+  static constexpr double kFrameMs = 1000.0 / kFramesPerSecond;
   static constexpr int kMaxCatchUp = 5;
 
   // Starts the count at `now_ms`; the first call after it owes one frame, so the game starts at once.
@@ -34,6 +36,8 @@ class FramePacer {
     if (owed_ >= kFrameMs) owed_ = std::fmod(owed_, kFrameMs);  // a long stall is forgotten, not raced
     return n;
   }
+  // How long until the next frame is owed.
+  double until_next_ms() const { return kFrameMs - owed_; }
 
  private:
   double last_ = 0, owed_ = 0;

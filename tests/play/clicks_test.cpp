@@ -6,7 +6,7 @@
 
 #include "game_world.h"
 #include "navigation/camera.h"
-#include "runtime/sdl/pointer_input.h"
+#include "runtime/pointer_input.h"
 
 namespace ic {
 namespace {

@@ -11,7 +11,7 @@
 #include <unordered_map>
 
 #include "runtime/draw_list.h"
-#include "runtime/sdl/layout.h"
+#include "runtime/draw_layout.h"
 #include "runtime/sdl/sprite_cache.h"
 
 namespace ic {

@@ -1,5 +1,5 @@
 // The window: SDL set-up, the platform of a real device, and the loop that runs the game at
-// exactly 60 frames a second and draws after each turn.
+// exactly 60 frames a second (paced by FramePacer) and draws after each turn.
 #include <SDL.h>
 
 #include <algorithm>
@@ -16,7 +16,9 @@
 #include "runtime/sdl/front.h"
 #include "runtime/sdl/gl_probe.h"
 #include "runtime/sdl/online_services.h"
-#include "runtime/sdl/pointer_input.h"
+#include "runtime/frame_pacer.h"
+#include "runtime/key_map.h"
+#include "runtime/pointer_input.h"
 #include "runtime/sdl/presenter.h"
 #include "runtime/sdl/raster_worker.h"
 #include "runtime/sdl/renderer.h"
@@ -27,8 +29,6 @@ namespace ic {
 
 namespace {
 
-constexpr int kFramesPerSecond = 60;
-constexpr int kMaxCatchUp = 5;  // after a stall, the game runs at most this many frames at once
 constexpr double kProbeSeconds = 10;  // the longest the OpenGL probe may take before it is given up
 
 // SDL's own pieces, released in the reverse order of their making.
@@ -92,7 +92,7 @@ class SdlClipboard : public Clipboard {
   bool set_text(std::string_view text) override { return SDL_SetClipboardText(std::string(text).c_str()) == 0; }
 };
 
-// The first pointer: the left mouse button, or the first finger that touches.
+// The first pointer (the left mouse button, or the first finger that touches) and the keys.
 class PointerEvents {
  public:
   PointerEvents(PointerInput& in, SDL_Renderer* r, const PixelRatio& ratio) : in_(in), r_(r), ratio_(ratio) {}
@@ -102,55 +102,34 @@ class PointerEvents {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         // Touch already speaks for itself; SDL's mouse copy of it would count twice.
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || finger_ >= 0) return;
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || in_.touching()) return;
         if (e.type == SDL_MOUSEBUTTONDOWN) in_.press(e.button.x * ratio_.x, e.button.y * ratio_.y);
         else in_.release(e.button.x * ratio_.x, e.button.y * ratio_.y);
         return;
       case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID || finger_ >= 0) return;
+        if (e.motion.which == SDL_TOUCH_MOUSEID || in_.touching()) return;
         in_.move(e.motion.x * ratio_.x, e.motion.y * ratio_.y);
         return;
-      case SDL_FINGERDOWN:
-        if (finger_ >= 0 || in_.down()) return;
-        finger_ = e.tfinger.fingerId;
-        in_.press(fx(e.tfinger.x), fy(e.tfinger.y));
-        return;
-      case SDL_FINGERMOTION:
-        if (e.tfinger.fingerId == finger_) in_.move(fx(e.tfinger.x), fy(e.tfinger.y));
-        return;
-      case SDL_FINGERUP:
-        if (e.tfinger.fingerId != finger_) return;
-        finger_ = -1;
-        in_.release(fx(e.tfinger.x), fy(e.tfinger.y));
-        return;
-      case SDL_KEYDOWN:
-        if (e.key.repeat) return;
-        // Ctrl (Cmd on a Mac) with C or V: the save out to the clipboard, or in from it.
-        if (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) {
-          if (e.key.keysym.sym == SDLK_c) in_.copy();
-          if (e.key.keysym.sym == SDLK_v) in_.paste();
-          return;
-        }
-        switch (e.key.keysym.scancode) {
-          case SDL_SCANCODE_ESCAPE:
-          case SDL_SCANCODE_BACKSPACE:
-          case SDL_SCANCODE_AC_BACK: in_.back(); return;
-          // Screen moves on the desktop: the arrows, or A, D, W, S where the keys sit.
-          case SDL_SCANCODE_LEFT:
-          case SDL_SCANCODE_A: in_.nav(Nav::left); return;
-          case SDL_SCANCODE_RIGHT:
-          case SDL_SCANCODE_D: in_.nav(Nav::right); return;
-          case SDL_SCANCODE_UP:
-          case SDL_SCANCODE_W: in_.nav(Nav::up); return;
-          case SDL_SCANCODE_DOWN:
-          case SDL_SCANCODE_S: in_.nav(Nav::down); return;
-          default: return;
-        }
+      case SDL_FINGERDOWN: in_.finger_down(e.tfinger.fingerId, fx(e.tfinger.x), fy(e.tfinger.y)); return;
+      case SDL_FINGERMOTION: in_.finger_move(e.tfinger.fingerId, fx(e.tfinger.x), fy(e.tfinger.y)); return;
+      case SDL_FINGERUP: in_.finger_up(e.tfinger.fingerId, fx(e.tfinger.x), fy(e.tfinger.y)); return;
+      case SDL_KEYDOWN: key(e.key); return;
       default: return;
     }
   }
 
  private:
+  void key(const SDL_KeyboardEvent& k) {
+    if (k.repeat) return;
+    // Ctrl (Cmd on a Mac) with C or V: the save out to the clipboard, or in from it.
+    if (k.keysym.mod & (KMOD_CTRL | KMOD_GUI)) {
+      if (k.keysym.sym == SDLK_c) in_.copy();
+      if (k.keysym.sym == SDLK_v) in_.paste();
+      return;
+    }
+    if (const KeyRow* row = key_in_window(SDL_GetScancodeName(k.keysym.scancode))) row->press(in_);
+  }
+
   // Finger positions come as fractions of the window.
   double fx(float f) const { return f * out_w(); }
   double fy(float f) const { return f * out_h(); }
@@ -168,7 +147,159 @@ class PointerEvents {
   PointerInput& in_;
   SDL_Renderer* r_;
   const PixelRatio& ratio_;
-  SDL_FingerID finger_ = -1;
+};
+
+// The window's start: SDL, the window and its renderer. False, with a message, when one fails.
+bool open_window(Sdl& sdl, const WindowOptions& options) {
+  GlProbe probe;  // asks beside us while SDL starts; made first, as the child is a fork
+  map_large_blocks_alone();
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse stays a mouse
+  set_window_class(options.app_id);
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
+    return false;
+  }
+  int w = std::max(1, options.width), h = std::max(1, options.height);
+  sdl.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!sdl.window) {
+    std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
+    return false;
+  }
+  set_window_icon(sdl.window, options.icon_file);
+  sdl.renderer = make_window_renderer(sdl.window, probe.verdict(kProbeSeconds));
+  if (!sdl.renderer) {
+    std::fprintf(stderr, "cannot draw in the window: %s\n", SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+// The window's milliseconds, from SDL's high-resolution counter.
+double now_ms() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()) * 1000;
+}
+
+// One game in an open window: its platform, its world, and the loop's steps.
+class WindowGame {
+ public:
+  WindowGame(Sdl& sdl, WindowOptions& options)
+      : sdl_(sdl),
+        audio_(std::move(options.sounds)),  // silent if there is no device
+        display_(display_of(sdl.renderer)),
+        online_(connect_online_services(options.services, options.portal_file, options.ad_card, display_)),
+        platform_{audio_, *options.saves, options.clock ? *options.clock : device_clock_, display_, *online_.ads,
+                  *online_.portal, &clipboard_, options.settings},
+        world_(platform_, options.sprites ? *options.sprites : no_sprites_,
+               options.paths ? *options.paths : no_paths_, options.world),
+        renderer_(sdl.renderer, options.fonts),
+        pointer_(input_, sdl.renderer, ratio_),
+        presenter_(sdl.renderer, renderer_) {
+    renderer_.prefetch_offscreen();
+    ratio_.update(sdl.window, sdl.renderer);
+    const char* stats_env = std::getenv("IRONCLICK_FRAME_STATS");
+    stats_ = stats_env && *stats_env;
+  }
+
+  // Plays until the game ends or the window is closed.
+  void play() {
+    report_renderer();
+    world_.start();
+    pacer_.start(now_ms());
+    while (!world_.ended()) {
+      if (!read_events()) break;
+      if (run_due_frames() > 0 && !world_.ended()) present();
+      report_once_a_second();
+      sleep_until_due();
+    }
+    world_.end_game();  // the game-end handlers save; nothing happens if the game already ended
+    if (stats_) std::fprintf(stderr, "frames %ld presented %ld\n", world_.frame_count(), presents_);
+  }
+
+ private:
+  static Display display_of(SDL_Renderer* r) {
+    Display d;
+    SDL_GetRendererOutputSize(r, &d.width, &d.height);
+    d.os_type = 6;
+    d.prefers_reduced_motion = desktop_prefers_reduced_motion();
+    return d;
+  }
+
+  // The events that came since the last turn. False when the window is closed.
+  bool read_events() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT || e.type == SDL_APP_TERMINATING) {
+        return false;  // the close button, or SIGINT / SIGTERM
+      } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        SDL_GetRendererOutputSize(sdl_.renderer, &platform_.display.width, &platform_.display.height);
+        ratio_.update(sdl_.window, sdl_.renderer);
+        stale_ = true;
+      } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        stale_ = true;
+      } else if (leaves_sight(e)) {
+        world_.suspend();  // the game saves now: the process may not come back
+      } else if (e.type == SDL_RENDER_DEVICE_RESET || e.type == SDL_RENDER_TARGETS_RESET) {
+        renderer_.forget_textures();  // the device lost them; they are made again on use
+        stale_ = true;
+      } else {
+        pointer_.handle(e);
+      }
+    }
+    return true;
+  }
+
+  int run_due_frames() {
+    int due = pacer_.due(now_ms()), ran = 0;
+    for (; ran < due && !world_.ended(); ++ran) world_.frame(input_.take());
+    return ran;
+  }
+
+  // A frame that draws what the screen already shows is not drawn again: at rest the window
+  // costs next to nothing. A resize, an exposed window or lost textures draw anew.
+  void present() {
+    if (presenter_.show(world_.last_frame(), stale_)) ++presents_;
+    stale_ = false;
+  }
+
+  // For the window benchmark: the renderer drawn with, then frames run and presented, once a
+  // second and at the end.
+  void report_renderer() {
+    if (SDL_RendererInfo info; stats_ && SDL_GetRendererInfo(sdl_.renderer, &info) == 0)
+      std::fprintf(stderr, "renderer %s\n", info.name);
+  }
+  void report_once_a_second() {
+    if (!stats_ || world_.frame_count() - reported_ < FramePacer::kFramesPerSecond) return;
+    reported_ = world_.frame_count();
+    std::fprintf(stderr, "frames %ld presented %ld\n", reported_, presents_);
+  }
+
+  // Sleeps until the next frame is due: whole milliseconds, at least one, so the loop never
+  // spins; a wake-up a little early only sleeps once more.
+  void sleep_until_due() {
+    SDL_Delay(static_cast<Uint32>(std::clamp(std::floor(pacer_.until_next_ms()), 1.0, FramePacer::kFrameMs)));
+  }
+
+  Sdl& sdl_;
+  SdlAudio audio_;
+  SystemClock device_clock_;
+  Display display_;
+  OnlineServices online_;
+  SdlClipboard clipboard_;
+  Platform platform_;
+  SpriteBank no_sprites_;
+  PathBank no_paths_;
+  World world_;
+  Renderer renderer_;
+  PixelRatio ratio_;
+  PointerInput input_;
+  PointerEvents pointer_;
+  Presenter presenter_;
+  FramePacer pacer_;
+  bool stale_ = true;  // the window must be drawn whatever the frame holds
+  bool stats_ = false;
+  long presents_ = 0, reported_ = 0;
 };
 
 }  // namespace
@@ -178,119 +309,10 @@ int run_window(WindowOptions options) {
     std::fputs("no save folder given\n", stderr);
     return 1;
   }
-  GlProbe probe;  // asks beside us while SDL starts; made first, as the child is a fork
-  map_large_blocks_alone();
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse stays a mouse
-  set_window_class(options.app_id);
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
-    return 1;
-  }
   Sdl sdl;
-  int w = std::max(1, options.width), h = std::max(1, options.height);
-  sdl.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!sdl.window) {
-    std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
-    return 1;
-  }
-  set_window_icon(sdl.window, options.icon_file);
-  sdl.renderer = make_window_renderer(sdl.window, probe.verdict(kProbeSeconds));
-  if (!sdl.renderer) {
-    std::fprintf(stderr, "cannot draw in the window: %s\n", SDL_GetError());
-    return 1;
-  }
-
-  SdlAudio audio(std::move(options.sounds));  // silent if there is no device
-  SystemClock device_clock;
-  Display display;
-  SDL_GetRendererOutputSize(sdl.renderer, &display.width, &display.height);
-  display.os_type = 6;
-  display.prefers_reduced_motion = desktop_prefers_reduced_motion();
-  OnlineServices online = connect_online_services(options.services, options.portal_file, options.ad_card, display);
-  Platform platform{audio, *options.saves, options.clock ? *options.clock : device_clock, display, *online.ads,
-                    *online.portal};
-  SdlClipboard clipboard;
-  platform.clipboard = &clipboard;
-  platform.settings = options.settings;
-  SpriteBank no_sprites;
-  PathBank no_paths;
-  World world(platform, options.sprites ? *options.sprites : no_sprites, options.paths ? *options.paths : no_paths,
-              options.world);
-  Renderer renderer(sdl.renderer, options.fonts);
-  renderer.prefetch_offscreen();
-  PixelRatio ratio;
-  ratio.update(sdl.window, sdl.renderer);
-  PointerInput input;
-  PointerEvents pointer(input, sdl.renderer, ratio);
-
-  world.start();
-
-  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-  const double tick = freq / kFramesPerSecond;  // counter units per frame
-  Uint64 last = SDL_GetPerformanceCounter();
-  double owed = tick;  // the first frame runs at once
-
-  Presenter presenter(sdl.renderer, renderer);
-  bool stale = true;  // the window must be drawn whatever the frame holds
-  // For the window benchmark: the renderer drawn with, then frames run and presented, once a
-  // second and at the end.
-  const char* stats_env = std::getenv("IRONCLICK_FRAME_STATS");
-  const bool stats = stats_env && *stats_env;
-  if (SDL_RendererInfo info; stats && SDL_GetRendererInfo(sdl.renderer, &info) == 0)
-    std::fprintf(stderr, "renderer %s\n", info.name);
-  long presents = 0, reported = 0;
-  bool quit = false;
-  while (!quit && !world.ended()) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      if (e.type == SDL_QUIT || e.type == SDL_APP_TERMINATING) {
-        quit = true;  // the close button, or SIGINT / SIGTERM
-      } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        SDL_GetRendererOutputSize(sdl.renderer, &platform.display.width, &platform.display.height);
-        ratio.update(sdl.window, sdl.renderer);
-        stale = true;
-      } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-        stale = true;
-      } else if (leaves_sight(e)) {
-        world.suspend();  // the game saves now: the process may not come back
-      } else if (e.type == SDL_RENDER_DEVICE_RESET || e.type == SDL_RENDER_TARGETS_RESET) {
-        renderer.forget_textures();  // the device lost them; they are made again on use
-        stale = true;
-      } else {
-        pointer.handle(e);
-      }
-    }
-    if (quit) break;
-
-    Uint64 now = SDL_GetPerformanceCounter();
-    owed += static_cast<double>(now - last);
-    last = now;
-    int ran = 0;
-    while (owed >= tick && ran < kMaxCatchUp && !world.ended()) {
-      world.frame(input.take());
-      owed -= tick;
-      ++ran;
-    }
-    if (owed >= tick) owed = std::fmod(owed, tick);  // a long stall is forgotten, not raced through
-    // A frame that draws what the screen already shows is not drawn again: at rest the window
-    // costs next to nothing. A resize, an exposed window or lost textures draw anew.
-    if (ran > 0 && !world.ended()) {
-      if (presenter.show(world.last_frame(), stale)) ++presents;
-      stale = false;
-    }
-    if (stats && world.frame_count() - reported >= kFramesPerSecond) {
-      reported = world.frame_count();
-      std::fprintf(stderr, "frames %ld presented %ld\n", reported, presents);
-    }
-    // Sleep until the next frame is due: whole milliseconds, at least one, so the loop never
-    // spins; a wake-up a little early only sleeps once more.
-    double wait_ms = (tick - owed) / freq * 1000;
-    SDL_Delay(static_cast<Uint32>(std::clamp(std::floor(wait_ms), 1.0, 1000.0 / kFramesPerSecond)));
-  }
-  world.end_game();  // the game-end handlers save; nothing happens if the game already ended
-  if (stats) std::fprintf(stderr, "frames %ld presented %ld\n", world.frame_count(), presents);
+  if (!open_window(sdl, options)) return 1;
+  WindowGame game(sdl, options);
+  game.play();
   return 0;
 }
 

@@ -6,10 +6,10 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 
 #include "runtime/frame_pacer.h"
-#include "runtime/sdl/pointer_input.h"  // free of SDL: events in, one InputFrame per frame out
+#include "runtime/key_map.h"
+#include "runtime/pointer_input.h"
 #include "runtime/service_settings.h"
 #include "runtime/system_clock.h"
 #include "runtime/web/page_audio.h"
@@ -70,7 +70,6 @@ struct Page {
   bool closing = false;         // the page is being left (pagehide); the browser may still keep it
   double hidden_at = 0;         // the clock when hidden
   FramePacer pacer;
-  long touch = -1;              // the first finger, while it is down
   std::string dump_text;
 };
 
@@ -129,7 +128,7 @@ void main_loop(void* p) { page_of(p).tick(); }
 
 EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* e, void* p) {
   Page& page = page_of(p);
-  if (page.touch >= 0) return EM_FALSE;  // a finger is the pointer now
+  if (page.input.touching()) return EM_FALSE;  // a finger is the pointer now
   double x, y;
   page.pointer_at(static_cast<double>(e->clientX), static_cast<double>(e->clientY), x, y);
   switch (type) {
@@ -155,18 +154,9 @@ EM_BOOL on_touch(int type, const EmscriptenTouchEvent* e, void* p) {
     if (!t.isChanged) continue;
     double x, y;
     page.pointer_at(static_cast<double>(t.clientX), static_cast<double>(t.clientY), x, y);
-    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-      if (page.touch >= 0 || page.input.down()) continue;  // the first finger only
-      page.touch = t.identifier;
-      page.input.press(x, y);
-    } else if (t.identifier == page.touch) {
-      if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-        page.input.move(x, y);
-      } else {
-        page.touch = -1;
-        page.input.release(x, y);
-      }
-    }
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) page.input.finger_down(t.identifier, x, y);
+    else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) page.input.finger_move(t.identifier, x, y);
+    else page.input.finger_up(t.identifier, x, y);  // lifted or cancelled
   }
   return EM_TRUE;  // no scrolling, zooming or copied mouse events on the game's canvas
 }
@@ -174,13 +164,9 @@ EM_BOOL on_touch(int type, const EmscriptenTouchEvent* e, void* p) {
 EM_BOOL on_key(int, const EmscriptenKeyboardEvent* e, void* p) {
   Page& page = page_of(p);
   if (e->repeat || e->ctrlKey || e->altKey || e->metaKey) return EM_FALSE;
-  auto is = [&](const char* code) { return std::strcmp(e->code, code) == 0; };
-  if (is("Escape") || is("Backspace") || is("BrowserBack")) page.input.back();
-  else if (is("ArrowLeft") || is("KeyA")) page.input.nav(Nav::left);
-  else if (is("ArrowRight") || is("KeyD")) page.input.nav(Nav::right);
-  else if (is("ArrowUp") || is("KeyW")) page.input.nav(Nav::up);
-  else if (is("ArrowDown") || is("KeyS")) page.input.nav(Nav::down);
-  else return EM_FALSE;
+  const KeyRow* key = key_on_page(e->code);
+  if (!key) return EM_FALSE;
+  key->press(page.input);
   return EM_TRUE;
 }
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "runtime/sdl/layout.h"  // the view's fit, free of SDL and shared with the window
+#include "runtime/draw_layout.h"
 #include "runtime/web/page_js.h"
 
 namespace ic {

@@ -22,8 +22,6 @@ list(FILTER WEB_SOURCES EXCLUDE REGEX "/src/runtime/service_settings\\.cpp$")
 list(FILTER WEB_SOURCES EXCLUDE REGEX "/src/runtime/data_files\\.cpp$")
 # zlib: the page packs with pako instead (page_zlib.cpp).
 list(FILTER WEB_SOURCES EXCLUDE REGEX "/src/runtime/zlib_pack\\.cpp$")
-# The window's pieces that know no SDL: the pointer queue and the view's fit.
-list(APPEND WEB_SOURCES ${CMAKE_SOURCE_DIR}/src/runtime/sdl/pointer_input.cpp ${CMAKE_SOURCE_DIR}/src/runtime/sdl/layout.cpp)
 
 set(WEB_OUT ${CMAKE_BINARY_DIR}/site)
 add_executable(ironclick_web ${WEB_SOURCES})

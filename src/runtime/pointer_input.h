@@ -24,6 +24,13 @@ class PointerInput {
   // Whether the pointer is down as the device last said, held-back changes included.
   bool down() const { return device_down_; }
 
+  // Touch: the first finger that touches is the pointer until it lifts; other fingers are
+  // not, and while it is down the mouse is not either (the front ends ask `touching`).
+  void finger_down(long long id, double x, double y);
+  void finger_move(long long id, double x, double y);
+  void finger_up(long long id, double x, double y);
+  bool touching() const { return finger_ >= 0; }
+
   // The input of the next frame. Events it cannot carry stay for the frames after.
   InputFrame take();
 
@@ -46,6 +53,7 @@ class PointerInput {
   int waiting_presses_ = 0;    // presses in events_
   int since_change_ = kFramesApart;  // frames taken since the last change handed over
   double x_ = 0, y_ = 0;
+  long long finger_ = -1;      // the finger that is the pointer, while it is down
   bool back_ = false, copy_ = false, paste_ = false;
   ClipboardRefusal refused_ = ClipboardRefusal::none;
   std::deque<Nav> navs_;

@@ -1,11 +1,13 @@
 // The window's arithmetic: letterboxing, supersampling, UTF-8, glyph placement, and how the
-// pointer's events are cut into frames.
+// pointer's events, the fingers and the keys are cut into frames.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "runtime/sdl/layout.h"
-#include "runtime/sdl/pointer_input.h"
+#include "runtime/draw_layout.h"
+#include "runtime/key_map.h"
+#include "runtime/pointer_input.h"
 #include "runtime/sprite_bank.h"
 
 namespace ic {
@@ -254,6 +256,49 @@ TEST(SdlPointer, KeysAreSeenByOneFrameAndScreenMovesGoOneAFrame) {
   EXPECT_FALSE(b.back);
   EXPECT_EQ(b.nav, Nav::up);
   EXPECT_EQ(in.take().nav, Nav::none);
+}
+
+TEST(SdlPointer, TheFirstFingerIsThePointerUntilItLifts) {
+  PointerInput in;
+  in.finger_down(7, 10, 10);
+  EXPECT_TRUE(in.touching());
+  in.finger_down(8, 50, 50);  // a second finger
+  in.finger_move(8, 60, 60);
+  in.finger_up(8, 60, 60);
+  in.finger_move(7, 12, 12);
+  EXPECT_EQ(frames_seen(in, 3), "P+ -+ -+ ");
+  in.finger_up(7, 14, 14);
+  EXPECT_FALSE(in.touching());
+  InputFrame f = in.take();
+  EXPECT_TRUE(f.released);
+  EXPECT_EQ(f.x, 14);
+  // A finger that touches while the mouse is down is not the pointer.
+  in.take();
+  in.press(1, 1);
+  in.finger_down(9, 30, 30);
+  EXPECT_FALSE(in.touching());
+}
+
+// Every key of the table reaches the game the same from the page and from the window, and
+// its window name is one that SDL knows.
+TEST(SdlPointer, EachKeyActsAlikeOnThePageAndInTheWindow) {
+  ASSERT_FALSE(key_rows().empty());
+  for (const KeyRow& k : key_rows()) {
+    SCOPED_TRACE(std::string(k.page_code));
+    EXPECT_NE(SDL_GetScancodeFromName(std::string(k.window_name).c_str()), SDL_SCANCODE_UNKNOWN);
+    const KeyRow* page = key_on_page(k.page_code);
+    const KeyRow* window = key_in_window(k.window_name);
+    ASSERT_TRUE(page && window);
+    PointerInput a, b;
+    page->press(a);
+    window->press(b);
+    InputFrame fa = a.take(), fb = b.take();
+    EXPECT_TRUE(fa.back || fa.nav != Nav::none);
+    EXPECT_EQ(fa.back, fb.back);
+    EXPECT_EQ(fa.nav, fb.nav);
+  }
+  EXPECT_EQ(key_on_page("KeyQ"), nullptr);
+  EXPECT_EQ(key_in_window(""), nullptr);
 }
 
 }  // namespace

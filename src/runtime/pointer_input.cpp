@@ -1,6 +1,6 @@
 // Window and page events to InputFrames: the first pointer, held back to one change every two
 // frames, the back key and the screen-move keys.
-#include "runtime/sdl/pointer_input.h"
+#include "runtime/pointer_input.h"
 
 namespace ic {
 
@@ -23,6 +23,22 @@ void PointerInput::release(double x, double y) {
     return;
   }
   events_.push_back({Kind::release, x, y});
+}
+
+void PointerInput::finger_down(long long id, double x, double y) {
+  if (finger_ >= 0 || device_down_) return;
+  finger_ = id;
+  press(x, y);
+}
+
+void PointerInput::finger_move(long long id, double x, double y) {
+  if (id == finger_) move(x, y);
+}
+
+void PointerInput::finger_up(long long id, double x, double y) {
+  if (id != finger_) return;
+  finger_ = -1;
+  release(x, y);
 }
 
 InputFrame PointerInput::take() {

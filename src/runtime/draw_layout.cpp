@@ -1,6 +1,6 @@
 // Drawing arithmetic without SDL: the supersample factor, where a sprite lies from the view
 // and the layout of text.
-#include "runtime/sdl/layout.h"
+#include "runtime/draw_layout.h"
 
 #include <algorithm>
 #include <cmath>
