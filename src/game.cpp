@@ -129,6 +129,11 @@ void GameDriver::dump(const World& w, json& out) {
   out["globals"] = std::move(globals_j);
   out["tables"] = std::move(tables);
   out["camera"] = std::move(camera);
+  // The player's records (stats.ini), and how many history samples they hold.
+  json records = json::object();
+  for (const StatRef& r : stat_refs()) records[std::string(r.name)] = s_.records.*r.value;
+  records["history"] = s_.records.history.size();
+  out["stats"] = std::move(records);
 }
 
 }  // namespace ic

@@ -19,6 +19,7 @@
 #include "navigation/swipe_control.h"
 #include "play/biceps.h"
 #include "play/hud.h"
+#include "play/records.h"
 #include "play/tap.h"
 #include "prestige/ascend.h"
 #include "prestige/flying_angel.h"

@@ -21,6 +21,8 @@
   X(main_top, MainTop)                      \
   X(grocery_top, GroceryTop)                \
   X(stats, Stats)                           \
+  X(stats_more, StatsMore)                  \
+  X(records_show, RecordsShow)              \
   X(room, Room)                             \
   X(offline_gain_show, OfflineGainShow)     \
   X(save_notice, SaveNotice)                \

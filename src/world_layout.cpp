@@ -24,6 +24,7 @@
 #include "play/tap.h"
 #include "prestige/ascend.h"
 #include "prestige/pemo_angels.h"
+#include "play/records.h"
 #include "runtime/world.h"
 #include "scenery/backdrop.h"
 #include "scenery/view_frame.h"
@@ -85,6 +86,7 @@ void place_world(World& w) {
   w.create<MainTop>(800, 720);
   auto& stats = w.create<Stats>(1000, 200);
   stats.xscale = stats.yscale = 0.88;
+  w.create<StatsMore>(1000, 270);  // on the card's footer: opens the records
   // The shop headers; the gym's stays readable over the locked gym's veil.
   w.create<GroceryTop>(1200, 670);
   w.create<GroceryTop>(1600, 670);

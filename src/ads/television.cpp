@@ -61,6 +61,7 @@ void TestInterstitial::on_pressed() {
     ads.show_interstitial();
     set_timer(0, kBoostFrames);
     s.video_boost = 2;
+    s.records.boosts_watched += 1;
     set_timer(1, kBoostFrames);
   }
   s.limit_clicks = 1;

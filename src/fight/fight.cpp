@@ -41,8 +41,9 @@ void Fight::end(bool won) {
   World& w = world();
   for (Fight* f : w.all<Fight>()) f->destroy();
   for (FightHand* h : w.all<FightHand>()) h->destroy();
+  GameState& s = state();
+  (won ? s.records.fights_won : s.records.fights_lost) += 1;
   if (won) {
-    GameState& s = state();
     s.fights_won += 1;
     s.money += fight::reward(s);
     s.lifetime_earning += fight::reward(s);

@@ -100,6 +100,7 @@ void Biceps::place_gym_machines() {
 }
 
 void Biceps::on_step() {
+  count_play_frame(state());
   pay_passive_income();
   choose_sprite();
 }

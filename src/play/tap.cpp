@@ -72,6 +72,7 @@ void TapGainInvisible::on_timer(int index) {
     s.shake = 0;
     alarm_on = 0;
   }
+  count_streak(s.records, tap_counter, s.fast_multiplier);
   tap_counter = 0;
 }
 

@@ -43,6 +43,7 @@ void FlyingAngel::on_pressed() {
   s.money += worth;
   s.lifetime_earning += worth;
   s.session_earning += worth;
+  s.records.angels_caught += 1;
   world().create<GainText2>(x, y);
   s.limit_clicks = 1;
   destroy();

@@ -34,7 +34,7 @@ void close_cards(World& w) {
 void export_now(World& w) {
   if (card_open(w)) return;
   Clipboard* clip = w.platform().clipboard;
-  std::string line = clip ? export_line(save_text(state_of(w), w.platform().clock.now())) : "";
+  std::string line = clip ? export_line(save_text(state_of(w), w.platform().clock.now()), stats_text(state_of(w).records)) : "";
   if (line.empty() || !clip->set_text(line)) {
     open_card(w, "Nothing copied", "This device gives the game no#clipboard to copy the save to.");
     return;

@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "state/player_stats.h"
+
 namespace ic {
 
 // How amounts from 1000 on are written: the game's own units (then powers of ten where they
@@ -151,6 +153,9 @@ struct GameState {
   // keys): with reduce motion on, no screen shake, and screen moves are made at once.
   bool reduce_motion = false;
   Notation notation = Notation::game;
+
+  // The player's records in "stats.ini" beside the save (not saved in Save.sav).
+  PlayerStats records;
 
   // One fifth more income for each claimed angel.
   double prestige_factor() const;

@@ -44,6 +44,7 @@ void restart_new(GameState& s) {
   PermaURow& p = s.PermaUArray[0];
   p.claimed += p.unclaimed;  // before the unclaimed count goes to 0
   p.unclaimed = 0;
+  count_ascension(s.records);  // the records stay, and count it
 }
 
 void restart_full(GameState& s) {
@@ -53,6 +54,7 @@ void restart_full(GameState& s) {
   s.lifetime_number_of_taps = 0;
   s.PermaUArray[0].claimed = 0;
   s.PermaUArray[0].unclaimed = 0;
+  s.records = {};  // the records go too, the first start's date with them
 }
 
 }  // namespace ic

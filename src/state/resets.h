@@ -5,5 +5,5 @@
 namespace ic {
 struct GameState;
 void restart_new(GameState& s);   // ascension: claims the angels, keeps the lifetime totals
-void restart_full(GameState& s);  // everything but the sound setting and the colour
+void restart_full(GameState& s);  // everything but the sound setting and the colour, records included
 }  // namespace ic

@@ -2,7 +2,10 @@
 // world, with the notice that tells the player why saves are not made.
 #include "state/save_game.h"
 
+#include <algorithm>
+
 #include "runtime/world.h"
+#include "state/player_stats.h"
 #include "state/save_file.h"
 #include "state/world_state.h"
 
@@ -17,11 +20,16 @@ void show_save_notice(World& w) {
 
 void savegame(World& w) {
   write_save(state_of(w), w.platform().saves, w.platform().clock.now());
+  save_stats(state_of(w), w.platform().saves);
   show_save_notice(w);
 }
 
 void laodgame(World& w) {
-  double gain = load_save(state_of(w), w.platform().saves, w.platform().clock.now(), previous_year_seconds());
+  GameState& s = state_of(w);
+  double now = w.platform().clock.now();
+  double gain = load_save(s, w.platform().saves, now, previous_year_seconds());
+  load_stats(s, w.platform().saves, current_year(), now);
+  s.records.largest_offline_gain = std::max(s.records.largest_offline_gain, gain);
   if (gain > 10) w.create_kind("offline_gain_show", 1000, 1080);  // the centre of the main screen
   show_save_notice(w);
 }

@@ -7,6 +7,7 @@
 
 #include "runtime/platform.h"
 #include "state/game_state.h"
+#include "state/player_stats.h"
 #include "state/save_file.h"
 #include "runtime/zlib_pack.h"
 #include "state/save_format.h"
@@ -75,17 +76,36 @@ std::string_view trimmed(std::string_view s) {
   while (!s.empty() && blank(s.back())) s.remove_suffix(1);
   return s;
 }
-}  // namespace
 
 // The packed bytes: the text's length in four bytes, high first, then its zlib stream.
-std::string export_line(std::string_view save_text) {
-  if (save_text.size() > kMaxSaveText) return "";
-  std::optional<std::string> stream = zlib_pack(save_text);
-  if (!stream) return "";
+std::optional<std::string> packed_part(std::string_view text) {
+  if (text.size() > kMaxSaveText) return std::nullopt;
+  std::optional<std::string> stream = zlib_pack(text);
+  if (!stream) return std::nullopt;
   std::string packed(4, '\0');
-  const std::uint32_t n = static_cast<std::uint32_t>(save_text.size());
+  const std::uint32_t n = static_cast<std::uint32_t>(text.size());
   for (int k = 0; k < 4; ++k) packed[k] = static_cast<char>((n >> (24 - 8 * k)) & 255);
-  return kExportPrefix + base64(packed + *stream);
+  return base64(packed + *stream);
+}
+
+// A part's text back, or nothing where any layer of it is damaged.
+std::optional<std::string> unpacked_part(std::string_view part) {
+  std::optional<std::string> packed = unbase64(part);
+  if (!packed || packed->size() < 5) return std::nullopt;
+  std::uint32_t n = 0;
+  for (int k = 0; k < 4; ++k) n = (n << 8) | static_cast<unsigned char>((*packed)[k]);
+  if (n == 0 || n > kMaxSaveText) return std::nullopt;
+  return zlib_unpack(std::string_view(*packed).substr(4), n);
+}
+}  // namespace
+
+std::string export_line(std::string_view save_text, std::string_view stats_text) {
+  std::optional<std::string> save = packed_part(save_text);
+  if (!save) return "";
+  std::string line = kExportPrefix + *save;
+  if (!stats_text.empty())
+    if (std::optional<std::string> stats = packed_part(stats_text)) line += "." + *stats;
+  return line;
 }
 
 ImportedSave read_export_line(std::string_view raw) {
@@ -103,13 +123,16 @@ ImportedSave read_export_line(std::string_view raw) {
     return out;
   }
   out.error = ImportError::damaged;
-  std::optional<std::string> packed = unbase64(line.substr(prefix.size()));
-  if (!packed || packed->size() < 5) return out;
-  std::uint32_t n = 0;
-  for (int k = 0; k < 4; ++k) n = (n << 8) | static_cast<unsigned char>((*packed)[k]);
-  if (n == 0 || n > kMaxSaveText) return out;
-  std::optional<std::string> unpacked = zlib_unpack(std::string_view(*packed).substr(4), n);
+  std::string_view parts = line.substr(prefix.size());
+  std::size_t dot = parts.find('.');
+  std::optional<std::string> unpacked = unpacked_part(parts.substr(0, dot));
   if (!unpacked) return out;
+  // Records come whole or the line is damaged: a line cut short lost them on its way.
+  if (dot != std::string_view::npos) {
+    std::optional<std::string> stats = unpacked_part(parts.substr(dot + 1));
+    if (!stats) return out;
+    out.stats = std::move(*stats);
+  }
   std::string& text = *unpacked;
   int keys = 0;
   if (verify_check(text, keys) != CheckVerdict::passed) return out;
@@ -131,6 +154,16 @@ bool import_save(GameState& s, SaveStore& store, const ImportedSave& in, double 
   if (!store.write(kSaveBeforeImport, save_text(s, now))) return false;
   if (!store.write(kSaveFile, in.text)) return false;
   load_save(s, store, in.time, previous_year_seconds());
+  if (!in.stats.empty()) {
+    PlayerStats p = stats_from_save(s);
+    read_stats_text(in.stats, p);
+    if (p.first_year == 0) {  // records without a first start keep the player's
+      p.first_year = s.records.first_year;
+      p.first_second = s.records.first_second;
+    }
+    s.records = std::move(p);
+    store.write(kStatsFile, stats_text(s.records));
+  }
   return true;
 }
 

@@ -51,7 +51,7 @@ TEST(Gym, TheGymCostsFifteenThousandAndBringsTheMachinesBack) {
   ShopWorld g;
   g.frames(40);
   Entity* sign = g.first("buy_gym");
-  const int writes = g.saves.writes;
+  const int writes = g.saves.writes_to["Save.sav"];
   g.s().money = 14999;
   g.press_on(*sign);
   EXPECT_EQ(sign->sprite_name(), "spr_buy_gym_pressed");
@@ -75,7 +75,7 @@ TEST(Gym, TheGymCostsFifteenThousandAndBringsTheMachinesBack) {
   EXPECT_EQ(g.audio.plays[0].sound, Sound::snd_buy);
   EXPECT_EQ(g.count("buy_gym"), 0);
   EXPECT_EQ(g.count("gym_blur"), 0);
-  EXPECT_EQ(g.saves.writes, writes) << "the gym purchase does not save";
+  EXPECT_EQ(g.saves.writes_to["Save.sav"], writes) << "the gym purchase does not save";
   g.frames(1);
   EXPECT_EQ(g.s().overview_on, 0) << "from the first movement in";
   expect_offset(g, 700, "R+1");

@@ -45,7 +45,7 @@ TEST(Purchase, MoneyEqualToThePriceBuysAndOneGainLessOnlyMovesTheFrameAndTheGate
     if (p.list == ShopList::gym) g.unlock_gym();
     ListItem* card = g.slot(p.list, 1);
     const double price = p.price(g.s()), rate = g.s().*p.rate;
-    const int writes = g.saves.writes, sounds = buys(g);
+    const int writes = g.saves.writes_to["Save.sav"], sounds = buys(g);
 
     g.s().money = price - 1;
     g.press_on(*card);
@@ -60,7 +60,7 @@ TEST(Purchase, MoneyEqualToThePriceBuysAndOneGainLessOnlyMovesTheFrameAndTheGate
     EXPECT_EQ(p.times(g.s()), 0) << p.shop;
     EXPECT_EQ(p.price(g.s()), price) << p.shop;
     EXPECT_EQ(buys(g), sounds) << p.shop;
-    EXPECT_EQ(g.saves.writes, writes) << p.shop << ": nothing bought, nothing saved";
+    EXPECT_EQ(g.saves.writes_to["Save.sav"], writes) << p.shop << ": nothing bought, nothing saved";
     g.frames(1);
 
     g.s().money = price;
@@ -72,7 +72,7 @@ TEST(Purchase, MoneyEqualToThePriceBuysAndOneGainLessOnlyMovesTheFrameAndTheGate
     EXPECT_EQ(buys(g), sounds + 1) << p.shop;
     EXPECT_EQ(g.audio.plays.back().priority, 2);
     EXPECT_FALSE(g.audio.plays.back().loop);
-    EXPECT_EQ(g.saves.writes, writes + 1) << p.shop << ": one save per purchase";
+    EXPECT_EQ(g.saves.writes_to["Save.sav"], writes + 1) << p.shop << ": one save per purchase";
     EXPECT_TRUE(g.saves.exists("Save.sav"));
   }
 }
