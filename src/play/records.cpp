@@ -22,8 +22,8 @@ constexpr Color kMark{242, 194, 48};
 constexpr double kRowTop = 92, kRowStep = 19;  // the card's bands
 constexpr Rect kChart{58, 292, 342, 500};       // the well, from the card's corner
 
-std::string amount(double v) { return amount_text(v, amounts::kStats, Compare::at_least); }
-std::string count(double v) { return number_text(std::floor(v)); }
+std::string amount(double v, Notation n) { return amount_text(v, amounts::kStats, Compare::at_least, n); }
+std::string count(double v, Notation n) { return plain_amount_text(std::floor(v), n); }
 // The chart's time labels, short: "40 min", "12 h", "3 d".
 std::string axis_time(double seconds) {
   char out[32];
@@ -67,25 +67,25 @@ void RecordsShow::on_released() {
   if (pass_gate(state())) destroy();
 }
 
-std::vector<RecordLine> record_lines(const PlayerStats& p) {
-  std::string streak = p.best_streak_taps > 0 ? count(p.best_streak_taps) + " taps" : "none yet";
+std::vector<RecordLine> record_lines(const PlayerStats& p, Notation n) {
+  std::string streak = p.best_streak_taps > 0 ? count(p.best_streak_taps, n) + " taps" : "none yet";
   if (p.best_streak_factor > 1) {
     char f[24];
     std::snprintf(f, sizeof f, "\u00d7%.1f, ", p.best_streak_factor);
     streak = f + streak;
   }
-  std::string best = p.best_run_gains > 0 ? amount(p.best_run_gains) + " in " + duration_text(p.best_run_seconds)
+  std::string best = p.best_run_gains > 0 ? amount(p.best_run_gains, n) + " in " + duration_text(p.best_run_seconds)
                                           : "none yet";
   std::string since = p.first_year > 0 ? date_text(static_cast<int>(p.first_year), p.first_second) : "today";
   return {{"Time played", duration_text(p.played_total)},
           {"This run", duration_text(p.played_run)},
-          {"Ascensions", count(p.ascensions)},
+          {"Ascensions", count(p.ascensions, n)},
           {"Best run", best},
           {"Best streak", streak},
-          {"Fights won / lost", count(p.fights_won) + " / " + count(p.fights_lost)},
-          {"Bonus angels caught", count(p.angels_caught)},
-          {"Boosts watched", count(p.boosts_watched)},
-          {"Largest offline gain", amount(p.largest_offline_gain)},
+          {"Fights won / lost", count(p.fights_won, n) + " / " + count(p.fights_lost, n)},
+          {"Bonus angels caught", count(p.angels_caught, n)},
+          {"Boosts watched", count(p.boosts_watched, n)},
+          {"Largest offline gain", amount(p.largest_offline_gain, n)},
           {"Playing since", since}};
 }
 
@@ -97,7 +97,7 @@ void RecordsShow::on_draw() const {
   d.set_font(Font::font1);
   d.set_valign(VAlign::middle);
   double row = y + kRowTop + 0.5;
-  for (const RecordLine& l : record_lines(s.records)) {
+  for (const RecordLine& l : record_lines(s.records, s.notation)) {
     d.set_colour(kCaption);
     d.set_halign(HAlign::left);
     d.text(x + 62, row, l.caption, 150);
@@ -109,7 +109,7 @@ void RecordsShow::on_draw() const {
   d.set_halign(HAlign::center);
   d.set_colour(kCaption);
   d.text(x + 200, y + kChart.top + 11, "Gains earned in all, over time played", 276);
-  draw_records_chart(d, s.records, s.lifetime_earning, s.session_earning,
+  draw_records_chart(d, s.records, s.lifetime_earning, s.session_earning, s.notation,
                      Rect{x + kChart.left, y + kChart.top + 20, x + kChart.right, y + kChart.bottom});
   // The legend beside the keys the card draws.
   d.set_valign(VAlign::middle);
@@ -120,7 +120,7 @@ void RecordsShow::on_draw() const {
   d.text(x + 250, y + 518, "ascension", 92);
 }
 
-void draw_records_chart(Draw& d, const PlayerStats& p, double lifetime_now, double run_now, Rect a) {
+void draw_records_chart(Draw& d, const PlayerStats& p, double lifetime_now, double run_now, Notation n, Rect a) {
   std::vector<HistorySample> pts = p.history;
   pts.push_back({p.played_total, lifetime_now, run_now, 0, p.ascended});
   double lo = INFINITY, hi = -INFINITY;
@@ -149,7 +149,7 @@ void draw_records_chart(Draw& d, const PlayerStats& p, double lifetime_now, doub
     double yy = ypos(std::pow(10.0, k));
     fill(d, plot.left, yy - 0.5, plot.right, yy + 0.5, kGrid);
     d.set_colour(kEarlier);
-    d.text(plot.left - 4, yy, amount(std::pow(10.0, k)), 42);
+    d.text(plot.left - 4, yy, amount(std::pow(10.0, k), n), 42);
   }
 
   // One column for each slice of time played: the most the lifetime held in it, or the slice

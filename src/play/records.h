@@ -3,7 +3,7 @@
 // the whole game (lifetime Gains over time played, on a log scale).
 #pragma once
 #include "runtime/draw.h"
-#include "state/player_stats.h"
+#include "state/game_state.h"
 #include "ui/game_entity.h"
 
 namespace ic {
@@ -30,13 +30,13 @@ class RecordsShow : public GameEntity {
 // The chart of `p`'s history inside `area` (world pixels): a column for each slice of time
 // played, as high as the lifetime Gains on a log scale, this run's in the HUD's lime and the
 // runs before in grey, each ascension a gold mark; its amounts and times as labels.
-void draw_records_chart(Draw& d, const PlayerStats& p, double lifetime_now, double run_now, Rect area);
+void draw_records_chart(Draw& d, const PlayerStats& p, double lifetime_now, double run_now, Notation n, Rect area);
 
 // The ten rows as (caption, value) for the card (and for anyone who reads them out).
 struct RecordLine {
   const char* caption;
   std::string value;
 };
-std::vector<RecordLine> record_lines(const PlayerStats& p);
+std::vector<RecordLine> record_lines(const PlayerStats& p, Notation n);
 
 }  // namespace ic
