@@ -30,6 +30,7 @@
 #include "settings/credits.h"
 #include "settings/full_restart.h"
 #include "settings/motion.h"
+#include "settings/notation.h"
 #include "settings/mute.h"
 #include "settings/save_transfer.h"
 #include "settings/tut_01.h"

@@ -105,6 +105,7 @@
   X(tutorial_text2, TutorialText2)         \
   X(tutorial_text, TutorialText)           \
   X(motion, MotionSwitch)                  \
+  X(notation, NotationSwitch)              \
   X(save_export, SaveExport)               \
   X(save_import, SaveImport)               \
   X(save_card, SaveCard)                   \

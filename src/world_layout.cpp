@@ -33,6 +33,7 @@
 #include "settings/full_restart.h"
 #include "settings/motion.h"
 #include "settings/mute.h"
+#include "settings/notation.h"
 #include "settings/save_transfer.h"
 #include "shop/shop_kinds.h"
 #include "ui/depths.h"
@@ -109,19 +110,22 @@ void place_world(World& w) {
   w.create<BackRight>(737, 768).on_shop_header();   // gym -> main
   // Stats and settings: down to the main screen at the bottom, Exit above it.
   w.create<AngelAscend>(1000, 421);
-  w.create<Exit>(1000, 612);
+  w.create<Exit>(1000, 614);
   w.create<BackDown>(1000, 680);
-  // Settings, in the band between the angel panel and "Exit" (x 839..1161, a margin inside
-  // the narrowest views): motion, sound, credits and the colour picker in a row; under them
-  // the save's export, the full reset and the save's import. The picker opens its swatches to its left and above it (white over the
-  // angel panel, yellow over the sound switch, whose press it takes first).
-  w.create<MotionSwitch>(872, 484);
-  w.create<Mute>(956, 484);
-  w.create<Credits>(1041, 484);
-  w.create<ColorPicker>(1126, 484);
-  w.create<SaveExport>(872, 556);
-  w.create<FullRestart>(1000, 556);
-  w.create<SaveImport>(1128, 556);
+  // Settings, in the band between the angel panel and the arrow down (x 839..1161, a margin
+  // inside the narrowest views), three rows about ten pixels apart: motion, sound, credits and the
+  // colour picker; the save's export, the full reset and the save's import; the notation
+  // beside Exit, whose other side is free. The picker opens its swatches to its left and
+  // above it (white over the angel panel, yellow over the sound switch, whose press it takes
+  // first).
+  w.create<MotionSwitch>(872, 478);
+  w.create<Mute>(956, 478);
+  w.create<Credits>(1041, 478);
+  w.create<ColorPicker>(1126, 478);
+  w.create<SaveExport>(872, 546);
+  w.create<FullRestart>(1000, 546);
+  w.create<SaveImport>(1128, 546);
+  w.create<NotationSwitch>(872, 614);
   // Achievements: up to the main screen, in the header over the list; "Home" beside it goes
   // up as well.
   w.create<BackUp>(1000, 1490).scaled(0.75);

@@ -152,7 +152,7 @@ TEST(SaveTransfer, AClipboardThatAnswersLaterBringsTheQuestionOrAClearRefusal) {
       return c ? c->title + " / " + c->body : "none";
     }
   };
-  constexpr double kImport = 1128, kExport = 872, kButtonY = 556;
+  constexpr double kImport = 1128, kExport = 872, kButtonY = 546;
   InputFrame pasted, read_refused, write_refused;
   pasted.paste = true;
   read_refused.refused = ClipboardRefusal::read;

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Settings screen sprites: the motion switch's two looks, the colour picker and its three swatches, the full reset with its
+"""Settings screen sprites: the motion switch's two looks, the notation switch's three, the colour picker and its three swatches, the full reset with its
 yes/no pair and the card behind the question, the credits button, the credits overlay with
 its spinning weight plate and the winged dumbbell that flaps on it.
 
@@ -258,6 +258,24 @@ def icon_motion(still):
     return draw
 
 
+# ---- notation switch ---------------------------------------------------------------------
+
+NOTATIONS = ("12K", "1.2e4", "12e3")  # twelve thousand as the game, scientific and engineering write it
+
+
+def icon_notation(label):
+    """Twelve thousand written the chosen way, outlined like the other icons, on a lime bar."""
+    def draw(cx, cy):
+        size = min(17.0, 17.0 * 36 / text_width(label, 17, bold=True))
+        d, _ = text_path(label, size=size, bold=True, anchor="middle")
+        t = f'translate({n(cx)},{n(cy + size * 0.36)})'
+        out = [path(round_rect_d(cx - 17, cy + 9, 34, 5, 2.5), fill=LIME, stroke=OUT, stroke_width=2),
+               f'<path transform="{t}" d="{d}" fill="none" stroke="{OUT}" stroke-width="4" stroke-linejoin="round"/>',
+               f'<path transform="{t}" d="{d}" fill="{ICON}"/>']
+        return "".join(out)
+    return draw
+
+
 # ---- the save's export and import --------------------------------------------------------
 
 def icon_transfer(out_arrow):
@@ -287,6 +305,7 @@ def main():
     write_frames("spr_ui_import_no", [pill("Cancel", CHAR2, LIME, p, icon_cross) for p in (False, True)])
     write_sprite("spr_ui_motion", nav_button(icon_motion(False), False))
     write_sprite("spr_ui_motion_off", nav_button(icon_motion(True), False))
+    write_frames("spr_ui_notation", [nav_button(icon_notation(t), False) for t in NOTATIONS])
     write_frames("spr_ui_color", [nav_button(icon_palette, False), nav_button(icon_palette, True)])
     for c in ("white", "black", "yellow"):
         write_sprite(f"spr_ui_{c}", swatch(c))
