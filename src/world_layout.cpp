@@ -113,11 +113,11 @@ void place_world(World& w) {
   w.create<Exit>(1000, 614);
   w.create<BackDown>(1000, 680);
   // Settings, in the band between the angel panel and the arrow down (x 839..1161, a margin
-  // inside the narrowest views), three rows about ten pixels apart: motion, sound, credits and the
-  // colour picker; the save's export, the full reset and the save's import; the notation
-  // beside Exit, whose other side is free. The picker opens its swatches to its left and
-  // above it (white over the angel panel, yellow over the sound switch, whose press it takes
-  // first).
+  // inside the narrowest views), three rows about ten pixels apart: motion, sound, credits
+  // and the colour picker; the save's export, the full reset and the save's import; the
+  // notation beside Exit, whose other side is free. The picker opens its swatches to its left
+  // and above it (white over the angel panel, yellow over the sound switch, whose press it
+  // takes first).
   w.create<MotionSwitch>(872, 478);
   w.create<Mute>(956, 478);
   w.create<Credits>(1041, 478);
