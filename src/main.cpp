@@ -29,9 +29,11 @@ const char* kUsage =
     "usage: ironclick [--help] [--version]\n"
     "       ironclick [--headless] [--save-dir DIR] [--display WxH] [--seed N] [--clock S] [--script FILE]\n"
     "                 [--config-dir DIR] [--data DIR] [--setting KEY=VALUE]... [--portal-file FILE] [--ad-fail-loads N]\n"
-    "       ironclick --simulate [--hours H] [--strategy NAME] [--plot FILE.svg|FILE.png] [--seed N]\n"
+    "       ironclick --simulate [--hours H] [--strategy NAME] [--plot FILE.svg|FILE.png] [--stats FILE]\n"
+    "                 [--seed N]\n"
     "\n"
-    "--simulate plays H hours (default 10) headless with a simple strategy and prints its milestones.\n"
+    "--simulate plays H hours (default 10) headless with a simple strategy and prints its milestones;\n"
+    "  --stats writes the records it played up (stats.ini, with their history) to FILE.\n"
     "data (sprites/ and paths/): --data DIR, else $IRONCLICK_DATA, else assets/ beside the program,\n"
     "  else the installed data folder\n"
     "saves: --save-dir DIR, else $XDG_DATA_HOME/ironclick (~/.local/share/ironclick); headless: a\n"
@@ -107,6 +109,8 @@ bool parse_args(int argc, char** argv, Options& o) {
       if (!value(o.sim.strategy)) return false;
     } else if (a == "--plot") {
       if (!value(o.sim.plot) || o.sim.plot.empty()) return false;
+    } else if (a == "--stats") {
+      if (!value(o.sim.stats) || o.sim.stats.empty()) return false;
     } else if (a == "--data") {
       if (!value(o.data_dir) || o.data_dir.empty()) return false;
     } else if (a == "--script") {

@@ -433,6 +433,15 @@ int simulate(const SimulateOptions& o, const Assets& assets, std::ostream& out, 
     }
     out << "plot written to " << o.plot << "\n";
   }
+  if (!o.stats.empty()) {
+    std::ofstream f(o.stats, std::ios::binary | std::ios::trunc);
+    f << stats_text(state.records);
+    if (!f) {
+      err << "cannot write the records " << o.stats << "\n";
+      return 2;
+    }
+    out << "records written to " << o.stats << " (" << state.records.history.size() << " samples)\n";
+  }
   return 0;
 }
 

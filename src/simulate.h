@@ -16,6 +16,7 @@ struct SimulateOptions {
   double hours = 10;               // game time to play
   std::string strategy = "steady"; // see kStrategies in simulate.cpp
   std::string plot;                // an SVG or PNG file for the balance and rates over time
+  std::string stats;               // a file for the records of the run, as stats.ini holds them
   std::uint64_t seed = 1;
 };
 
