@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "runtime/world.h"
 #include "ui/amount_text.h"
@@ -103,7 +104,8 @@ void RecordsShow::on_draw() const {
     d.text(x + 62, row, l.caption, 150);
     d.set_colour(kNeon);
     d.set_halign(HAlign::right);
-    d.text(x + 338, row, l.value, 124);
+    // The value may take what its caption leaves of the row (font1 is about 6.6 px a letter).
+    d.text(x + 338, row, l.value, 266 - 6.6 * std::strlen(l.caption));
     row += kRowStep;
   }
   d.set_halign(HAlign::center);
