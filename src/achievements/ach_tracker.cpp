@@ -5,6 +5,7 @@
 
 #include "achievements/ach_display.h"
 #include "runtime/world.h"
+#include "state/capped.h"
 #include "state/game_state.h"
 #include "state/ach_table.h"
 #include "state/tables.h"
@@ -25,11 +26,11 @@ void pay_ach_reward(GameState& s, int row) {
   const Achievement& r = kAchievements[row];
   switch (r.pays) {
     case AchPays::nothing: break;
-    case AchPays::money: s.money += r.amount; break;
-    case AchPays::mpc: s.mpc += r.amount; break;
+    case AchPays::money: add_capped(s.money, r.amount); break;
+    case AchPays::mpc: add_capped(s.mpc, r.amount); break;
     case AchPays::mps: s.mps += r.amount; break;
     case AchPays::ofm: s.ofm += r.amount; break;
-    case AchPays::ofm_times: s.ofm *= r.amount; break;
+    case AchPays::ofm_times: s.ofm = capped(s.ofm * r.amount); break;
     case AchPays::mpc_mult: raise_multipliers(s.MpcItems, r.amount); break;
     case AchPays::mps_mult: raise_multipliers(s.MPSArray, r.amount); break;
     case AchPays::both_mult:

@@ -5,6 +5,7 @@
 
 #include "fight/fight_rules.h"
 #include "fight/fight_start.h"
+#include "state/capped.h"
 #include "ui/amount_text.h"
 #include "runtime/world.h"
 #include "runtime/sprite_bank.h"
@@ -45,8 +46,8 @@ void Fight::end(bool won) {
   (won ? s.records.fights_won : s.records.fights_lost) += 1;
   if (won) {
     s.fights_won += 1;
-    s.money += fight::reward(s);
-    s.lifetime_earning += fight::reward(s);
+    add_capped(s.money, fight::reward(s));
+    add_capped(s.lifetime_earning, fight::reward(s));
     w.create<Win>(fight::kResultX, fight::kResultY);
   } else {
     w.create<Loss>(fight::kResultX, fight::kResultY);

@@ -2,6 +2,7 @@
 #include "play/biceps.h"
 
 #include "runtime/world.h"
+#include "state/capped.h"
 #include "ui/depths.h"
 #include "ui/gym_scene.h"
 #include "state/save_game.h"
@@ -108,10 +109,10 @@ void Biceps::on_step() {
 void Biceps::pay_passive_income() {
   if (can_get_money != 1) return;
   GameState& s = state();
-  double p = s.mps * s.prestige_factor() * s.video_boost / 6;
-  s.money += p;
-  s.lifetime_earning += p;
-  s.session_earning += p;
+  double p = capped(s.mps * s.prestige_factor() * s.video_boost / 6);
+  add_capped(s.money, p);
+  add_capped(s.lifetime_earning, p);
+  add_capped(s.session_earning, p);
   can_get_money = 0;
   set_timer(0, 10);
 }

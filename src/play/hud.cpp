@@ -5,6 +5,7 @@
 
 #include "ui/amount_text.h"
 #include "runtime/world.h"
+#include "state/capped.h"
 #include "ui/depths.h"
 #include "ui/palette.h"
 #include "ui/text_outline.h"
@@ -13,9 +14,9 @@ namespace ic {
 
 void Rates::update(const GameState& s) {
   double pf = s.prestige_factor();
-  mpc_mod = s.mpc * pf * s.video_boost;
-  mps_mod = s.mps * pf * s.video_boost;
-  ofm_mod = s.ofm * pf;
+  mpc_mod = capped(s.mpc * pf * s.video_boost);
+  mps_mod = capped(s.mps * pf * s.video_boost);
+  ofm_mod = capped(s.ofm * pf);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "state/capped.h"
 #include "ui/amount_text.h"
 #include "ui/text_outline.h"
 #include "runtime/world.h"
@@ -40,10 +41,10 @@ void TapGainInvisible::on_pressed() {
     tap_counter += 1;
   }
   if (s.limit_clicks == 0) {
-    double t = tap_income(s);
-    s.money += t;
-    s.lifetime_earning += t;
-    s.session_earning += t;
+    double t = capped(tap_income(s));
+    add_capped(s.money, t);
+    add_capped(s.lifetime_earning, t);
+    add_capped(s.session_earning, t);
     s.number_of_taps += 1;
     s.lifetime_number_of_taps += 1;
     for (Entity* b : world().all_of("biceps")) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/world.h"
+#include "state/capped.h"
 #include "ui/amount_text.h"
 #include "ui/depths.h"
 #include "ui/palette.h"
@@ -39,10 +40,10 @@ void FlyingAngel::on_step() {
 void FlyingAngel::on_pressed() {
   GameState& s = state();
   if (s.limit_clicks != 0) return;  // a closed gate: the angel flies on
-  double worth = s.angel_worth.value_or(0);
-  s.money += worth;
-  s.lifetime_earning += worth;
-  s.session_earning += worth;
+  double worth = capped(s.angel_worth.value_or(0));
+  add_capped(s.money, worth);
+  add_capped(s.lifetime_earning, worth);
+  add_capped(s.session_earning, worth);
   s.records.angels_caught += 1;
   world().create<GainText2>(x, y);
   s.limit_clicks = 1;

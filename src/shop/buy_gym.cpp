@@ -1,6 +1,7 @@
 // The gym's sale sign and its veil.
 #include "shop/buy_gym.h"
 
+#include "state/capped.h"
 #include "ui/amount_text.h"
 #include "runtime/world.h"
 #include "ui/depths.h"
@@ -23,7 +24,7 @@ void BuyGym::on_pressed() {
 void BuyGym::on_released() {
   GameState& s = state();
   if (!pass_gate(s)) return;
-  if (!(s.money >= price)) {
+  if (!payable(s.money, price)) {
     set_sprite("spr_buy_gym");
     return;
   }

@@ -5,6 +5,7 @@
 
 #include "runtime/draw.h"
 #include "runtime/world.h"
+#include "state/capped.h"
 #include "ui/sound.h"
 #include "ui/depths.h"
 #include "ui/gym_scene.h"
@@ -78,7 +79,7 @@ template <const auto& Shop>
 bool UpgradeItem<Shop>::affordable() const {
   const auto& table = state().*Shop.table;
   if (row() < 0 || row() >= static_cast<int>(table.size())) return true;
-  return state().money >= whole_price(table[static_cast<size_t>(row())].price);
+  return payable(state().money, whole_price(table[static_cast<size_t>(row())].price));
 }
 
 template <const auto& Shop>
@@ -87,14 +88,14 @@ bool UpgradeItem<Shop>::buy() {
   Row* r = shown_row();
   if (!r) return false;
   double price = whole_price(r->price);
-  if (!(s.money >= price)) return false;
+  if (!payable(s.money, price)) return false;
   world().play_sound(Sound::snd_buy, 2, false);
   if constexpr (std::is_same_v<Row, GymItem>)
     if (r->times_bought < 1) place_gym_decorations(world(), *r, row());
   r->times_bought += 1;
   s.money -= price;
-  s.*Shop.rate += r->effect * multiplier(*r);
-  r->price = whole_price(r->base_price * std::pow(Shop.growth, r->times_bought));
+  add_capped(s.*Shop.rate, r->effect * multiplier(*r));
+  r->price = capped(whole_price(r->base_price * std::pow(Shop.growth, r->times_bought)));
   s.*Shop.counter += 1;
   if constexpr (kHasMultiplier<Row>) {
     // A cycle beyond 19 (a damaged save) is taken as the twentieth purchase, so it heals.

@@ -2,6 +2,7 @@
 // sound setting and the colour survive either); the restart that follows saves and reloads.
 #include "state/resets.h"
 
+#include "state/capped.h"
 #include "state/game_state.h"
 #include "state/save_file.h"
 #include "state/save_layout.h"
@@ -42,7 +43,7 @@ void restart_new(GameState& s) {
   reset_progress(s);
   reset_cells(s, true);  // the tap achievements stay
   PermaURow& p = s.PermaUArray[0];
-  p.claimed += p.unclaimed;  // before the unclaimed count goes to 0
+  add_capped(p.claimed, p.unclaimed);  // before the unclaimed count goes to 0
   p.unclaimed = 0;
   count_ascension(s.records);  // the records stay, and count it
 }

@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "runtime/platform.h"
+#include "state/capped.h"
 #include "state/game_state.h"
 #include "runtime/ini_text.h"
 #include "state/save_format.h"
@@ -30,10 +31,7 @@ double writable(double v, double fallback) {
 }
 
 // A stored total plus the offline gain; it never falls and never overflows to infinity.
-double plus_gain(double total, double gain) {
-  double v = total + gain;
-  return std::isfinite(v) ? v : std::numeric_limits<double>::max();
-}
+double plus_gain(double total, double gain) { return capped(total + gain); }
 
 // One copy of the save (the file or its backup) as the start finds it.
 struct Copy {
