@@ -23,6 +23,8 @@ void Draw::begin(DrawList* list, View view) {
   list_ = list;
   list_->view = view;
   list_->items.clear();
+  list_->surround.clear();
+  surround_ = false;
   font_ = Font::font1;
   colour_ = kWhite;
   alpha_ = 1;
@@ -34,7 +36,7 @@ void Draw::text(double x, double y, std::string_view s, double fit) {
   if (!list_) return;
   DrawText t{x, y, std::string(s), font_, halign_, valign_, colour_, std::clamp(alpha_, 0.0, 1.0)};
   t.fit = fit;
-  list_->items.push_back({kind_, std::move(t)});
+  out().push_back({kind_, std::move(t)});
 }
 
 void Draw::outlined_text(double x, double y, std::string_view s, Color outline) {
@@ -42,7 +44,7 @@ void Draw::outlined_text(double x, double y, std::string_view s, Color outline) 
   DrawText t{x, y, std::string(s), font_, halign_, valign_, colour_, std::clamp(alpha_, 0.0, 1.0)};
   t.outlined = true;
   t.outline = outline;
-  list_->items.push_back({kind_, std::move(t)});
+  out().push_back({kind_, std::move(t)});
 }
 
 void Draw::sprite(const Sprite* s, double frame, double x, double y, double xscale, double yscale, double angle,
@@ -52,13 +54,13 @@ void Draw::sprite(const Sprite* s, double frame, double x, double y, double xsca
   // The frame wraps; one that no int holds (not a number, or huge) shows the first.
   int f = std::isfinite(frame) ? to_int_or(std::fmod(std::floor(frame), n), 0) : 0;
   f = ((f % n) + n) % n;
-  list_->items.push_back({kind_, DrawSprite{s, f, x, y, xscale, yscale, angle, std::clamp(alpha, 0.0, 1.0)}});
+  out().push_back({kind_, DrawSprite{s, f, x, y, xscale, yscale, angle, std::clamp(alpha, 0.0, 1.0)}});
 }
 
 void Draw::healthbar(double x1, double y1, double x2, double y2, double amount, Color back, Color mincol,
                      Color maxcol, bool show_back, bool show_border) {
   if (!list_) return;
-  list_->items.push_back(
+  out().push_back(
       {kind_, DrawBar{x1, y1, x2, y2, std::clamp(amount, 0.0, 100.0), back, mincol, maxcol, show_back, show_border,
                       std::clamp(alpha_, 0.0, 1.0)}});
 }

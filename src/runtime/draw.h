@@ -11,6 +11,8 @@ class Draw {
  public:
   void begin(DrawList* list, View view);
   void set_kind(std::string_view kind) { kind_ = kind; }
+  // While on, what is drawn goes to the frame's surround: the display beyond the view.
+  void set_surround(bool on) { surround_ = on; }
 
   void set_font(Font f) { font_ = f; }
   void set_colour(Color c) { colour_ = c; }
@@ -30,8 +32,11 @@ class Draw {
                  Color maxcol, bool show_back, bool show_border);
 
  private:
+  std::vector<DrawItem>& out() { return surround_ ? list_->surround : list_->items; }
+
   DrawList* list_ = nullptr;
   std::string_view kind_;
+  bool surround_ = false;
   Font font_ = Font::font1;
   Color colour_ = kWhite;
   double alpha_ = 1;

@@ -108,6 +108,9 @@ struct DrawItem {
 struct DrawList {
   View view;
   std::vector<DrawItem> items;
+  // Drawn only where the display shows more than the view (the letterbox bars of a window
+  // or page whose shape changed after the start), in the same world coordinates: our frame.
+  std::vector<DrawItem> surround = {};
   // Two frames that draw the same show the same picture: the window presents only a change.
   bool operator==(const DrawList&) const = default;
 };

@@ -26,6 +26,17 @@ inline Fit fit_view(const View& view, int out_w, int out_h) {
   return f;
 }
 
+// The whole output of out_w x out_h pixels as a view: the world that the port and the bars
+// around it show together.
+inline View output_view(const View& view, const Fit& f, int out_w, int out_h) {
+  View o = view;
+  o.w = out_w / f.scale;
+  o.h = out_h / f.scale;
+  o.x = view.left() - f.ox / f.scale + o.w / 2;
+  o.y = view.top() - f.oy / f.scale + o.h / 2;
+  return o;
+}
+
 struct Port {
   View view;
   double scale = 1, ox = 0, oy = 0;  // display pixels per world pixel; the picture's top-left on the display

@@ -1,4 +1,5 @@
-// The view's side frame: an edge piece against the screen, then a tiled pillar outward.
+// The view's frame: an edge piece against the screen, then a tiled pillar outward, out to the
+// display's edge where the display is wider than the view; bands above and below when taller.
 #include "scenery/view_frame.h"
 
 #include <algorithm>
@@ -24,17 +25,28 @@ void ViewFrame::on_draw() const {
   Draw& d = draw();
   // Both sprites stand right of their origin, the top of the edge that faces the screen; the
   // left side mirrors them, and the bands above and below turn them a quarter.
-  double strip = (v.w - screen::kWidth) / 2;
-  if (strip > 0 && std::isfinite(strip)) {
-    // A little taller than the view: a narrow sprite rasterised to whole pixels may come out
-    // a few rows short, and the view clips what overhangs.
-    double top = v.top() - 6, tall = (v.h + 12) / edge->height;
+  // A little taller than the view: a narrow sprite rasterised to whole pixels may come out a
+  // few rows short, and the view clips what overhangs.
+  double top = v.top() - 6, tall = (v.h + 12) / edge->height;
+  auto pillars = [&](double strip) {
     for (int side : {-1, 1}) {
       double inner = v.x + side * screen::kWidth / 2;
       d.sprite(edge, 0, inner, top, side, tall);
       for (double at = edge->width; at < strip; at += fill->width)
         d.sprite(fill, 0, inner + side * at, top, side, tall);
     }
+  };
+  double strip = (v.w - screen::kWidth) / 2;
+  if (strip > 0 && std::isfinite(strip)) pillars(strip);
+  // The display reaches farther beside the view than the view itself when the window or page
+  // took a wider shape after the start: the pillars go on into the bars there, where only the
+  // surround is drawn.
+  const Port port = world().port();
+  const double shown = (world().platform().display.width / port.scale) / 2 - screen::kWidth / 2;
+  if (shown > v.w / 2 - screen::kWidth / 2 + 0.5 && std::isfinite(shown)) {
+    d.set_surround(true);
+    pillars(shown);
+    d.set_surround(false);
   }
   // A view taller than the screen (a display narrower than the screens are laid out for).
   double band = (v.h - screen::kHeight) / 2;

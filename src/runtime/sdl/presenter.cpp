@@ -12,6 +12,7 @@ Presenter::~Presenter() {
 bool Presenter::changed_part(const DrawList& frame, int ow, int oh, SDL_Rect& part) {
   // A moved view or another set of things drawn changes everything, or too much to follow.
   if (!have_shown_ || !(frame.view == shown_.view) || frame.items.size() != shown_.items.size()) return false;
+  if (!(frame.surround == shown_.surround)) return false;  // the bars beside the view: rarely changed
   bool any = false;
   for (size_t i = 0; i < frame.items.size(); ++i) {
     const DrawItem& now = frame.items[i];

@@ -162,36 +162,61 @@ void Renderer::draw(const DrawList& frame, const SDL_Rect* only) {
     flush_fonts();  // glyphs are few and quick to make again at the new size
   }
 
-  // The port: whatever lies outside the view stays in the black bars.
-  SDL_Rect port{static_cast<int>(std::lround(fit.ox)), static_cast<int>(std::lround(fit.oy)),
-                static_cast<int>(std::lround(v.w * fit.scale)), static_cast<int>(std::lround(v.h * fit.scale))};
-  if (only && !SDL_IntersectRect(&port, only, &port)) {
-    SDL_RenderSetClipRect(r_, nullptr);
-    return;
+  // The port: whatever lies outside the view stays in the bars, black but for the surround.
+  const SDL_Rect whole_port{static_cast<int>(std::lround(fit.ox)), static_cast<int>(std::lround(fit.oy)),
+                            static_cast<int>(std::lround(v.w * fit.scale)),
+                            static_cast<int>(std::lround(v.h * fit.scale))};
+  SDL_Rect port = whole_port;
+  if (!only || SDL_IntersectRect(&port, only, &port)) {
+    port_ = port;
+    SDL_RenderSetClipRect(r_, &port);
+    draw_items(frame.items, v, fit, v, only, port);
   }
-  port_ = port;
-  SDL_RenderSetClipRect(r_, &port);
-  for (const DrawItem& item : frame.items) {
+  if (!frame.surround.empty()) surround(frame, fit, whole_port, ow, oh, only);
+  SDL_RenderSetClipRect(r_, nullptr);
+  sprites_.end_draw();
+}
+
+void Renderer::surround(const DrawList& frame, const Fit& fit, const SDL_Rect& p, int ow, int oh,
+                        const SDL_Rect* only) {
+  const View& v = frame.view;
+  const View shown = output_view(v, fit, ow, oh);  // for telling what shows in the bars
+  // The bars: left and right of the port, then above and below it.
+  const SDL_Rect bars[] = {{0, 0, p.x, oh}, {p.x + p.w, 0, ow - p.x - p.w, oh}, {p.x, 0, p.w, p.y},
+                           {p.x, p.y + p.h, p.w, oh - p.y - p.h}};
+  for (SDL_Rect bar : bars) {
+    if (bar.w <= 0 || bar.h <= 0) continue;
+    if (only && !SDL_IntersectRect(&bar, only, &bar)) continue;
+    port_ = bar;
+    SDL_RenderSetClipRect(r_, &bar);
+    draw_items(frame.surround, v, fit, shown, only, bar);
+  }
+}
+
+void Renderer::draw_items(const std::vector<DrawItem>& items, const View& v, const Fit& fit, const View& reach,
+                          const SDL_Rect* only, const SDL_Rect& clip) {
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(r_, &ow, &oh);
+  const SDL_Rect port = clip;
+  for (const DrawItem& item : items) {
     // What lies wholly outside the part being drawn is not even sent.
     if (only) {
       SDL_Rect b = bounds(item, v, ow, oh);
       if (!SDL_HasIntersection(&b, &port)) {
         // Still on the view, or near it, though not drawn this time: its raster is kept.
-        if (const auto* d = std::get_if<DrawSprite>(&item.cmd); d && drawable(*d)) wanted_on_view(*d, v);
+        if (const auto* d = std::get_if<DrawSprite>(&item.cmd); d && drawable(*d)) wanted_on_view(*d, reach);
         continue;
       }
     }
     std::visit(
         [&](const auto& cmd) {
           using T = std::decay_t<decltype(cmd)>;
-          if constexpr (std::is_same_v<T, DrawSprite>) sprite(cmd, v, fit);
+          if constexpr (std::is_same_v<T, DrawSprite>) sprite(cmd, v, fit, reach);
           else if constexpr (std::is_same_v<T, DrawText>) text(cmd, v, fit);
           else bar(cmd, v, fit);
         },
         item.cmd);
   }
-  SDL_RenderSetClipRect(r_, nullptr);
-  sprites_.end_draw();
 }
 
 SDL_Rect Renderer::bounds(const DrawItem& item, const View& v, int out_w, int out_h) {
@@ -238,9 +263,9 @@ bool Renderer::drawable(const DrawSprite& d) {
   return d.xscale != 0 && d.yscale != 0;
 }
 
-void Renderer::sprite(const DrawSprite& d, const View& v, const Fit& fit) {
-  // Off the view, not even rasterised here.
-  if (!drawable(d) || !wanted_on_view(d, v)) return;
+void Renderer::sprite(const DrawSprite& d, const View& v, const Fit& fit, const View& reach) {
+  // Off what is being drawn, not even rasterised here.
+  if (!drawable(d) || !wanted_on_view(d, reach)) return;
   const Sprite* sp = d.sprite;
   double axs = std::fabs(d.xscale), ays = std::fabs(d.yscale);
   const std::string& file = sp->files[static_cast<size_t>(d.frame)];

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "runtime/draw_list.h"
 #include "runtime/draw_layout.h"
@@ -85,7 +86,13 @@ class Renderer {
 
   // A sprite item that can be drawn at all: a known frame, finite values, some size, some opacity.
   static bool drawable(const DrawSprite& d);
-  void sprite(const DrawSprite& d, const View& v, const Fit& fit);
+  // Items placed through the view `v` and its fit, clipped to `clip`; `reach` is the part of
+  // the world being drawn (the view, or the whole output for the surround).
+  void draw_items(const std::vector<DrawItem>& items, const View& v, const Fit& fit, const View& reach,
+                  const SDL_Rect* only, const SDL_Rect& clip);
+  // The frame's surround, in the bars around the port.
+  void surround(const DrawList& frame, const Fit& fit, const SDL_Rect& port, int ow, int oh, const SDL_Rect* only);
+  void sprite(const DrawSprite& d, const View& v, const Fit& fit, const View& reach);
   void text(const DrawText& d, const View& v, const Fit& fit);
   // Draws the glyphs of a laid-out text with their pen at output (ax, ay).
   void glyphs(FontFace& ff, const TextLayout& lay, double ax, double ay, double k, Color c, Uint8 a);

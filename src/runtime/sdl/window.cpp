@@ -63,6 +63,20 @@ bool leaves_sight(const SDL_Event& e) {
          e.window.event == SDL_WINDOWEVENT_HIDDEN;
 }
 
+// F11, or Alt+Enter: the window to the whole screen, or back.
+bool toggles_fullscreen(const SDL_Event& e) {
+  if (e.type != SDL_KEYDOWN || e.key.repeat) return false;
+  const SDL_Keysym& k = e.key.keysym;
+  if (k.scancode == SDL_SCANCODE_F11) return true;
+  return (k.scancode == SDL_SCANCODE_RETURN || k.scancode == SDL_SCANCODE_KP_ENTER) && (k.mod & KMOD_ALT) &&
+         !(k.mod & (KMOD_CTRL | KMOD_GUI));
+}
+
+void toggle_fullscreen(SDL_Window* w) {
+  const bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 // The desktop's "reduce animations" choice, where it keeps one we can read: GTK's settings file
 // ("gtk-enable-animations=false", which GNOME and KDE both write). Anything else: no.
 bool desktop_prefers_reduced_motion() {
@@ -238,6 +252,8 @@ class WindowGame {
         stale_ = true;
       } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
         stale_ = true;
+      } else if (toggles_fullscreen(e)) {
+        toggle_fullscreen(sdl_.window);  // the size change that follows redraws
       } else if (leaves_sight(e)) {
         world_.suspend();  // the game saves now: the process may not come back
       } else if (e.type == SDL_RENDER_DEVICE_RESET || e.type == SDL_RENDER_TARGETS_RESET) {

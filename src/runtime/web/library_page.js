@@ -204,6 +204,18 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  page_surround__deps: ['$PAGE'],
+  page_surround: function (ox, oy, pw, ph) {
+    var p = PAGE.get(), c = p.ctx;
+    c.restore();
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.save();
+    c.beginPath();
+    c.rect(0, 0, p.canvas.width, p.canvas.height);
+    c.rect(ox, oy, pw, ph);
+    c.clip('evenodd');
+  },
+
   page_end__deps: ['$PAGE'],
   page_end: function () {
     var c = PAGE.get().ctx;

@@ -47,28 +47,37 @@ void PageCanvas::draw(const DrawList& frame, int out_w, int out_h) {
     return;
   }
   double ox = std::round(fit.ox), oy = std::round(fit.oy);
-  page_begin(ox, oy, std::round(v.w * fit.scale), std::round(v.h * fit.scale), fit.scale);
-  for (const DrawItem& item : frame.items) {
-    std::visit(
-        [&](const auto& cmd) {
-          using T = std::decay_t<decltype(cmd)>;
-          if constexpr (std::is_same_v<T, DrawSprite>) sprite(cmd, v, fit.scale, fit.ox, fit.oy);
-          else if constexpr (std::is_same_v<T, DrawText>) text(cmd, v, fit.scale, fit.ox, fit.oy);
-          else bar(cmd, v, fit.scale, fit.ox, fit.oy);
-        },
-        item.cmd);
+  double pw = std::round(v.w * fit.scale), ph = std::round(v.h * fit.scale);
+  page_begin(ox, oy, pw, ph, fit.scale);
+  auto draw_items = [&](const std::vector<DrawItem>& items, const View& reach) {
+    for (const DrawItem& item : items) {
+      std::visit(
+          [&](const auto& cmd) {
+            using T = std::decay_t<decltype(cmd)>;
+            if constexpr (std::is_same_v<T, DrawSprite>) sprite(cmd, v, reach, fit.scale, fit.ox, fit.oy);
+            else if constexpr (std::is_same_v<T, DrawText>) text(cmd, v, fit.scale, fit.ox, fit.oy);
+            else bar(cmd, v, fit.scale, fit.ox, fit.oy);
+          },
+          item.cmd);
+    }
+  };
+  draw_items(frame.items, v);
+  if (!frame.surround.empty() && (ox >= 1 || oy >= 1)) {
+    page_surround(ox, oy, pw, ph);
+    draw_items(frame.surround, output_view(v, fit, out_w, out_h));
   }
   page_end();
 }
 
-void PageCanvas::sprite(const DrawSprite& d, const View& v, double k, double ox, double oy) {
+void PageCanvas::sprite(const DrawSprite& d, const View& v, const View& on, double k, double ox, double oy) {
   const Sprite* sp = d.sprite;
   if (!sp || d.frame < 0 || d.frame >= sp->frames() || d.alpha <= 0) return;
   if (!all_finite({d.x, d.y, d.xscale, d.yscale, d.angle}) || d.xscale == 0 || d.yscale == 0) return;
-  // Off the view, not drawn: a circle around the origin that holds the sprite at any angle.
+  // Off what is drawn (`on`: the view, or the whole canvas for the surround), not drawn: a circle around the origin that holds the sprite at any angle.
   double reach = std::hypot(std::max(sp->xorig, sp->width - sp->xorig) * std::fabs(d.xscale),
                             std::max(sp->yorig, sp->height - sp->yorig) * std::fabs(d.yscale));
-  if (d.x + reach < v.left() || d.x - reach > v.left() + v.w || d.y + reach < v.top() || d.y - reach > v.top() + v.h)
+  const View& r = on;
+  if (d.x + reach < r.left() || d.x - reach > r.left() + r.w || d.y + reach < r.top() || d.y - reach > r.top() + r.h)
     return;
   page_sprite(file_id(*sp, d.frame), ox + (d.x - v.left()) * k, oy + (d.y - v.top()) * k, sp->xorig, sp->yorig,
               d.xscale, d.yscale, d.angle, opacity(d.alpha));

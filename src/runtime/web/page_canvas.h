@@ -1,8 +1,9 @@
 // Draws a frame's DrawList on the page's canvas: the view fitted into the canvas with black
-// bars, sprites from their SVG files, text in the DejaVu fonts, health bars.
+// bars (our frame in them where the frame reaches), sprites from their SVG files, text in the DejaVu fonts, health bars.
 #pragma once
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "runtime/draw_list.h"
 #include "runtime/sprite_bank.h"
@@ -20,7 +21,7 @@ class PageCanvas {
 
  private:
   int file_id(const Sprite& s, int frame);
-  void sprite(const DrawSprite& d, const View& v, double k, double ox, double oy);
+  void sprite(const DrawSprite& d, const View& v, const View& on, double k, double ox, double oy);
   void text(const DrawText& d, const View& v, double k, double ox, double oy);
   void bar(const DrawBar& d, const View& v, double k, double ox, double oy);
 

@@ -8,6 +8,8 @@ void page_add_sprite_file(int id, const char* path, double w, double h);
 int page_assets_ready();
 void page_begin(double ox, double oy, double pw, double ph, double scale);
 void page_end();
+// From here on the frame draws only outside the port: the bars beside the view.
+void page_surround(double ox, double oy, double pw, double ph);
 void page_sprite(int id, double px, double py, double xo, double yo, double xs, double ys, double angle, double alpha);
 void page_add_font(int font, const char* file);
 // `ring` > 0: outlined, the ring that many canvas pixels wide in (or, og, ob). `fit` > 0: a
