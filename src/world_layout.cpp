@@ -119,9 +119,9 @@ void place_world(World& w) {
   // and above it (white over the angel panel, yellow over the sound switch, whose press it
   // takes first).
   w.create<MotionSwitch>(872, 478);
-  w.create<Mute>(956, 478);
-  w.create<Credits>(1041, 478);
-  w.create<ColorPicker>(1126, 478);
+  w.create<Mute>(951, 478);
+  w.create<Credits>(1031, 478);
+  w.create<ColorPicker>(1110, 478);  // its black swatch opens above it, inside the margin
   w.create<SaveExport>(872, 546);
   w.create<FullRestart>(1000, 546);
   w.create<SaveImport>(1128, 546);

@@ -107,6 +107,14 @@ void AchDisplay::on_draw() const {
   d.text(x + 122, y + 90, r->requirement);
 }
 
+bool AchDisplay::area(Rect& r) const {
+  if (!Entity::area(r)) return false;
+  // The card stands within x 39..361 and below y 24 of the 400 x 130 sprite.
+  constexpr double kCardLeft = 39, kCardRight = 361, kCardTop = 24;
+  r = {x + kCardLeft, y + kCardTop, x + kCardRight, r.bottom};
+  return true;
+}
+
 void AchDisplay::vars(Vars& out) const {
   out.emplace_back("not_moving", not_moving);
   out.emplace_back("distance", distance);

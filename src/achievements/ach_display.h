@@ -23,6 +23,8 @@ class AchDisplay : public GameEntity {
   void on_held() override;
   void on_draw() const override;
   void vars(Vars& out) const override;
+  // The card the sprite shows, narrower than the sprite: a hold beside it is no hold on it.
+  bool area(Rect& r) const override;
 
   double not_moving = 1;      // 1 while the slide may step, 0 while it rests
   double distance = 400;      // pixels of one slide

@@ -10,6 +10,7 @@ namespace ic {
 
 namespace {
 constexpr double kAnswerDx = 90;   // yes to the left of the button, no to its right
+constexpr double kAnswerScale = 0.94;
 constexpr double kCardDy = -36;    // the card's centre, over the button's row and the one above
 
 // The save card sits where the question would: one card at a time.
@@ -33,8 +34,10 @@ void FullRestart::on_released() {
   if (!pass_gate(state())) return;
   visible = false;
   world().create<ResetCard>(x, y + kCardDy);
-  world().create<ResetYes>(x - kAnswerDx, y);
-  world().create<ResetNo>(x + kAnswerDx, y);
+  // A little smaller than their art, so both stand on the card inside the narrowest view.
+  for (Entity* answer : {static_cast<Entity*>(&world().create<ResetYes>(x - kAnswerDx, y)),
+                         static_cast<Entity*>(&world().create<ResetNo>(x + kAnswerDx, y))})
+    answer->xscale = answer->yscale = kAnswerScale;
 }
 
 void ResetCard::on_create() { settings::button_look(*this, "spr_ui_reset_card", settings::kResetQuestion); }

@@ -13,7 +13,7 @@ namespace ic {
 
 namespace {
 constexpr double kCardBelowCentre = 160;  // the card's centre, below the view's
-constexpr double kAnswerDx = 90, kAnswerDy = 36;
+constexpr double kAnswerDx = 82, kAnswerDy = 36;  // the answers on the card, side by side
 constexpr int kMessageFrames = 300;
 
 bool card_open(World& w) { return w.first<SaveCard>() || w.first<ResetCard>(); }

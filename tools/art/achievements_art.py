@@ -331,61 +331,66 @@ def ach_top():
 
 # ---- popup banner ------------------------------------------------------------------------
 
-# The banner's medal hangs right of centre in its bay, so that the narrowest views (which show
-# x 34 to 366 of it) show the whole medal.
-MEDAL_X = 74
+# The banner is 400 wide, as the screen is, but its card stands within x 39..361, a margin
+# inside the narrowest view (332 wide), and below the top 24 pixels (a status bar, a notch),
+# so every phone shows all of it.
+L, R = 39, 361
+MEDAL_X = 80
 
 
 def popup(tier):
     W, H = 400, 130
+    FW = R - L
     m = METAL[tier]
-    defs = [lin_grad("fr", 0, 2, 0, 124, [(0, m["light"]), (0.22, m["base"]), (0.62, m["base"]),
+    defs = [lin_grad("fr", 0, 24, 0, 124, [(0, m["light"]), (0.22, m["base"]), (0.62, m["base"]),
                                             (0.62, m["shade"]), (1, m["shade"])])]
-    out = [path(round_rect_d(4, 6, 394, 122, 16), fill=OUT, fill_opacity=0.35),
-           path(round_rect_d(2, 2, 396, 122, 16), fill="url(#fr)", stroke=OUT, stroke_width=3)]
+    T = 24
+    out = [path(round_rect_d(L + 2, T + 4, FW - 2, H - T - 6, 14), fill=OUT, fill_opacity=0.35),
+           path(round_rect_d(L, T, FW, H - T - 6, 14), fill="url(#fr)", stroke=OUT, stroke_width=3)]
     # interior: charcoal, a bay for the medal on the left
-    ix, iy, iw, ih, ir = 9, 9, 382, 108, 10
+    ix, iy, iw, ih, ir = L + 6, T + 5, FW - 12, H - T - 17, 9
     out.append(path(round_rect_d(ix, iy, iw, ih, ir), fill=CHAR2))
     if tier >= 2:
         glow = {2: "#dfe6ff", 3: "#ffd86b"}[tier]
-        defs.append(rad_grad("glow", MEDAL_X, 72, 52, [(0, glow, 0.45 if tier == 3 else 0.28), (1, glow, 0)]))
-        out.append(path(round_rect_d(ix, iy, 104, ih, ir), fill="url(#glow)"))
+        defs.append(rad_grad("glow", MEDAL_X, 77, 46, [(0, glow, 0.45 if tier == 3 else 0.28), (1, glow, 0)]))
+        out.append(path(round_rect_d(ix, iy, 113 - ix, ih, ir), fill="url(#glow)"))
     if tier == 3:
         # soft rays behind the gold medal
         for i in range(10):
             a = math.radians(i * 36 + 8)
-            x1, y1 = MEDAL_X + 70 * math.cos(a - 0.12), 72 + 70 * math.sin(a - 0.12)
-            x2, y2 = MEDAL_X + 70 * math.cos(a + 0.12), 72 + 70 * math.sin(a + 0.12)
-            pts = [(MEDAL_X, 72), (min(max(x1, ix), 112), min(max(y1, iy), iy + ih)),
+            x1, y1 = MEDAL_X + 60 * math.cos(a - 0.12), 77 + 60 * math.sin(a - 0.12)
+            x2, y2 = MEDAL_X + 60 * math.cos(a + 0.12), 77 + 60 * math.sin(a + 0.12)
+            pts = [(MEDAL_X, 77), (min(max(x1, ix), 112), min(max(y1, iy), iy + ih)),
                    (min(max(x2, ix), 112), min(max(y2, iy), iy + ih))]
             out.append(polygon(pts, fill="#ffd86b", fill_opacity=0.10))
     # cream panel for the three lines of text, flush with the frame at the right and bottom
-    px, py = 113, 41
+    px, py = 113, 47
     rx2, by = ix + iw, iy + ih
     out.append(path(f"M{px},{py + 8} A8,8 0 0 1 {px + 8},{py} H{rx2} V{by - ir} "
                     f"A{ir},{ir} 0 0 1 {rx2 - ir},{by} H{px} Z", fill=CREAM, stroke=OUT, stroke_width=2))
     out.append(path(f"M{px + 1},{by - 4.5} H{rx2 - ir} A{ir - 1},{ir - 1} 0 0 0 {rx2 - 4},{by - 4.5}", fill="none",
                     stroke="#e6ddc6", stroke_width=5, stroke_linecap="butt"))
     # header strip with the lettering
-    sx, sy, sw, sh = 118, 13, 271, 24
-    out.append(path(round_rect_d(sx, sy, sw, sh, 9), fill=WELL, stroke=OUT, stroke_width=2))
+    sx, sy, sh = 118, iy + 1, 16
+    sw = rx2 - 2 - sx
+    out.append(path(round_rect_d(sx, sy, sw, sh, 7), fill=WELL, stroke=OUT, stroke_width=2))
     out.append(path(round_rect_d(sx + 5, sy + 2.5, sw - 10, 3, 1.5), fill="#000000", fill_opacity=0.3))
     ink = GOLD if tier == 3 else LIME
     label = "ACHIEVEMENT!"
-    d, wid = text_path(label, size=14, bold=True, anchor="middle", letter_spacing=1.5)
+    d, wid = text_path(label, size=12, bold=True, anchor="middle", letter_spacing=1.5)
     mid = sx + sw / 2
-    out.append(f'<path transform="translate({n(mid)},{n(sy + sh / 2 + 5.1)})" d="{d}" fill="{ink}"/>')
+    out.append(f'<path transform="translate({n(mid)},{n(sy + sh / 2 + 4.4)})" d="{d}" fill="{ink}"/>')
     # one small star per tier on each side of the word
     for side in (-1, 1):
         for i in range(tier):
-            x = mid + side * (wid / 2 + 11 + i * 13)
-            out.append(path(star_d(x, sy + sh / 2 + 0.5, 5, 2.2, 5), fill=ink, stroke=OUT, stroke_width=1.2))
+            x = mid + side * (wid / 2 + 10 + i * 12)
+            out.append(path(star_d(x, sy + sh / 2 + 0.5, 4.5, 2, 5), fill=ink, stroke=OUT, stroke_width=1.2))
     # the interior's edge drawn again over the panel and the glow, clean against the frame
     out.append(path(round_rect_d(ix, iy, iw, ih, ir), fill="none", stroke=OUT, stroke_width=2))
     # the medal hangs from the top of the frame in the bay
-    out.append(medal(tier, MEDAL_X, 74, 0.98, iy + 1))
+    out.append(medal(tier, MEDAL_X, 80, 0.86, iy + 1))
     # highlight along the frame's upper edge
-    out.append(path("M18,5.5 H200", fill="none", stroke=WHITE, stroke_width=2, stroke_opacity=0.6))
+    out.append(path(f"M{L + 14},{T + 3.5} H{L + 180}", fill="none", stroke=WHITE, stroke_width=2, stroke_opacity=0.6))
     return svg(W, H, 0, 0, out, "".join(defs))
 
 

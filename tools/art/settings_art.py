@@ -106,9 +106,9 @@ def icon_cross(cx, cy):
 
 
 def reset_card(band=RED):
-    """The card behind a question: 332 x 136, a band on top for the question (the game
+    """The card behind a question: 320 x 136, a band on top for the question (the game
     writes the words)."""
-    W, H = 332, 136
+    W, H = 320, 136
     out = [path(round_rect_d(2, 5, W - 4, H - 7, 16), fill=OUT),
            path(round_rect_d(2, 2, W - 4, H - 7, 16), fill=CREAM, stroke=OUT, stroke_width=3),
            path(f"M2,28 V18 A16,16 0 0 1 18,2 H{W - 18} A16,16 0 0 1 {W - 2},18 V28 Z", fill=band,
