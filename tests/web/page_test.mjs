@@ -446,7 +446,8 @@ test('a save exported from one page imports into a fresh one, and a bad line cha
     const exported = await tapOn(a, 'save_export', 0, (x) => card(x) !== undefined, 'the export');
     assert.equal(card(exported).vars.title, 'Save copied');
     const line = await a.evaluate(() => navigator.clipboard.readText());
-    assert.match(line, /^IRONCLICK-SAVE-1:[A-Za-z0-9+/]+=*$/);
+    // The save, and after a dot the player's records.
+    assert.match(line, /^IRONCLICK-SAVE-1:[A-Za-z0-9+/]+=*\.[A-Za-z0-9+/]+=*$/);
     // The desktop reads the browser's line and writes one the browser reads: the line is one format.
     let deskLine = line;
     if (existsSync(desktop)) {
