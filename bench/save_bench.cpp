@@ -14,7 +14,7 @@
 #include "runtime/world.h"
 #include "state/game_state.h"
 #include "state/save_file.h"
-#include "state/save_game.h"
+#include "ui/save_game.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "ui/screen_frame.h"
 #include "ui/sound.h"
 #include "world_layout.h"
+#include "ui/kind_list.h"
 
 namespace ic {
 
@@ -115,7 +116,7 @@ void GameDriver::dump(const World& w, json& out) {
   // The camera: the first live camera's place and target.
   json camera = nullptr;
   for (auto& e : w.entities()) {
-    if (e->destroyed() || e->kind() != "camera") continue;
+    if (e->destroyed() || !of_kind(*e, Kind::camera)) continue;
     double xto = e->x, yto = e->y;
     Vars vars;
     e->vars(vars);

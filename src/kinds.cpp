@@ -1,4 +1,4 @@
-// The kind factory and the kind list's look-ups, built from the lists in kinds.h.
+// The kind factory and the kind list's look-ups, built from the kind list.
 #include "kinds.h"
 
 #include "achievements/ach_display.h"
@@ -41,37 +41,31 @@
 
 namespace ic {
 
+namespace {
+
+// Each class names itself as the list does.
+#define IC_SAME_NAME(kind, Class) \
+  static_assert(std::string_view(Class::kKind) == #kind, "the class " #Class " names itself as its kind");
+IC_KINDS(IC_SAME_NAME)
+#undef IC_SAME_NAME
+
+using Maker = std::unique_ptr<Entity> (*)();
+constexpr Maker kMakers[] = {
+#define IC_MAKER(kind, Class) []() -> std::unique_ptr<Entity> { return std::make_unique<Class>(); },
+    IC_KINDS(IC_MAKER)
+#undef IC_MAKER
+};
+
+}  // namespace
+
 std::pair<std::unique_ptr<Entity>, std::string_view> make_kind(std::string_view name) {
-#define IC_MAKE(kind, Class) \
-  if (name == #kind) return {std::unique_ptr<Entity>(std::make_unique<Class>()), std::string_view(Class::kKind)};
-  IC_KINDS(IC_MAKE)
-#undef IC_MAKE
-  return {std::unique_ptr<Entity>(), std::string_view()};
+  std::optional<Kind> k = kind_named(name);
+  if (!k) return {std::unique_ptr<Entity>(), std::string_view()};
+  return {kMakers[static_cast<int>(*k)](), kind_name(*k)};
 }
 
-std::vector<std::string_view> kind_names() {
-#define IC_BUILT_NAME(kind, Class) std::string_view(#kind),
-#define IC_PENDING_NAME(kind) std::string_view(#kind),
-  return {IC_KINDS(IC_BUILT_NAME) IC_PENDING_KINDS(IC_PENDING_NAME)};
-#undef IC_BUILT_NAME
-#undef IC_PENDING_NAME
-}
+std::vector<std::string_view> kind_names() { return {std::begin(kKindNames), std::end(kKindNames)}; }
 
-bool is_built_kind(std::string_view name) {
-#define IC_IS(kind, Class) \
-  if (name == #kind) return true;
-  IC_KINDS(IC_IS)
-#undef IC_IS
-  return false;
-}
-
-bool is_kind_name(std::string_view name) {
-  if (is_built_kind(name)) return true;
-#define IC_IS_PENDING(kind) \
-  if (name == #kind) return true;
-  IC_PENDING_KINDS(IC_IS_PENDING)
-#undef IC_IS_PENDING
-  return false;
-}
+bool is_kind_name(std::string_view name) { return kind_named(name).has_value(); }
 
 }  // namespace ic

@@ -7,7 +7,7 @@
 #include "runtime/headless/driver.h"
 #include "runtime/system_clock.h"
 #include "runtime/web/page.h"
-#include "state/save_game.h"
+#include "ui/save_game.h"
 #include "ui/synth.h"
 
 int main() {

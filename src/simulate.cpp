@@ -18,6 +18,7 @@
 #include "runtime/headless/recording_platform.h"
 #include "shop/item_list.h"
 #include "ui/amount_text.h"
+#include "ui/kind_list.h"
 
 namespace ic {
 
@@ -50,6 +51,7 @@ Entity* live(World& w, std::string_view kind, int n = 0) {
     if (!e->destroyed() && e->active() && e->kind() == kind && n-- == 0) return e.get();
   return nullptr;
 }
+Entity* live(World& w, Kind kind, int n = 0) { return live(w, kind_name(kind), n); }
 
 bool centre(const Entity* e, double& x, double& y) {
   Rect r;
@@ -109,8 +111,8 @@ class Player {
 
   void decide() {
     // The tutorial first: it covers the main screen.
-    if (Entity* page = live(w_, "tut_01")) return button(page);
-    for (std::string_view kind : {"angel", "angel_right"}) {
+    if (Entity* page = live(w_, Kind::tut_01)) return button(page);
+    for (Kind kind : {Kind::angel, Kind::angel_right}) {
       double x, y;
       if (Entity* a = live(w_, kind); a && centre(a, x, y)) {
         steps_.push_back({x, y, true, false, true, 2});
@@ -120,12 +122,12 @@ class Player {
     if (!s_.PermaUArray.empty()) {
       const PermaURow& p = s_.PermaUArray[0];
       if (p.unclaimed >= 1 && 1 + (p.claimed + p.unclaimed) / 5 >= 2 * (1 + p.claimed / 5)) {
-        if (Entity* yes = live(w_, "angel_reset_yes")) return button(yes, 10);
-        if (Entity* ascend = live(w_, "angel_ascend")) return button(ascend, 5);
+        if (Entity* yes = live(w_, Kind::angel_reset_yes)) return button(yes, 10);
+        if (Entity* ascend = live(w_, Kind::angel_ascend)) return button(ascend, 5);
       }
     }
     if (s_.gym_unlocked == 0 && s_.money >= 15000)
-      if (Entity* gym = live(w_, "buy_gym")) return button(gym, 40);
+      if (Entity* gym = live(w_, Kind::buy_gym)) return button(gym, 40);
     buy_best();
   }
 

@@ -1,5 +1,6 @@
-// Kinds by name: every name the code or the tables use is in the kind list, each built kind
-// makes itself under its own name, and an unknown name stops the game in checked builds.
+// Kinds by name: code names kinds through `Kind` (never by a string), every name the tables
+// use is in the kind list, each kind makes itself under its own name, and an unknown name
+// stops the game in checked builds.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,43 +18,41 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(Kinds, EachNameOnceAndEveryBuiltKindMakesItselfUnderItsName) {
+TEST(Kinds, EachNameOnceAndEveryKindMakesItselfUnderItsName) {
   std::set<std::string_view> seen;
   for (std::string_view name : kind_names()) {
     EXPECT_TRUE(seen.insert(name).second) << name << " is listed twice";
     EXPECT_TRUE(is_kind_name(name)) << name;
     auto [entity, kind] = make_kind(name);
-    if (is_built_kind(name)) {
-      EXPECT_NE(entity, nullptr) << name;
-      EXPECT_EQ(kind, name);
-    } else {
-      EXPECT_EQ(entity, nullptr) << name << " is built but still listed as to come";
-    }
+    EXPECT_NE(entity, nullptr) << name;
+    EXPECT_EQ(kind, name);
+    EXPECT_EQ(kind_name(kind_named(name).value()), name);
   }
   for (std::string_view wrong : {"", "Biceps", "biceps ", "no_such_kind"}) EXPECT_FALSE(is_kind_name(wrong)) << wrong;
 }
 
-// Every kind named as a literal in a creation or a look-up anywhere under src/.
-TEST(Kinds, EveryKindNamedInTheCodeIsInTheList) {
+// No creation or look-up anywhere under src/ names a kind by a string literal: code says
+// `Kind::name`, which the compiler checks.
+TEST(Kinds, NoKindIsNamedInTheCodeByAString) {
   const fs::path src = fs::path(IRONCLICK_SOURCE_DIR) / "src";
   const std::regex call(R"re(\b(create_kind|all_of|activate_kind|deactivate_kind)\(\s*"([^"]*)")re");
   const std::regex compare(R"re(kind\(\)\s*[!=]=\s*"([^"]*)")re");
-  int named = 0;
+  int files = 0;
   for (const auto& entry : fs::recursive_directory_iterator(src)) {
     if (!entry.is_regular_file()) continue;
     std::ifstream in(entry.path());
     std::stringstream text;
     text << in.rdbuf();
     std::string s = text.str();
+    ++files;
     for (const std::regex* re : {&call, &compare}) {
       for (std::sregex_iterator it(s.begin(), s.end(), *re), end; it != end; ++it) {
         std::string name = (*it)[it->size() - 1];
-        ++named;
-        EXPECT_TRUE(is_kind_name(name)) << entry.path().filename() << " names \"" << name << "\"";
+        ADD_FAILURE() << entry.path().filename() << " names \"" << name << "\" by a string";
       }
     }
   }
-  EXPECT_GT(named, 0);
+  EXPECT_GT(files, 0);
 }
 
 // The tables name kinds too: the gym machines' decorations.
@@ -62,7 +61,7 @@ TEST(Kinds, EveryKindNamedInTheTablesIsBuilt) {
   fill_gym_array(s);
   for (const GymItem& row : s.GymArray) {
     if (!row.decoration.empty()) {
-      EXPECT_TRUE(is_built_kind(row.decoration)) << row.decoration;
+      EXPECT_TRUE(is_kind_name(row.decoration)) << row.decoration;
     }
   }
 }
@@ -89,9 +88,8 @@ TEST_F(KindsDeathTest, AnUnknownNameStopsTheGame) {
         "not in the game's kind list")
         << c.what;
   }
-  // No kind is still to come: every name the game uses makes its entity.
+  // A known name makes its entity and is looked up quietly.
   GameWorld g;
-  for (std::string_view name : kind_names()) EXPECT_TRUE(is_built_kind(name)) << name;
   EXPECT_NE(g.world->create_kind("tut_01", 0, 0), nullptr);
   EXPECT_TRUE(g.world->all_of("mute").empty());
 }

@@ -2,11 +2,13 @@
 #include "navigation/swipe_control.h"
 
 #include <cmath>
+#include <optional>
 #include <numbers>
 
 #include "navigation/camera.h"
 #include "ui/scroll_request.h"
 #include "runtime/world.h"
+#include "ui/kind_list.h"
 
 namespace ic {
 
@@ -20,7 +22,7 @@ struct SwipeRule {
   double x_lo, x_hi, y_lo, y_hi;  // camera position, both ends excluded
   Travel travel;
   double dx, dy;                  // a screen change of the camera target, or
-  const char* list;               // a scroll request to this list's container
+  std::optional<Kind> list;       // a scroll request to this list's container
   ScrollDirection scroll;
 };
 
@@ -30,16 +32,16 @@ constexpr ScrollDirection kEarlier = ScrollDirection::earlier_rows;
 // The content follows the finger: a stroke toward the right shows the screen on the left, an
 // upward stroke the screen below, an upward stroke on a list its later rows.
 constexpr SwipeRule kRules[] = {
-    {Band::right, 800, 2000, 720, 1440, Travel::across, -400, 0, nullptr, kLater},
-    {Band::up, 800, 1200, 0, 1440, Travel::along, 0, 720, nullptr, kLater},
-    {Band::left, 400, 1600, 720, 1440, Travel::across, 400, 0, nullptr, kLater},
-    {Band::down, 800, 1200, 720, 2160, Travel::along, 0, -720, nullptr, kLater},
-    {Band::up, 1200, 1600, 720, 1440, Travel::along, 0, 0, "mps_cont", kLater},
-    {Band::down, 1200, 1600, 720, 1440, Travel::along, 0, 0, "mps_cont", kEarlier},
-    {Band::up, 1600, 2000, 720, 1440, Travel::along, 0, 0, "mpc_cont", kLater},
-    {Band::down, 1600, 2000, 720, 1440, Travel::along, 0, 0, "mpc_cont", kEarlier},
-    {Band::up, 400, 800, 720, 1440, Travel::along, 0, 0, "ofm_cont", kLater},
-    {Band::down, 400, 800, 720, 1440, Travel::along, 0, 0, "ofm_cont", kEarlier},
+    {Band::right, 800, 2000, 720, 1440, Travel::across, -400, 0, std::nullopt, kLater},
+    {Band::up, 800, 1200, 0, 1440, Travel::along, 0, 720, std::nullopt, kLater},
+    {Band::left, 400, 1600, 720, 1440, Travel::across, 400, 0, std::nullopt, kLater},
+    {Band::down, 800, 1200, 720, 2160, Travel::along, 0, -720, std::nullopt, kLater},
+    {Band::up, 1200, 1600, 720, 1440, Travel::along, 0, 0, Kind::mps_cont, kLater},
+    {Band::down, 1200, 1600, 720, 1440, Travel::along, 0, 0, Kind::mps_cont, kEarlier},
+    {Band::up, 1600, 2000, 720, 1440, Travel::along, 0, 0, Kind::mpc_cont, kLater},
+    {Band::down, 1600, 2000, 720, 1440, Travel::along, 0, 0, Kind::mpc_cont, kEarlier},
+    {Band::up, 400, 800, 720, 1440, Travel::along, 0, 0, Kind::ofm_cont, kLater},
+    {Band::down, 400, 800, 720, 1440, Travel::along, 0, 0, Kind::ofm_cont, kEarlier},
 };
 
 bool in_band(Band b, double pd) {
@@ -125,7 +127,7 @@ bool SwipeControl::apply(const Stroke& s) {
     if (!r.list) {
       change_screen(world(), r.dx, r.dy, true);
     } else {
-      for (Entity* e : world().all_of(r.list))
+      for (Entity* e : all_of(world(), *r.list))
         if (auto* t = dynamic_cast<ScrollTarget*>(e)) {
           t->scroll_request(r.scroll);
           break;

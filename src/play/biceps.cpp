@@ -5,7 +5,8 @@
 #include "state/capped.h"
 #include "ui/depths.h"
 #include "ui/gym_scene.h"
-#include "state/save_game.h"
+#include "ui/save_game.h"
+#include "ui/kind_list.h"
 
 namespace ic {
 
@@ -69,11 +70,11 @@ void Biceps::on_create() {
 void Biceps::on_game_start() {
   GameState& s = state();
   laodgame(world());
-  if (s.tutorial == 0) world().create_kind("tut_01", 800, 720);
+  if (s.tutorial == 0) create_kind(world(), Kind::tut_01, 800, 720);
   if (s.gym_unlocked == 0) {
-    for (Entity* e : world().all_of("overview_shop")) e->set_timer(0, 1);
-    world().create_kind("buy_gym", 600, 1080);
-    world().create_kind("gym_blur", 600, 1080);
+    for (Entity* e : all_of(world(), Kind::overview_shop)) e->set_timer(0, 1);
+    create_kind(world(), Kind::buy_gym, 600, 1080);
+    create_kind(world(), Kind::gym_blur, 600, 1080);
   }
   apply_sound_setting();
   place_gym_machines();
@@ -90,7 +91,7 @@ void Biceps::apply_sound_setting() {
     look = "spr_ui_mute";
   }
   if (look)
-    for (Entity* e : world().all_of("mute")) e->set_sprite(look);
+    for (Entity* e : all_of(world(), Kind::mute)) e->set_sprite(look);
 }
 
 void Biceps::place_gym_machines() {
@@ -136,8 +137,8 @@ void Biceps::spawn_angel() {
   set_timer(1, 5000);
   int odds = world().random().irandom_range(0, 2);
   int ay = world().random().irandom_range(800, 1200);
-  if (odds == 1) world().create_kind("angel", 800, ay);
-  if (odds == 2) world().create_kind("angel_right", 1200, ay);
+  if (odds == 1) create_kind(world(), Kind::angel, 800, ay);
+  if (odds == 2) create_kind(world(), Kind::angel_right, 1200, ay);
 }
 
 void Biceps::on_game_end() {

@@ -9,6 +9,7 @@
 #include "runtime/world.h"
 #include "ui/depths.h"
 #include "ui/palette.h"
+#include "ui/kind_list.h"
 
 namespace ic {
 
@@ -47,7 +48,7 @@ void TapGainInvisible::on_pressed() {
     add_capped(s.session_earning, t);
     s.number_of_taps += 1;
     s.lifetime_number_of_taps += 1;
-    for (Entity* b : world().all_of("biceps")) {
+    for (Entity* b : all_of(world(), Kind::biceps)) {
       int n = b->sprite() ? b->sprite()->frames() : 1;
       b->frame = std::fmod(std::floor(b->frame) + 1, n > 0 ? n : 1);
     }
@@ -85,8 +86,8 @@ void TapGainInvisible::on_step() {
   // The shake runs every frame of a streak: the one camera is looked up by its id after the
   // first time, not by kind name.
   Entity* cam = world().find(camera_id_);
-  if (!cam || cam->kind() != "camera") {
-    auto cams = world().all_of("camera");
+  if (!cam || !of_kind(*cam, Kind::camera)) {
+    auto cams = all_of(world(), Kind::camera);
     cam = cams.empty() ? nullptr : cams.front();
     camera_id_ = cam ? cam->id() : -1;
   }

@@ -68,6 +68,8 @@ class World {
   }
   // A kind named at run time (world layout, table cells, the driver); null if unknown.
   Entity* create_kind(std::string_view kind, double x, double y);
+  // Whether a name is one of the game's kinds (any name, where the game gave no list).
+  bool knows_kind(std::string_view kind) const { return !config_.known_kind || config_.known_kind(kind); }
 
   // Live, active entities of a kind, in creation order.
   template <class T>

@@ -10,7 +10,7 @@
 #include "ui/depths.h"
 #include "ui/gym_scene.h"
 #include "ui/input_gate.h"
-#include "state/save_game.h"
+#include "ui/save_game.h"
 
 namespace ic {
 

@@ -3,12 +3,13 @@
 
 #include "runtime/world.h"
 #include "state/game_state.h"
+#include "ui/kind_list.h"
 
 namespace ic {
 
 void place_gym_decorations(World& w, const GymItem& row, int r) {
   if (!row.decoration.empty()) w.create_kind(row.decoration, row.deco_x, row.deco_y);
-  if (r == 1) w.create_kind("gym_weight_right", kWeightRightX, kWeightRightY);
+  if (r == 1) create_kind(w, Kind::gym_weight_right, kWeightRightX, kWeightRightY);
 }
 
 }  // namespace ic

@@ -39,10 +39,16 @@ TEST(DriverBinary, FramesThenDumpThenQuit) {
 }
 
 TEST(DriverBinary, AMalformedLineExitsWithStatusTwo) {
-  Outcome r = run_game("frames 1\nfrobnicate 3\ndump\n");
-  EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
-  EXPECT_EQ(r.out, "");
+  // An unknown command, and a kind that the game does not have.
+  for (const char* bad : {"frobnicate 3", "press-on bicepz", "release-on Biceps 0"}) {
+    SCOPED_TRACE(bad);
+    Outcome r = run_game(std::string("frames 1\n") + bad + "\ndump\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+  Outcome r = run_game("frames 1\npress-on bicepz\n");
+  EXPECT_NE(r.err.find("no kind named bicepz"), std::string::npos) << r.err;
 }
 
 TEST(DriverBinary, TheEndOfInputWithoutQuitExitsZero) {

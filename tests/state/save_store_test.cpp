@@ -17,7 +17,7 @@
 #include "runtime/world.h"
 #include "save_test_util.h"
 #include "state/save_file.h"
-#include "state/save_game.h"
+#include "ui/save_game.h"
 
 namespace ic {
 namespace {

@@ -136,6 +136,10 @@ bool Driver::pointer_on(const Words& w) {
   long k = 0;
   if (w.size() == 3 && !index(w[2], k)) return false;
   double x, y;
+  if (!world_.knows_kind(w[1])) {
+    why_ = "no kind named " + w[1];
+    return false;
+  }
   if (!pointer_target(w[1], k, x, y)) {
     why_ = "no such entity with a pointer area";
     return false;

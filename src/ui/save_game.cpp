@@ -1,6 +1,6 @@
 // `savegame` and `laodgame`: the save file's two routines as the game calls them, on its
 // world, with the notice that tells the player why saves are not made.
-#include "state/save_game.h"
+#include "ui/save_game.h"
 
 #include <algorithm>
 
@@ -8,13 +8,14 @@
 #include "state/player_stats.h"
 #include "state/save_file.h"
 #include "state/world_state.h"
+#include "ui/kind_list.h"
 
 namespace ic {
 
 namespace {
 // The banner that tells the player why saves are not made, while the state has a reason.
 void show_save_notice(World& w) {
-  if (!state_of(w).save_notice.empty() && w.all_of("save_notice").empty()) w.create_kind("save_notice", 0, 0);
+  if (!state_of(w).save_notice.empty() && all_of(w, Kind::save_notice).empty()) create_kind(w, Kind::save_notice, 0, 0);
 }
 }  // namespace
 
@@ -30,7 +31,7 @@ void laodgame(World& w) {
   double gain = load_save(s, w.platform().saves, now, previous_year_seconds());
   load_stats(s, w.platform().saves, current_year(), now);
   s.records.largest_offline_gain = std::max(s.records.largest_offline_gain, gain);
-  if (gain > 10) w.create_kind("offline_gain_show", 1000, 1080);  // the centre of the main screen
+  if (gain > 10) create_kind(w, Kind::offline_gain_show, 1000, 1080);  // the centre of the main screen
   show_save_notice(w);
 }
 
