@@ -90,7 +90,7 @@ bool parse_args(int argc, char** argv, Options& o) {
       if (!value(v)) return false;
       auto x = v.find('x');
       if (x == std::string::npos || !parse(v.substr(0, x), o.width) || !parse(v.substr(x + 1), o.height) ||
-          o.width < 1 || o.height < 1 || o.width > 16384 || o.height > 16384)
+          o.width < 1 || o.height < 1 || o.width > ic::kMaxDisplaySide || o.height > ic::kMaxDisplaySide)
         return false;
       o.display_given = true;
     } else if (a == "--seed") {

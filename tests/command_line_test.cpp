@@ -27,6 +27,8 @@ TEST(CommandLine, MalformedOptionsPrintTheUsageAndExitTwo) {
       {"--display", "100"},
       {"--display", "0x5"},
       {"--display", "20000x100"},
+      {"--display", "8193x100"},
+      {"--display", "100x16384"},
       {"--display", "100x-4"},
       {"--seed", "-1"},
       {"--seed", "abc"},

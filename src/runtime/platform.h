@@ -83,6 +83,9 @@ class Clock {
   virtual void frame_passed() {}  // the headless clock advances 1/60 s per frame
 };
 
+// No display is wider or taller than this: a screenshot of a larger one would take gigabytes.
+inline constexpr int kMaxDisplaySide = 8192;
+
 struct Display {
   int width = 1080, height = 1920;  // pixels
   int os_type = 6;                  // the runtime's system type code: 4 Android, 6 Linux

@@ -42,8 +42,10 @@ void export_now(World& w) {
   open_card(w, "Save copied", "Paste it into Ironclick on another#machine: Import, or Ctrl+V.");
 }
 
-const char* refusal(ImportError e) {
-  switch (e) {
+std::string refusal(const ImportedSave& in) {
+  switch (in.error) {
+    case ImportError::too_large:
+      return "The clipboard holds " + std::to_string((in.bytes + 1023) / 1024) + " KB of text,#far more than a save line.";
     case ImportError::empty: return "The clipboard is empty.#Copy an exported save first.";
     case ImportError::newer: return "That save is from a newer Ironclick.#Update this game to import it.";
     case ImportError::damaged: return "That save is damaged or cut short.#Copy the whole line again.";
@@ -82,7 +84,7 @@ void import_now(World& w, bool pasted) {
   }
   ImportedSave in = read_export_line(clip->text());
   if (in.error != ImportError::none) {
-    open_card(w, "Nothing imported", refusal(in.error));
+    open_card(w, "Nothing imported", refusal(in));
     return;
   }
   const Notation n = state_of(w).notation;

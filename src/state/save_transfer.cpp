@@ -114,7 +114,12 @@ ImportedSave read_export_line(std::string_view raw) {
   if (line.empty()) return out;  // empty
   out.error = ImportError::foreign;
   const std::string_view stem = kPrefixStem, prefix = kExportPrefix;
-  if (line.size() > kMaxLine || line.substr(0, stem.size()) != stem) return out;
+  if (line.size() > kMaxLine) {
+    out.error = ImportError::too_large;
+    out.bytes = line.size();
+    return out;
+  }
+  if (line.substr(0, stem.size()) != stem) return out;
   if (line.substr(0, prefix.size()) != prefix) {
     // Another version of ours: a later one is newer than this game, anything else is noise.
     std::size_t k = stem.size(), digits = 0;
@@ -151,6 +156,10 @@ ImportedSave read_export_line(std::string_view raw) {
 
 bool import_save(GameState& s, SaveStore& store, const ImportedSave& in, double now) {
   if (in.error != ImportError::none || s.saves_blocked) return false;
+  // The runs that earlier imports replaced move one name on, the oldest of three going.
+  auto kept = [](int n) { return n == 1 ? std::string(kSaveBeforeImport) : std::string(kSaveBeforeImport) + "." + std::to_string(n); };
+  for (int n = kKeptBeforeImports - 1; n >= 1; --n)
+    if (store.exists(kept(n))) store.rename(kept(n), kept(n + 1));
   if (!store.write(kSaveBeforeImport, save_text(s, now))) return false;
   if (!store.write(kSaveFile, in.text)) return false;
   load_save(s, store, in.time, previous_year_seconds());

@@ -9,6 +9,7 @@
 #include "state/save_file.h"
 #include "state/save_format.h"
 #include "state/save_transfer.h"
+#include "../state/save_test_util.h"
 
 namespace ic {
 namespace {
@@ -88,6 +89,7 @@ TEST(SaveTransfer, ABadLineIsRefusedWithAMessageAndChangesNothing) {
       {"another program's text", "Meeting at 10, room 4", "no Ironclick save"},
       {"a later version", "IRONCLICK-SAVE-2:" + line.substr(17), "newer"},
       {"no base64", std::string(kExportPrefix) + "!!!!", "damaged"},
+      {"a text of 272 KB", std::string(kExportPrefix) + std::string(272 * 1024 - 17, 'A'), "holds 272 KB of text"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -191,6 +193,38 @@ TEST(SaveTransfer, AClipboardThatAnswersLaterBringsTheQuestionOrAClearRefusal) {
     EXPECT_NE(g.card().find("Nothing copied / The browser kept the clipboard"), std::string::npos) << g.card();
     EXPECT_EQ(g.count("save_card"), 1);
   }
+}
+
+// Imports in a row: each keeps the run it replaced, and the three newest of those stay.
+TEST(SaveTransfer, EveryImportKeepsTheRunItReplaced) {
+  MemorySaveStore store;
+  GameState s = test::fresh_state();
+  load_save(s, store, 0, 365 * 86400.0);
+  auto line_with = [](double money) {
+    GameState other = test::fresh_state();
+    other.money = money;
+    return read_export_line(export_line(save_text(other, 0)));
+  };
+  s.money = 1;  // the run before any import
+  for (double imported : {10, 20, 30, 40}) {
+    ASSERT_TRUE(import_save(s, store, line_with(imported), 0));
+    ASSERT_EQ(s.money, imported);
+  }
+  const struct {
+    const char* name;
+    const char* money;
+  } kept[] = {{"Save.sav.before-import", "30"}, {"Save.sav.before-import.2", "20"}, {"Save.sav.before-import.3", "10"}};
+  for (const auto& k : kept)
+    EXPECT_NE(store.files[k.name].find(std::string("\nmoney=") + k.money + "\n"), std::string::npos) << k.name;
+  EXPECT_EQ(store.files.count("Save.sav.before-import.4"), 0u);
+
+  // Three imports after a run: its save is still there.
+  MemorySaveStore fresh;
+  GameState run = test::fresh_state();
+  load_save(run, fresh, 0, 365 * 86400.0);
+  run.money = 1;
+  for (double imported : {10, 20, 30}) ASSERT_TRUE(import_save(run, fresh, line_with(imported), 0));
+  EXPECT_NE(fresh.files["Save.sav.before-import.3"].find("\nmoney=1\n"), std::string::npos);
 }
 
 }  // namespace
