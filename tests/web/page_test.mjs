@@ -524,3 +524,49 @@ test('the browser\'s reduced motion turns reduce motion on until the player says
     await context.close();
   }
 });
+
+test('a phone held sideways is asked to turn; upright, the game fits the safe area of a tall phone', { skip }, async () => {
+  const context = await browser.newContext({ viewport: { width: 915, height: 412 }, deviceScaleFactor: 2.625,
+    isMobile: true, hasTouch: true });
+  try {
+    const page = await open(context);
+    const turn = () => page.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none');
+    assert.equal(await turn(), true, 'sideways: the card shows');
+    await page.screenshot({ path: join(shots, 'sideways.png') });
+    // The card takes the tap: the game under it sees none.
+    const before = await dump(page);
+    const taps = before.globals.lifetime_number_of_taps;
+    await page.touchscreen.tap(457, 206);
+    await ready(page, before.frame + 10);
+    assert.equal((await dump(page)).globals.lifetime_number_of_taps, taps);
+
+    await page.setViewportSize({ width: 412, height: 960 });
+    await until('the card to go', async () => ((await turn()) ? undefined : true));
+    // A notch above and a home bar below: the canvas stands between them, and a new start
+    // fits the view to it, narrower than 9:19.5, so 332 wide and taller than a screen.
+    const cdp = await context.newCDPSession(page);
+    let insets = true;
+    try {
+      await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 32, bottom: 24, left: 0, right: 0 } });
+    } catch (e) {
+      insets = false;
+      console.log(`# no safe-area emulation in this chromium: ${e.message}`);
+    }
+    await page.reload();
+    const d = await ready(page);
+    const box = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      const r = c.getBoundingClientRect();
+      return { top: r.top, bottom: r.bottom, left: r.left, right: r.right, w: c.width, h: c.height };
+    });
+    const [top, bottom] = insets ? [32, 960 - 24] : [0, 960];
+    assert.ok(Math.abs(box.top - top) < 1 && Math.abs(box.bottom - bottom) < 1, JSON.stringify(box));
+    assert.ok(Math.abs(box.left) < 1 && Math.abs(box.right - 412) < 1, JSON.stringify(box));
+    assert.ok(Math.round(720 * box.w / box.h) < 332, JSON.stringify(box));
+    assert.deepEqual(d.view, { w: 332, h: Math.round(332 * box.h / box.w) });
+    await page.screenshot({ path: join(shots, 'safe_area.png') });
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await context.close();
+  }
+});
