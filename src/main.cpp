@@ -161,6 +161,17 @@ std::optional<std::string> data_folder(const Options& o) {
   return std::nullopt;
 }
 
+// The notices of what the game uses: beside the installed data (share/ironclick ->
+// share/doc/ironclick), or at the top of the source tree the build's data links to.
+std::string notices_file(const std::string& data) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path dir = fs::weakly_canonical(data, ec).parent_path();
+  for (const fs::path& p : {dir / "doc/ironclick/NOTICES", dir / "NOTICES"})
+    if (fs::is_regular_file(p, ec)) return p.string();
+  return "";
+}
+
 // Where the run keeps its saves and settings, and the services read beside them.
 struct Stores {
   ic::FileSaveStore& saves;
@@ -182,6 +193,7 @@ int run_in_window(const Options& o, const std::string& data, const ic::Assets& a
   w.title = "Ironclick";
   w.app_id = IRONCLICK_APP_ID;
   w.icon_file = data + "/icon.svg";
+  w.notices = notices_file(data);
   w.sounds = ic::synthesise_all();
   w.fonts = fonts;
   w.world = ic::game_config(state, o.seed.value_or(std::random_device{}()));
@@ -195,11 +207,13 @@ int run_in_window(const Options& o, const std::string& data, const ic::Assets& a
   return ic::run_window(std::move(w));
 }
 
-int run_headless(const Options& o, const ic::Assets& assets, const ic::FontSet& fonts, Stores& stores) {
+int run_headless(const Options& o, const std::string& data, const ic::Assets& assets, const ic::FontSet& fonts,
+                 Stores& stores) {
   ic::GameState state;
   ic::HeadlessDevice device(stores.saves, o.clock.value_or(ic::seconds_of_year_now()),
                             ic::Display{o.width, o.height, 6}, stores.services.house, stores.portal_file);
   device.platform.settings = &stores.settings;
+  if (std::string notices = notices_file(data); !notices.empty()) device.platform.notices = notices;
   device.ads.units = stores.services.units;
   device.ads.set_card(ic::house_ad_card());
   ic::World::Config config = ic::game_config(state, o.seed.value_or(1));
@@ -251,7 +265,7 @@ int play(Options& o, const std::string& data, const ic::Assets& assets, const ic
   std::string portal_refusal;
   stores.portal_file = ic::portal_path(stores.services, saves.dir(), &portal_refusal);
   if (!portal_refusal.empty()) std::fprintf(stderr, "ironclick: %s\n", portal_refusal.c_str());
-  return o.headless ? run_headless(o, assets, fonts, stores) : run_in_window(o, data, assets, fonts, stores);
+  return o.headless ? run_headless(o, data, assets, fonts, stores) : run_in_window(o, data, assets, fonts, stores);
 }
 
 }  // namespace

@@ -108,6 +108,33 @@ TEST(Release, AnInstallHoldsWhatADesktopNeedsAndTheValidatorsPassIt) {
     EXPECT_NE(notices.find(part), std::string::npos) << part;
 }
 
+// The credits show the version and the notices file that holds the licences' texts: the
+// installed one for the installed game, the source tree's for the built one.
+TEST(Release, TheCreditsNameTheVersionAndWhereTheNoticesAre) {
+  Installed in;
+  ASSERT_EQ(in.status, 0) << slurp(in.dir / "install.log");
+  fs::create_directories(in.dir / "saves");
+  std::ofstream(in.dir / "saves/Save.sav") << "[save1]\ntutorial=1\nofm=0\n";
+  const std::string script =
+      "set limit_clicks 0\npress-on move_stats\nframes 2\nrelease-on move_stats\nframes 90\n"
+      "press-on credits\nframes 2\nrelease-on credits\nframes 3\ntexts\nquit\n";
+  struct Case {
+    std::string program;
+    fs::path notices;
+  } cases[] = {
+      {IRONCLICK_BIN, fs::path(IRONCLICK_SOURCE_DIR) / "NOTICES"},
+      {(in.prefix / "bin/ironclick").string(), in.prefix / "share/doc/ironclick/NOTICES"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(in.dir / "script") << script;
+    std::string out = output_of("cd / && '" + c.program + "' --headless --save-dir '" + (in.dir / "saves") +
+                                "' --script '" + (in.dir / "script") + "'");
+    EXPECT_NE(out.find("\"Version " IRONCLICK_VERSION ", MIT licence\""), std::string::npos) << c.program << out;
+    EXPECT_NE(out.find("\"Licences: " + fs::weakly_canonical(c.notices).string() + "\""), std::string::npos)
+        << c.program << out;
+  }
+}
+
 // The window's class is the desktop entry's name, and its icon is ours.
 TEST(Release, TheWindowCarriesTheDesktopEntrysClassAndOurIcon) {
   if (output_of("command -v xvfb-run xdotool xprop").empty()) GTEST_SKIP() << "xvfb-run, xdotool or xprop missing";

@@ -165,6 +165,7 @@ struct Platform {
   Portal& portal;
   Clipboard* clipboard = nullptr;  // none where the device has no clipboard
   SaveStore* settings = nullptr;   // the player's settings files; none: beside the save
+  std::string notices = "NOTICES";  // where the licences of what the game uses can be read
 
   SaveStore& settings_store() { return settings ? *settings : saves; }
 };

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "runtime/draw.h"
 #include "runtime/world.h"
 #include "settings/gate.h"
 
@@ -33,6 +34,19 @@ void CreditsShow::on_create() {
   // (x 834..1166) show all of it.
   world().create<CreditsSpiner>(x + 322, y + 317);
   world().create<CreditsFlying>(x + 49, y + 464);
+}
+
+// Under the winged dumbbell, above "Tap to close", in the card's text column.
+void CreditsShow::on_draw() const {
+  draw_self();
+  Draw& d = draw();
+  d.set_colour(Color{246, 241, 227});
+  d.set_halign(HAlign::left);
+  d.set_valign(VAlign::top);
+  d.set_font(Font::font1);
+  constexpr double kLeft = 56, kWidth = 296;
+  d.text(x + kLeft, y + 496, "Version " IRONCLICK_VERSION ", MIT licence", kWidth);
+  d.text(x + kLeft, y + 515, "Licences: " + world().platform().notices, kWidth);
 }
 
 void CreditsShow::on_pressed() { pass_gate(state()); }

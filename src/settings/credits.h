@@ -14,11 +14,13 @@ class Credits : public GameEntity {
 };
 
 // Drawn as its sprite: what the game is, that its art and sounds are its own, and the
-// libraries it stands on with their licences. A release on it closes it.
+// libraries it stands on with their licences; below them the version and where the notices
+// with the licences' texts are. A release on it closes it.
 class CreditsShow : public GameEntity {
  public:
   static constexpr const char* kKind = "credits_show";
   void on_create() override;
+  void on_draw() const override;
   void on_pressed() override;
   void on_released() override;
 };

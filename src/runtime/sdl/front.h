@@ -25,6 +25,7 @@ struct WindowOptions {
   std::string title;                // the window's title
   std::string app_id;               // the window's class, the desktop entry's name
   std::string icon_file;            // the window's icon, an SVG file
+  std::string notices;              // the notices file the credits name; empty: "NOTICES"
   std::vector<Pcm> sounds;          // the game's sounds, by index
   FontSet fonts;
   int width = 405, height = 720;    // the window's first size, in screen points

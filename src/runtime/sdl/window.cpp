@@ -210,6 +210,7 @@ class WindowGame {
         renderer_(sdl.renderer, options.fonts),
         pointer_(input_, sdl.renderer, ratio_),
         presenter_(sdl.renderer, renderer_) {
+    if (!options.notices.empty()) platform_.notices = options.notices;
     renderer_.prefetch_offscreen();
     ratio_.update(sdl.window, sdl.renderer);
     const char* stats_env = std::getenv("IRONCLICK_FRAME_STATS");

@@ -32,6 +32,7 @@ struct Page {
               options.world),
         canvas(options.sprites ? *options.sprites : no_sprites, options.fonts) {
     ads.units = services.units;
+    platform.notices = "NOTICES.txt beside this page";
     options.sounds = {};  // the browser holds its own copy now
   }
 

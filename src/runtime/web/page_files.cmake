@@ -14,12 +14,15 @@ foreach(f ${icons})
   configure_file(${f} ${OUT}/icons/${n} COPYONLY)
 endforeach()
 configure_file(${PAKO} ${OUT}/pako.min.js COPYONLY)
+# The licence of the game and the notices of what the page carries (the fonts, pako).
+configure_file(${SRC}/../LICENSE ${OUT}/LICENSE.txt COPYONLY)
+configure_file(${SRC}/../NOTICES ${OUT}/NOTICES.txt COPYONLY)
 foreach(n DejaVuSans.ttf DejaVuSans-Bold.ttf)
   configure_file(${FONTS}/${n} ${OUT}/fonts/${n} COPYONLY)
 endforeach()
 
 set(files index.html ironclick.js ironclick.wasm ironclick.data pako.min.js manifest.webmanifest fonts/DejaVuSans.ttf
-    fonts/DejaVuSans-Bold.ttf)
+    fonts/DejaVuSans-Bold.ttf LICENSE.txt NOTICES.txt)
 foreach(f ${icons})
   get_filename_component(n ${f} NAME)
   list(APPEND files icons/${n})
