@@ -28,6 +28,7 @@
 #include "scenery/view_frame.h"
 #include "settings/color.h"
 #include "settings/credits.h"
+#include "settings/keys_card.h"
 #include "settings/full_restart.h"
 #include "settings/motion.h"
 #include "settings/notation.h"

@@ -30,6 +30,7 @@
 #include "scenery/view_frame.h"
 #include "settings/color.h"
 #include "settings/credits.h"
+#include "settings/keys_card.h"
 #include "settings/full_restart.h"
 #include "settings/motion.h"
 #include "settings/mute.h"
@@ -141,6 +142,13 @@ void place_world(World& w) {
   shop_screen<MpcCont, MpcUp, MpcDown>(w, 1600);
   shop_screen<OfmCont, OfmUp, OfmDown>(w, 400);
   w.create<OverviewShop>(463, 768);  // the gym header's left socket, clear of the balance
+  // The quantity switches, under each header's right socket, above the list's up arrow, in
+  // the arrows' column.
+  for (double left : {1200.0, 1600.0, 400.0}) {
+    auto& q = w.create<BuyQuantity>(left + 340, 842);
+    q.xscale = q.yscale = 0.8;
+    if (left == 400) q.in_gym();
+  }
 
   // --- achievements: the list on the trophy hall's wall, under its header; the scroll
   // buttons at its right edge, in the gaps between the first two entries and the last two at
@@ -163,6 +171,9 @@ void place_world(World& w) {
   w.create<FightText>(200, 880);
   w.create<FightStart>(200, 1290);
   w.create<FightRecord>(1800, 2000);
+
+  // The card of the keys, over whatever screen is in view.
+  w.create<KeysCard>(1000, 1080);
 
   // The frame beside the screen, fixed to the view and drawn over everything.
   w.create<ViewFrame>(0, 0);

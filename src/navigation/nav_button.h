@@ -36,8 +36,13 @@ class NavButton : public GameEntity {
   void on_create() override;
   void on_pressed() override;
   void on_released() override;
+  void on_draw() const override;
+  void vars(Vars& out) const override;
 
   const NavRow& row() const { return row_; }
+  // The main screen's cart and gym buttons: a badge while their shops hold a row the balance
+  // pays for (the gym's once the gym is bought).
+  bool badge() const;
   // Draws and hits at s times the size, keeping the mirror.
   NavButton& scaled(double s) {
     xscale *= s;

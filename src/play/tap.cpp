@@ -8,6 +8,7 @@
 #include "ui/text_outline.h"
 #include "runtime/world.h"
 #include "ui/depths.h"
+#include "ui/keys.h"
 #include "ui/palette.h"
 #include "ui/kind_list.h"
 
@@ -25,13 +26,21 @@ void TapGainInvisible::on_create() {
   set_sprite("spr_tap_area");
 }
 
+void TapGainInvisible::on_pressed() { tap_at(world().pointer().x, world().pointer().y); }
+
+bool TapGainInvisible::on_key(Key k) {
+  if ((k != Key::space && k != Key::enter) || !on_screen_in_view(*this, world())) return false;
+  tap_at(x, y - 40);  // the text rises from the biceps' upper arm
+  return true;
+}
+
 // Three blocks, each testing the gate; only the last closes it, so an open gate runs all three.
-void TapGainInvisible::on_pressed() {
+void TapGainInvisible::tap_at(double px, double py) {
   GameState& s = state();
   if (s.limit_clicks == 0) {
     world().play_sound(Sound::snd_tap, 3, false);
     world().set_sound_gain(Sound::snd_tap, 0.1);
-    world().create<GainText>(world().pointer().x, world().pointer().y);
+    world().create<GainText>(px, py);
   }
   if (s.limit_clicks == 0) {
     if (alarm_on == 0) {

@@ -10,6 +10,8 @@ class TapGainInvisible : public GameEntity {
   static constexpr const char* kKind = "tap_gain_invisible";
   void on_create() override;
   void on_pressed() override;
+  // Space or Enter with the main screen in view: a tap on the biceps.
+  bool on_key(Key k) override;
   void on_timer(int index) override;
   void on_step() override;
   void vars(Vars& out) const override {
@@ -21,6 +23,7 @@ class TapGainInvisible : public GameEntity {
   double alarm_on = 0;
 
  private:
+  void tap_at(double px, double py);  // the gain text rises from (px, py)
   int camera_id_ = -1;  // the camera the shake moves, once found
 };
 

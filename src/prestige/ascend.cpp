@@ -6,6 +6,7 @@
 #include "state/resets.h"
 #include "ui/depths.h"
 #include "ui/input_gate.h"
+#include "ui/keys.h"
 
 namespace ic {
 
@@ -45,6 +46,18 @@ void AngelResetYes::on_released() {
   if (!pass_gate(state())) return;
   restart_new(state());
   world().request_restart();
+}
+
+bool AngelResetYes::on_key(Key k) {
+  if (!key_yes(k) || !on_screen_in_view(*this, world())) return false;
+  on_released();
+  return true;
+}
+
+bool AngelResetNo::on_key(Key k) {
+  if (!key_no(k)) return false;
+  on_released();
+  return true;
 }
 
 void AngelResetNo::on_create() { button(*this, "spr_ui_ascend_decline"); }

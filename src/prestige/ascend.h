@@ -19,6 +19,8 @@ class AngelResetYes : public GameEntity {
   void on_create() override;
   void on_pressed() override;
   void on_released() override;
+  // Y or Enter answers yes with the question in view; N or Escape (AngelResetNo) answers no.
+  bool on_key(Key k) override;
 };
 
 class AngelResetNo : public GameEntity {
@@ -27,6 +29,7 @@ class AngelResetNo : public GameEntity {
   void on_create() override;
   void on_pressed() override;
   void on_released() override;
+  bool on_key(Key k) override;
 };
 
 }  // namespace ic

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/geometry.h"
+#include "runtime/input.h"
 
 namespace ic {
 
@@ -73,6 +74,8 @@ class Entity {
   virtual void on_begin_step() {}
   virtual void on_timer(int /*index*/) {}
   virtual void on_back_key() {}
+  // A game key: true when the entity takes it, and no entity under it is offered it.
+  virtual bool on_key(Key /*k*/) { return false; }
   virtual void on_pressed() {}
   virtual void on_held() {}
   virtual void on_released() {}

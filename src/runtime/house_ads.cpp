@@ -120,7 +120,7 @@ bool HouseAds::over_game(const InputFrame& in, const Port& port, const Display& 
   if (card_shown_) {
     ++card_frames_;
     if (!close_shown()) return true;
-    if (in.back) {
+    if (in.back || in.key == Key::escape) {
       close_card();
       return true;
     }

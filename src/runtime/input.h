@@ -6,6 +6,11 @@ namespace ic {
 // A screen-move key of the desktop (arrows or A/D/W/S): the screen it asks to show.
 enum class Nav { none, left, right, up, down };
 
+// A key of the game's own, by the key pressed: the game gives it its meaning (Space taps,
+// the digits buy, Y answers yes, Escape closes an open card or else is the back key, …).
+// `help` is "?" or F1.
+enum class Key { none, space, enter, escape, y, n, x, one, two, three, four, five, help };
+
 // What a clipboard that answers later said no to: the game's read or its write.
 enum class ClipboardRefusal { none, read, write };
 
@@ -19,6 +24,7 @@ struct InputFrame {
   Nav nav = Nav::none;    // a screen-move key went down since the last frame
   bool copy = false;      // the copy key (Ctrl+C) went down since the last frame
   bool paste = false;     // the paste key (Ctrl+V), or the text of a read that answered later
+  Key key = Key::none;    // a game key went down since the last frame
   ClipboardRefusal refused = ClipboardRefusal::none;  // since the last frame
 };
 
@@ -34,6 +40,7 @@ struct Pointer {
   bool travelled = false;
   Nav nav = Nav::none;  // the frame's screen-move key; swipe_control treats it as a stroke
   bool copy = false, paste = false;  // the frame's copy and paste keys
+  Key key = Key::none;               // the frame's game key, offered to entities topmost first
   ClipboardRefusal refused = ClipboardRefusal::none;  // the clipboard's answer to the game
 };
 

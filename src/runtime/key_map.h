@@ -19,5 +19,7 @@ std::span<const KeyRow> key_rows();
 // The row of a key by its name on the page or in the window; none for a key the game ignores.
 const KeyRow* key_on_page(std::string_view code);
 const KeyRow* key_in_window(std::string_view scancode_name);
+// The row of a key by the text it typed ("?"): the window's text input, the page's `key`.
+const KeyRow* key_typed(std::string_view text);
 
 }  // namespace ic

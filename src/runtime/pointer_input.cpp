@@ -80,6 +80,10 @@ InputFrame PointerInput::take() {
     in.nav = navs_.front();
     navs_.pop_front();
   }
+  if (!keys_.empty()) {
+    in.key = keys_.front();
+    keys_.pop_front();
+  }
   return in;
 }
 

@@ -3,7 +3,8 @@
 // at the least: a press and its release never reach the game in the same frame, nor in the
 // frames right after each other, so a click of any length, down and up between two frames,
 // acts as a finger held for a moment does (the input gate needs those two frames). What a
-// frame cannot carry waits, in order, for the frames after. Screen-move keys go one a frame.
+// frame cannot carry waits, in order, for the frames after. Screen-move keys and game keys go
+// one a frame, in order.
 #pragma once
 #include <deque>
 
@@ -18,6 +19,7 @@ class PointerInput {
   void move(double x, double y) { events_.push_back({Kind::move, x, y}); }
   void back() { back_ = true; }
   void nav(Nav n) { navs_.push_back(n); }
+  void key(Key k) { keys_.push_back(k); }
   void copy() { copy_ = true; }
   void paste() { paste_ = true; }
   void refused(ClipboardRefusal r) { refused_ = r; }
@@ -57,6 +59,7 @@ class PointerInput {
   bool back_ = false, copy_ = false, paste_ = false;
   ClipboardRefusal refused_ = ClipboardRefusal::none;
   std::deque<Nav> navs_;
+  std::deque<Key> keys_;
 };
 
 }  // namespace ic

@@ -137,7 +137,8 @@ void World::start() {
 }
 
 // One frame. The order is the game's contract:
-//   begin step; timers 0, 1, 2 of each entity; the back key; pointer pressed, held, released;
+//   begin step; timers 0, 1, 2 of each entity; the back key and the game keys; pointer
+//   pressed, held, released;
 //   step; motion, paths and animation; drawing; removal, restart or end.
 Port World::port() const {
   Port p;
@@ -160,7 +161,10 @@ void World::frame(const InputFrame& device_in) {
   update_pointer(in);
   each_live([](Entity& e) { e.on_begin_step(); });
   run_timers();
-  if (in.back) each_live([](Entity& e) { e.on_back_key(); });
+  // An Escape that no open card or question takes is the back key.
+  const bool key_taken = in.key != Key::none && offer_key(in.key);
+  if (in.back || (in.key == Key::escape && !key_taken))
+    each_live([](Entity& e) { e.on_back_key(); });
   pointer_events();
   each_live([](Entity& e) { e.on_step(); });
   move_and_animate();
@@ -183,6 +187,7 @@ void World::update_pointer(const InputFrame& in) {
   pointer_.nav = in.nav;
   pointer_.copy = in.copy;
   pointer_.paste = in.paste;
+  pointer_.key = in.key;
   pointer_.refused = in.refused;
   display_to_world(in.x, in.y, pointer_.x, pointer_.y);
   pointer_on_display_ = on_display(in.x, in.y);
@@ -227,21 +232,35 @@ void World::run_timers() {
   });
 }
 
+// The live, active entities that `pick` chooses, topmost first: lowest depth, then the most
+// recently created.
+template <class Pick>
+std::vector<Entity*> World::topmost_first(Pick pick) const {
+  std::vector<Entity*> out;
+  for (size_t k = entities_.size(); k-- > 0;) {
+    Entity& e = *entities_[k];
+    if (!e.destroyed_ && e.active_ && pick(e)) out.push_back(&e);
+  }
+  std::stable_sort(out.begin(), out.end(), [](Entity* a, Entity* b) { return a->depth < b->depth; });
+  return out;
+}
+
+bool World::offer_key(Key k) {
+  for (Entity* e : topmost_first([](const Entity&) { return true; }))
+    if (!e->destroyed_ && e->active_ && e->on_key(k)) return true;
+  return false;
+}
+
 void World::pointer_events() {
   if (!pointer_.pressed && !pointer_.held && !pointer_.released) return;
   // The strips around the band (and the letterbox bars) show the view's frame, not a
   // neighbour to press. A position off the display is no finger's: only a script gives it,
   // to act on an entity of a screen out of view, and it reaches that entity.
   if (pointer_on_display_ && off_band(pointer_.x, pointer_.y)) return;
-  // Topmost first: lowest depth, then the most recently created.
-  std::vector<Entity*> hit;
-  size_t n = entities_.size();
-  for (size_t k = n; k-- > 0;) {
-    Entity& e = *entities_[k];
+  std::vector<Entity*> hit = topmost_first([this](const Entity& e) {
     Rect r;
-    if (!e.destroyed_ && e.active_ && e.area(r) && r.contains(pointer_.x, pointer_.y)) hit.push_back(&e);
-  }
-  std::stable_sort(hit.begin(), hit.end(), [](Entity* a, Entity* b) { return a->depth < b->depth; });
+    return e.area(r) && r.contains(pointer_.x, pointer_.y);
+  });
   auto each = [&](void (Entity::*handler)()) {
     for (Entity* e : hit)
       if (!e->destroyed_ && e->active_) (e->*handler)();

@@ -147,6 +147,10 @@ class World {
   template <class F>
   void each_live(F f);
   void update_pointer(const InputFrame& in);
+  template <class Pick>
+  std::vector<Entity*> topmost_first(Pick pick) const;
+  // Offers the frame's game key to the entities, topmost first; whether one took it.
+  bool offer_key(Key k);
   void run_timers();
   void pointer_events();
   void move_and_animate();

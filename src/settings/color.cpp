@@ -6,6 +6,7 @@
 #include "settings/full_restart.h"
 #include "settings/gate.h"
 #include "settings/save_transfer.h"
+#include "ui/keys.h"
 
 namespace ic {
 
@@ -67,6 +68,17 @@ void ColorPicker::on_released() {
     fade_all<ColorBlack>(world(), 1);
     fade_all<ColorYellow>(world(), 1);
   }
+}
+
+bool ColorPicker::on_key(Key k) {
+  GameState& s = state();
+  if (k != Key::escape || s.color_pick == 0) return false;
+  if (!pass_gate(s)) return true;
+  s.color_pick = 0;
+  fade_all<ColorWhite>(world(), 1);
+  fade_all<ColorBlack>(world(), 1);
+  fade_all<ColorYellow>(world(), 1);
+  return true;
 }
 
 void ColorChoice::setup(int value, const char* sprite) {

@@ -11,6 +11,8 @@ class ColorPicker : public GameEntity {
   void on_create() override;
   void on_pressed() override;
   void on_released() override;
+  // Escape with the swatches open closes them, through the gate.
+  bool on_key(Key k) override;
 };
 
 // One swatch. It fades once its first timer fires and is gone 60 frames later; `fade` and

@@ -6,6 +6,7 @@
 #include "runtime/draw.h"
 #include "runtime/world.h"
 #include "settings/gate.h"
+#include "ui/keys.h"
 
 namespace ic {
 
@@ -50,6 +51,12 @@ void CreditsShow::on_draw() const {
 }
 
 void CreditsShow::on_pressed() { pass_gate(state()); }
+
+bool CreditsShow::on_key(Key k) {
+  if (k != Key::escape) return false;
+  on_released();
+  return true;
+}
 
 void CreditsShow::on_released() {
   if (!pass_gate(state())) return;

@@ -23,6 +23,8 @@ class CreditsShow : public GameEntity {
   void on_draw() const override;
   void on_pressed() override;
   void on_released() override;
+  // Escape closes the credits, wherever the camera is: it never ends the game while they are open.
+  bool on_key(Key k) override;
 };
 
 // A weight plate at a third of its size, turning half a degree every frame.

@@ -4,6 +4,7 @@
 #include "runtime/world.h"
 #include "settings/gate.h"
 #include "settings/save_transfer.h"
+#include "ui/keys.h"
 #include "state/resets.h"
 
 namespace ic {
@@ -58,6 +59,18 @@ void ResetYes::on_create() { settings::button_look(*this, "spr_ui_reset_yes", se
 
 void ResetYes::on_pressed() {
   if (pass_gate(state())) frame = 1;
+}
+
+bool ResetYes::on_key(Key k) {
+  if (!key_yes(k) || !on_screen_in_view(*this, world())) return false;
+  on_released();
+  return true;
+}
+
+bool ResetNo::on_key(Key k) {
+  if (!key_no(k)) return false;
+  on_released();
+  return true;
 }
 
 void ResetYes::on_released() {

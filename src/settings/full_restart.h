@@ -24,12 +24,14 @@ class ResetCard : public GameEntity {
   void on_draw() const override;
 };
 
+// Y or Enter answers yes with the question in view; N or Escape answers no.
 class ResetYes : public GameEntity {
  public:
   static constexpr const char* kKind = "reset_yes";
   void on_create() override;
   void on_pressed() override;
   void on_released() override;
+  bool on_key(Key k) override;
 };
 
 class ResetNo : public GameEntity {
@@ -38,6 +40,7 @@ class ResetNo : public GameEntity {
   void on_create() override;
   void on_pressed() override;
   void on_released() override;
+  bool on_key(Key k) override;
 };
 
 // The question's words, as the card shows them: what a full reset takes and what it keeps.

@@ -8,6 +8,7 @@
 #include "state/save_file.h"
 #include "state/world_state.h"
 #include "ui/amount_text.h"
+#include "ui/keys.h"
 
 namespace ic {
 
@@ -133,6 +134,11 @@ void SaveCard::on_pressed() {
 void SaveCard::on_released() {
   if (touched && !question && pass_gate(state())) destroy();
 }
+bool SaveCard::on_key(Key k) {
+  if (question || (k != Key::escape && k != Key::enter)) return false;
+  if (pass_gate(state())) destroy();
+  return true;
+}
 void SaveCard::on_timer(int index) {
   if (index == 0 && !question) destroy();
 }
@@ -151,7 +157,14 @@ void ImportYes::on_pressed() {
 // An answer takes only a release whose press it had: the finger still on Import, which lies
 // under the answers, gives none.
 void ImportYes::on_released() {
-  if (frame != 1) return;
+  if (frame == 1) answer();
+}
+bool ImportYes::on_key(Key k) {
+  if (!key_yes(k) || !on_screen_in_view(*this, world())) return false;
+  answer();
+  return true;
+}
+void ImportYes::answer() {
   GameState& s = state();
   if (!pass_gate(s)) return;
   frame = 0;
@@ -169,6 +182,11 @@ void ImportNo::on_pressed() {
 void ImportNo::on_released() {
   if (frame != 1 || !pass_gate(state())) return;
   close_cards(world());
+}
+bool ImportNo::on_key(Key k) {
+  if (!key_no(k)) return false;
+  if (pass_gate(state())) close_cards(world());
+  return true;
 }
 
 }  // namespace ic

@@ -34,6 +34,8 @@ class SaveCard : public GameEntity {
   void on_create() override;
   void on_pressed() override;
   void on_released() override;
+  // Escape or Enter closes a card that only tells; a question is its answers'.
+  bool on_key(Key k) override;
   void on_timer(int index) override;
   void on_draw() const override;
   void vars(Vars& out) const override {
@@ -53,6 +55,11 @@ class ImportYes : public GameEntity {
   void on_create() override;
   void on_pressed() override;
   void on_released() override;
+  // Y or Enter answers yes with the question in view; N or Escape (ImportNo) answers no.
+  bool on_key(Key k) override;
+
+ private:
+  void answer();
 };
 
 class ImportNo : public GameEntity {
@@ -61,6 +68,7 @@ class ImportNo : public GameEntity {
   void on_create() override;
   void on_pressed() override;
   void on_released() override;
+  bool on_key(Key k) override;
 };
 
 }  // namespace ic

@@ -3,6 +3,7 @@
 
 #include "settings/gate.h"
 #include "ui/depths.h"
+#include "ui/keys.h"
 
 namespace ic {
 
@@ -17,6 +18,13 @@ void Tut01::on_create() {
 
 // A press only closes the gate, so a release in the very next frame turns no page.
 void Tut01::on_pressed() { pass_gate(state()); }
+
+bool Tut01::on_key(Key k) {
+  // The keys card, the back key, and the screens the tutorial does not lie over.
+  if (k == Key::escape || k == Key::help || !on_screen_in_view(*this, world())) return false;
+  if (k == Key::space || k == Key::enter) on_released();
+  return true;
+}
 
 void Tut01::on_released() {
   GameState& s = state();

@@ -12,6 +12,9 @@ class Tut01 : public GameEntity {
   void on_create() override;
   void on_pressed() override;
   void on_released() override;
+  // Space or Enter turns the page, as a tap does; the tutorial takes every other key too, so
+  // nothing under it acts.
+  bool on_key(Key k) override;
 };
 
 }  // namespace ic

@@ -1,7 +1,8 @@
 // The shop kinds by name: the three lists' containers, item buttons and arrows, the gym's
-// overview button, sale sign and veil, the counter edge and the gym decorations.
+// overview button, sale sign and veil, the quantity switch, the counter edge and the gym decorations.
 #pragma once
 #include "shop/buy_gym.h"
+#include "shop/buy_quantity.h"
 #include "shop/gym_decorations.h"
 #include "shop/item_list.h"
 #include "shop/overview_shop.h"

@@ -1,7 +1,9 @@
 // The shops' item buttons: the purchase, the price's growth and the card's texts.
 #include "shop/upgrade_item.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "runtime/draw.h"
 #include "runtime/world.h"
@@ -10,6 +12,8 @@
 #include "ui/depths.h"
 #include "ui/gym_scene.h"
 #include "ui/input_gate.h"
+#include "ui/keys.h"
+#include "ui/palette.h"
 #include "ui/save_game.h"
 
 namespace ic {
@@ -17,6 +21,8 @@ namespace ic {
 namespace {
 constexpr double kRefuseFrames = 14;
 constexpr Color kMutedPrice{150, 146, 138};
+constexpr Color kCream{246, 241, 227};
+constexpr Color kBarBack{28, 44, 92};
 // The width of the price's cream badge inside its outline, less a little room at each end,
 // in the card's own pixels: a longer price ("667.45 M") is drawn smaller to stay on it.
 constexpr double kPriceRoom = 74;
@@ -62,12 +68,26 @@ void UpgradeItem<Shop>::on_pressed() {
 template <const auto& Shop>
 void UpgradeItem<Shop>::on_released() {
   if (list_asleep(state(), Shop.list) || !pass_gate(state())) return;
+  buy_or_refuse();
+  frame = 0;
+}
+
+template <const auto& Shop>
+bool UpgradeItem<Shop>::on_key(Key k) {
+  const int slot = key_slot(k);
+  if (slot == 0 || list_asleep(state(), Shop.list) || !on_screen_in_view(*this, world())) return false;
+  if (list_row(world(), Shop.list, slot) != row()) return false;
+  if (pass_gate(state())) buy_or_refuse();
+  return true;
+}
+
+template <const auto& Shop>
+void UpgradeItem<Shop>::buy_or_refuse() {
   if (!buy() && shown_row()) {
     // Too dear: the card says no, with a short sound and a shake.
     world().play_sound(Sound::snd_refuse, 2, false);
     refused_ = kRefuseFrames;
   }
-  frame = 0;
 }
 
 template <const auto& Shop>
@@ -83,31 +103,64 @@ bool UpgradeItem<Shop>::affordable() const {
 }
 
 template <const auto& Shop>
-bool UpgradeItem<Shop>::buy() {
+int UpgradeItem<Shop>::buy() {
   GameState& s = state();
   Row* r = shown_row();
-  if (!r) return false;
-  double price = whole_price(r->price);
-  if (!payable(s.money, price)) return false;
-  world().play_sound(Sound::snd_buy, 2, false);
+  if (!r) return 0;
+  const int wanted = s.buy_quantity == kBuyMax ? kMostUnits : std::clamp(s.buy_quantity, 1, kMostUnits);
+  int bought = 0;
+  while (bought < wanted && payable(s.money, whole_price(r->price))) {
+    if (bought == 0) world().play_sound(Sound::snd_buy, 2, false);
+    buy_unit(*r);
+    ++bought;
+  }
+  if (bought > 0) savegame(world());
+  return bought;
+}
+
+// One unit, as a single purchase makes it (the balance was tested).
+template <const auto& Shop>
+void UpgradeItem<Shop>::buy_unit(Row& r) {
+  GameState& s = state();
+  double price = whole_price(r.price);
   if constexpr (std::is_same_v<Row, GymItem>)
-    if (r->times_bought < 1) place_gym_decorations(world(), *r, row());
-  r->times_bought += 1;
+    if (r.times_bought < 1) place_gym_decorations(world(), r, row());
+  r.times_bought += 1;
   s.money -= price;
-  add_capped(s.*Shop.rate, r->effect * multiplier(*r));
-  r->price = capped(whole_price(r->base_price * std::pow(Shop.growth, r->times_bought)));
+  add_capped(s.*Shop.rate, r.effect * multiplier(r));
+  r.price = capped(whole_price(r.base_price * std::pow(Shop.growth, r.times_bought)));
   s.*Shop.counter += 1;
   if constexpr (kHasMultiplier<Row>) {
     // A cycle beyond 19 (a damaged save) is taken as the twentieth purchase, so it heals.
-    if (r->cycle < 19) {
-      r->cycle += 1;
+    if (r.cycle < 19) {
+      r.cycle += 1;
     } else {
-      r->multiplier += 0.5;
-      r->cycle = 0;
+      r.multiplier += 0.5;
+      r.cycle = 0;
     }
   }
-  savegame(world());
-  return true;
+}
+
+template <const auto& Shop>
+Batch UpgradeItem<Shop>::batch(const GameState& s, int r) {
+  const auto& table = s.*Shop.table;
+  if (r < 0 || r >= static_cast<int>(table.size())) return {};
+  const Row& row = table[static_cast<size_t>(r)];
+  const bool max = s.buy_quantity == kBuyMax;
+  const int wanted = max ? kMostUnits : std::clamp(s.buy_quantity, 1, kMostUnits);
+  Batch b;
+  double price = whole_price(row.price), times = row.times_bought, left = s.money;
+  while (b.units < wanted) {
+    // The balance is followed as the purchase would lower it, unit by unit.
+    if (max && !payable(left, price)) break;
+    left -= price;
+    add_capped(b.price, price);
+    b.units += 1;
+    times += 1;
+    price = capped(whole_price(row.base_price * std::pow(Shop.growth, times)));
+  }
+  if (b.units == 0) b.price = whole_price(row.price);
+  return b;
 }
 
 namespace {
@@ -124,13 +177,24 @@ CardTexts UpgradeItem<Shop>::texts(const GameState& s, int r) {
   if (r < 0 || r >= static_cast<int>(table.size())) return {};
   const Row& row = table[static_cast<size_t>(r)];
   CardTexts t;
-  t.price = Shop.whole_price ? whole_amount_text(row.price, Shop.price_rows, Compare::at_least, s.notation)
-                             : amount_text(row.price, Shop.price_rows, Compare::at_least, s.notation);
+  // At x1 the price is the row's own, as the table holds it; a batch's is the sum it charges.
+  const double price = s.buy_quantity == 1 ? row.price : batch(s, r).price;
+  t.price = Shop.whole_price ? whole_amount_text(price, Shop.price_rows, Compare::at_least, s.notation)
+                             : amount_text(price, Shop.price_rows, Compare::at_least, s.notation);
   t.name = row.name;
   // Joined by a helper: GCC 12 warns falsely (-Wrestrict) on a short literal plus a string.
   t.gain = joined({"+", whole_amount_text(row.effect * multiplier(row), Shop.gain_rows, Compare::at_least, s.notation),
                    Shop.gain_unit});
   t.count = joined({"X ", plain_amount_text(row.times_bought, s.notation)});
+  if (s.buy_quantity == kBuyMax) {
+    const double units = batch(s, r).units;
+    t.quantity = units > 0 ? joined({"×", plain_amount_text(units, s.notation)}) : "Max";
+  } else if (s.buy_quantity != 1) {
+    t.quantity = joined({"×", number_text(s.buy_quantity)});
+  }
+  // A cycle out of range (a damaged save) is shown as the purchase that heals it would see.
+  if constexpr (kHasMultiplier<Row>)
+    t.next = joined({number_text(std::clamp(std::floor(row.cycle), 0.0, 19.0)), "/20"});
   return t;
 }
 
@@ -156,6 +220,23 @@ void UpgradeItem<Shop>::on_draw() const {
   d.text(sx, y - 24 * yscale, t.name);
   d.text(sx, y, t.gain);
   d.text(sx, y + 18 * yscale, t.count);
+  // The chosen quantity, stamped on the card's buy coin under the price.
+  if (!t.quantity.empty()) {
+    d.set_font(Font::font3);
+    d.set_colour(affordable() ? kCream : kMutedPrice);
+    d.outlined_text(sx - 109 * xscale, y + 22 * yscale, t.quantity, kBlack);
+  }
+  // Toward the next multiplier: a thin bar and its count in the band under the texts.
+  if constexpr (kHasMultiplier<Row>) {
+    const auto& r = table[static_cast<size_t>(row())];
+    const double filled = std::clamp(std::floor(r.cycle), 0.0, 19.0) / 20 * 100;
+    const double by = y + 40 * yscale;
+    d.healthbar(sx - 56 * xscale, by - 2.5, sx + 30 * xscale, by + 2.5, filled, kBarBack, kNeon, kNeon, true, false);
+    d.set_font(Font::font1);
+    d.set_halign(HAlign::left);
+    d.set_colour(kCream);
+    d.text(sx + 36 * xscale, by, t.next, 26 * xscale);
+  }
 }
 
 template class UpgradeItem<kEquipmentShop>;

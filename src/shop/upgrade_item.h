@@ -48,10 +48,24 @@ inline constexpr ShopTraits<GymItem> kGymShop{
 // price beyond 2^63 keeps its size.
 inline double whole_price(double price) { return std::trunc(price); }
 
-// The texts of a card, as drawn.
+// The texts of a card, as drawn. `quantity` is empty at x1, else what the release buys
+// ("×10"; for Max, how many the balance buys now, "Max" when it buys none); `next` counts
+// the purchases toward the next multiplier ("7/20"; empty for the gym, which has none).
 struct CardTexts {
-  std::string price, name, gain, count;
+  std::string price, name, gain, count, quantity, next;
 };
+
+// What a release buys at the chosen quantity: how many units and what they cost together,
+// each unit at the price it will have then. At x10 and x100 the count is the quantity
+// whatever the balance; at Max it is what the balance pays now (0 when it pays none, the
+// price then that of one unit).
+struct Batch {
+  double units = 0;
+  double price = 0;
+};
+// A batch never goes beyond this many units, whatever the balance (a damaged save could hold
+// a price of 0).
+inline constexpr int kMostUnits = 100000;
 
 template <const auto& Shop>
 class UpgradeItem : public ListItem {
@@ -62,6 +76,8 @@ class UpgradeItem : public ListItem {
   void on_create() override;
   void on_pressed() override;
   void on_released() override;
+  // The digit of its slot (1 to 5) with its shop in view: the release's purchase.
+  bool on_key(Key k) override;
   void on_begin_step() override;
   void on_draw() const override;
   void show_row(int r) override;
@@ -74,13 +90,19 @@ class UpgradeItem : public ListItem {
   // nothing to refuse).
   bool affordable() const;
 
-  // The purchase of the row shown; false, and no change, when the balance is short.
-  bool buy();
+  // The purchase of the row shown at the chosen quantity: unit after unit through the single
+  // purchase, up to the first the balance cannot pay; one sound and one save for the batch.
+  // The number of units bought (0, and no change, when the balance is short).
+  int buy();
+  // The chosen quantity's batch of row r; units 0 for a row the table lacks.
+  static Batch batch(const GameState& s, int r);
   // What the card of row r reads; empty texts for a row the table lacks.
   static CardTexts texts(const GameState& s, int r);
 
  private:
   Row* shown_row();
+  void buy_unit(Row& r);
+  void buy_or_refuse();
   double refused_ = 0;  // frames left of the refusal shake
 };
 

@@ -92,6 +92,10 @@ struct PermaURow {
   bool set(int c, double v);
 };
 
+// The shops' quantity switch: the quantities in the order the switch steps through them.
+inline constexpr int kBuyMax = 0;
+inline constexpr int kBuyQuantities[] = {1, 10, 100, kBuyMax};
+
 struct GameState {
   // Progress and play.
   double money = 0;
@@ -153,6 +157,9 @@ struct GameState {
   // keys): with reduce motion on, no screen shake, and screen moves are made at once.
   bool reduce_motion = false;
   Notation notation = Notation::game;
+  // How many units a release on a shop card buys: 1 (the single purchase), 10, 100, or
+  // kBuyMax for as many as the balance pays.
+  int buy_quantity = 1;
 
   // The player's records in "stats.ini" beside the save (not saved in Save.sav).
   PlayerStats records;

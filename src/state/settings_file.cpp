@@ -1,6 +1,8 @@
 // Reading and writing settings.ini.
 #include "state/settings_file.h"
 
+#include <string>
+
 #include "runtime/platform.h"
 #include "state/game_state.h"
 #include "state/save_format.h"
@@ -12,13 +14,17 @@ constexpr const char* kSection = "settings";
 }  // namespace
 
 std::string settings_text(const GameState& s) {
-  return std::string("[") + kSection + "]\nreduce_motion=" + (s.reduce_motion ? "1" : "0") +
-         "\nnotation=" + std::to_string(static_cast<int>(s.notation)) + "\n";
+  std::string text = std::string("[") + kSection + "]\nreduce_motion=" + (s.reduce_motion ? "1" : "0") +
+                     "\nnotation=" + std::to_string(static_cast<int>(s.notation)) + "\n";
+  // The single purchase is the default, and a file without the key means it.
+  if (s.buy_quantity != 1) text += "quantity=" + std::to_string(s.buy_quantity) + "\n";
+  return text;
 }
 
 void load_settings(GameState& s, SaveStore& store, bool system_reduces_motion) {
   s.reduce_motion = system_reduces_motion;
   s.notation = Notation::game;
+  s.buy_quantity = 1;
   std::optional<std::string> text = store.read(kSettingsFile);
   if (!text) return;
   IniSection sec = read_ini_section(normalized_save_text(*text), kSection);
@@ -26,6 +32,9 @@ void load_settings(GameState& s, SaveStore& store, bool system_reduces_motion) {
   if (v && (*v == 0 || *v == 1)) s.reduce_motion = *v == 1;
   std::optional<double> n = sec.get("notation");
   if (n && (*n == 0 || *n == 1 || *n == 2)) s.notation = static_cast<Notation>(static_cast<int>(*n));
+  if (std::optional<double> q = sec.get("quantity"))
+    for (int known : kBuyQuantities)
+      if (*q == known) s.buy_quantity = known;
 }
 
 bool save_settings(const GameState& s, SaveStore& store) { return store.write(kSettingsFile, settings_text(s)); }

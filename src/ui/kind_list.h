@@ -73,6 +73,7 @@
   X(ofm_down, OfmDown)                     \
   X(shop_bottom, ShopBottom)               \
   X(overview_shop, OverviewShop)           \
+  X(buy_quantity, BuyQuantity)             \
   X(buy_gym, BuyGym)                       \
   X(gym_blur, GymBlur)                     \
   X(gym_weights, GymWeights)               \
@@ -102,6 +103,7 @@
   X(credits_show, CreditsShow)             \
   X(credits_spiner, CreditsSpiner)         \
   X(credits_flying, CreditsFlying)         \
+  X(keys_card, KeysCard)                   \
   X(tut_01, Tut01)                         \
   X(tutorial_text2, TutorialText2)         \
   X(tutorial_text, TutorialText)           \

@@ -293,10 +293,17 @@ TEST(SdlPointer, EachKeyActsAlikeOnThePageAndInTheWindow) {
     page->press(a);
     window->press(b);
     InputFrame fa = a.take(), fb = b.take();
-    EXPECT_TRUE(fa.back || fa.nav != Nav::none);
+    EXPECT_TRUE(fa.back || fa.nav != Nav::none || fa.key != Key::none);
     EXPECT_EQ(fa.back, fb.back);
     EXPECT_EQ(fa.nav, fb.nav);
+    EXPECT_EQ(fa.key, fb.key);
   }
+  // "?" by what it types; Escape is the game's, which makes it the back key when nothing is open.
+  ASSERT_NE(key_typed("?"), nullptr);
+  PointerInput typed;
+  key_typed("?")->press(typed);
+  EXPECT_EQ(typed.take().key, Key::help);
+  EXPECT_EQ(key_typed("/"), nullptr);
   EXPECT_EQ(key_on_page("KeyQ"), nullptr);
   EXPECT_EQ(key_in_window(""), nullptr);
 }

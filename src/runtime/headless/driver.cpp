@@ -7,6 +7,8 @@
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 #include <fast_float/fast_float.h>
 #include <nlohmann/json.hpp>
@@ -52,7 +54,8 @@ std::span<const Driver::Command> Driver::commands() {
       {"press-on", 1, 2, "press-on takes KIND [N]", &Driver::pointer_on},
       {"move-on", 1, 2, "move-on takes KIND [N]", &Driver::pointer_on},
       {"release-on", 1, 2, "release-on takes KIND [N]", &Driver::pointer_on},
-      {"key", 1, 1, "key takes back, left, right, up, down, copy or paste", &Driver::key},
+      {"key", 1, 1, "key takes back, left, right, up, down, copy, paste, space, enter, escape, y, n, x, 1 to 5 or help",
+       &Driver::key},
       {"set", 2, 2, "set takes NAME VALUE or TABLE[R][C] VALUE", &Driver::set},
       {"clock", 1, 1, "clock takes seconds", &Driver::clock},
       {"dump", 0, 0, "dump takes nothing", &Driver::dump},
@@ -111,6 +114,7 @@ bool Driver::frames(const Words& w) {
     world_.frame(pending_);
     pending_.pressed = pending_.released = pending_.back = pending_.copy = pending_.paste = false;
     pending_.nav = Nav::none;
+    pending_.key = Key::none;
   }
   world_.set_drawing(true);
   return true;
@@ -162,6 +166,19 @@ bool Driver::pointer_target(const std::string& kind, long n, double& wx, double&
   return false;
 }
 
+namespace {
+// The driver's words for the game keys.
+Key key_named(std::string_view w) {
+  static constexpr std::pair<std::string_view, Key> kWords[] = {
+      {"space", Key::space}, {"enter", Key::enter}, {"escape", Key::escape}, {"y", Key::y}, {"n", Key::n},
+      {"x", Key::x},         {"1", Key::one},       {"2", Key::two},         {"3", Key::three}, {"4", Key::four},
+      {"5", Key::five},      {"help", Key::help}};
+  for (auto [word, k] : kWords)
+    if (w == word) return k;
+  return Key::none;
+}
+}  // namespace
+
 bool Driver::key(const Words& w) {
   if (w[1] == "back") pending_.back = true;
   else if (w[1] == "left") pending_.nav = Nav::left;
@@ -170,6 +187,7 @@ bool Driver::key(const Words& w) {
   else if (w[1] == "down") pending_.nav = Nav::down;
   else if (w[1] == "copy") pending_.copy = true;
   else if (w[1] == "paste") pending_.paste = true;
+  else if (Key k = key_named(w[1]); k != Key::none) pending_.key = k;
   else return false;
   return true;
 }

@@ -128,6 +128,9 @@ class PointerEvents {
       case SDL_FINGERMOTION: in_.finger_move(e.tfinger.fingerId, fx(e.tfinger.x), fy(e.tfinger.y)); return;
       case SDL_FINGERUP: in_.finger_up(e.tfinger.fingerId, fx(e.tfinger.x), fy(e.tfinger.y)); return;
       case SDL_KEYDOWN: key(e.key); return;
+      case SDL_TEXTINPUT:
+        if (const KeyRow* row = key_typed(e.text.text)) row->press(in_);
+        return;
       default: return;
     }
   }

@@ -166,6 +166,7 @@ EM_BOOL on_key(int, const EmscriptenKeyboardEvent* e, void* p) {
   Page& page = page_of(p);
   if (e->repeat || e->ctrlKey || e->altKey || e->metaKey) return EM_FALSE;
   const KeyRow* key = key_on_page(e->code);
+  if (!key) key = key_typed(e->key);
   if (!key) return EM_FALSE;
   key->press(page.input);
   return EM_TRUE;
