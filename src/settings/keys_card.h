@@ -30,7 +30,7 @@ inline constexpr const char* kKeysTitle = "Keys";
 inline constexpr KeyLine kKeyLines[] = {
     {"Space, Enter", "Tap the biceps"},
     {"1 to 5", "Buy that row of a shop"},
-    {"X", "Buy ×1, ×10, ×100 or Max"},
+    {"X", "Buy ×1, ×10, ×100, Max"},
     {"W A S D, arrows", "Move between screens"},
     {"Y, Enter", "Answer yes"},
     {"N, Esc", "Answer no"},

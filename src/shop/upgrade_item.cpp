@@ -235,7 +235,7 @@ void UpgradeItem<Shop>::on_draw() const {
     d.set_font(Font::font1);
     d.set_halign(HAlign::left);
     d.set_colour(kCream);
-    d.text(sx + 36 * xscale, by, t.next, 26 * xscale);
+    d.text(sx + 36 * xscale, by, t.next, 44 * xscale);
   }
 }
 
