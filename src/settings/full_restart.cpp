@@ -50,9 +50,9 @@ void ResetCard::on_draw() const {
   Draw& d = draw();
   settings::card_title(d, x, y, kResetTitle, kWhite);
   d.set_colour(Color{38, 35, 58});
-  d.text(x, y - 38, kResetLoses);
+  d.text(x, y - 38, kResetLoses, settings::kCardTextRoom);
   d.set_colour(Color{160, 40, 32});
-  d.text(x, y - 7, kResetKeeps);
+  d.text(x, y - 7, kResetKeeps, settings::kCardTextRoom);
 }
 
 void ResetYes::on_create() { settings::button_look(*this, "spr_ui_reset_yes", settings::kResetAnswer); }

@@ -20,6 +20,10 @@ inline void button_look(Entity& e, const char* sprite, int depth) {
 
 // A card's title, centred in font2 53 above its origin; leaves font1, centred and top-aligned,
 // for the lines under it.
+// How wide a line on a question card may be: the card's face, a margin each side; a longer
+// line is drawn in a smaller size.
+inline constexpr double kCardTextRoom = 296;
+
 inline void card_title(Draw& d, double x, double y, std::string_view title, Color colour) {
   d.set_alpha(1);
   d.set_halign(HAlign::center);

@@ -147,7 +147,7 @@ void SaveCard::on_draw() const {
   draw_self();
   Draw& d = draw();
   settings::card_title(d, x, y, title, Color{38, 35, 58});
-  d.text(x, y - (question ? 38 : 30), body);
+  d.text(x, y - (question ? 38 : 30), body, settings::kCardTextRoom);
 }
 
 void ImportYes::on_create() { settings::button_look(*this, "spr_ui_import_yes", settings::kResetAnswer); }

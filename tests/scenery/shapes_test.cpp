@@ -183,6 +183,29 @@ TEST(Shapes, EveryScreenAndCardStaysInsideTheViewAndItsMargins) {
         texts.push_back(*t);
       }
       ASSERT_FALSE(texts.empty()) << where;
+      // A card's own lines stay on its face, a few pixels inside its edges.
+      for (const DrawItem& item : world.last_frame().items) {
+        const auto* t = std::get_if<DrawText>(&item.cmd);
+        if (!t || t->alpha <= 0 || t->text.empty()) continue;
+        if (item.kind != "reset_card" && item.kind != "save_card" && item.kind != "ach_display") continue;
+        // The card whose face holds the text's anchor (a banner waiting beside the screen
+        // writes on its own).
+        Rect face;
+        bool found = false;
+        for (const auto& e : world.entities())
+          if (!e->destroyed() && e->kind() == item.kind && e->area(face) && face.contains(t->x, t->y)) {
+            found = true;
+            break;
+          }
+        ASSERT_TRUE(found) << where << " " << item.kind << " \"" << t->text << "\"";
+        if (std::abs((face.left + face.right) / 2 - scene.cx) >= screen::kWidth / 2 ||
+            std::abs((face.top + face.bottom) / 2 - scene.cy) >= screen::kHeight / 2)
+          continue;
+        face = {face.left + 4, face.top + 4, face.right - 4, face.bottom - 4};
+        const Rect r = picture->lit({*t});
+        EXPECT_TRUE(inside(r, face)) << where << ": \"" << t->text << "\" " << describe(r) << " off the card "
+                                     << describe(face);
+      }
       if (inside(picture->lit(texts), bound)) continue;
       // Which texts: each alone.
       for (const DrawText& t : texts) {
