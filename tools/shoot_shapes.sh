@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures of the main screen (a streak running, a gain fading), the locked gym, the grocery
-# shop and the stats screen on a 9:16 phone, a tall 9:19.5 phone and a 3:4 tablet, written to
-# docs/screens/shapes/<shape>_<screen>.png. Usage: tools/shoot_shapes.sh [path/to/ironclick].
+# shop, the stats screen and the achievements on a 9:16 phone, a tall 9:19.5 phone, the
+# narrowest 9:21 phone (its view keeps the 9:19.5 width, the frame above and below) and a 3:4
+# tablet, written to docs/screens/shapes/<shape>_<screen>.png. Usage: tools/shoot_shapes.sh [path/to/ironclick].
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=${1:-build/ironclick}
@@ -9,7 +10,7 @@ out=docs/screens/shapes
 mkdir -p "$out"
 saves=$(mktemp -d)
 trap 'rm -rf "$saves"' EXIT
-for shape in 1080x1920 1080x2340 1536x2048; do
+for shape in 1080x1920 1080x2340 1080x2520 1536x2048; do
   printf '[save1]\ntutorial=1\nofm=0\n' >"$saves/Save.sav"
   "$bin" --headless --save-dir "$saves" --display "$shape" --clock 0 <<SCRIPT
 set money 1000
@@ -33,5 +34,10 @@ frames 120
 key up
 frames 120
 screenshot $out/${shape}_stats.png
+key down
+frames 120
+key down
+frames 120
+screenshot $out/${shape}_achievements.png
 SCRIPT
 done
