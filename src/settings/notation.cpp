@@ -13,7 +13,7 @@ void NotationSwitch::on_pressed() {
   GameState& s = state();
   if (!pass_gate(s)) return;
   s.notation = static_cast<Notation>((static_cast<int>(s.notation) + 1) % 3);
-  save_settings(s, world().platform().saves);
+  save_settings(s, world().platform().settings_store());
   frame = static_cast<double>(s.notation);
 }
 
