@@ -42,6 +42,23 @@ void BM_TappingFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TappingFrame);
 
+// A rich late game with the shops at Max: every card works out, each frame, how many units the
+// balance buys (thousands at this balance) and what they cost.
+void BM_IdleFrameShopsAtMax(benchmark::State& state) {
+  Game g;
+  g.state.buy_quantity = ic::kBuyMax;
+  g.state.money = 1e300;
+  for (auto _ : state) g.world->frame(ic::InputFrame{});
+}
+BENCHMARK(BM_IdleFrameShopsAtMax);
+
+void BM_IdleFrameRich(benchmark::State& state) {
+  Game g;
+  g.state.money = 1e300;
+  for (auto _ : state) g.world->frame(ic::InputFrame{});
+}
+BENCHMARK(BM_IdleFrameRich);
+
 // One hour of play (216000 frames) as the headless driver runs it: the drawing is built only
 // for frames whose picture is read, here none. Idle, and tapping at the gate's limit.
 void hour(benchmark::State& state, bool tapping) {

@@ -172,13 +172,26 @@ std::string joined(std::initializer_list<std::string_view> parts) {
 }  // namespace
 
 template <const auto& Shop>
-CardTexts UpgradeItem<Shop>::texts(const GameState& s, int r) {
+void UpgradeItem<Shop>::on_step() {
+  const GameState& s = state();
+  const auto& table = s.*Shop.table;
+  if (row() < 0 || row() >= static_cast<int>(table.size())) return;
+  const Row& r = table[static_cast<size_t>(row())];
+  BatchFrom from{row(), s.buy_quantity, s.money, r.price, r.times_bought, r.base_price};
+  if (from == batch_from_) return;
+  batch_from_ = from;
+  batch_ = batch(s, row());
+}
+
+template <const auto& Shop>
+CardTexts UpgradeItem<Shop>::texts(const GameState& s, int r, const Batch* known) {
   const auto& table = s.*Shop.table;
   if (r < 0 || r >= static_cast<int>(table.size())) return {};
   const Row& row = table[static_cast<size_t>(r)];
   CardTexts t;
   // At x1 the price is the row's own, as the table holds it; a batch's is the sum it charges.
-  const double price = s.buy_quantity == 1 ? row.price : batch(s, r).price;
+  const Batch b = s.buy_quantity == 1 ? Batch{} : known ? *known : batch(s, r);
+  const double price = s.buy_quantity == 1 ? row.price : b.price;
   t.price = Shop.whole_price ? whole_amount_text(price, Shop.price_rows, Compare::at_least, s.notation)
                              : amount_text(price, Shop.price_rows, Compare::at_least, s.notation);
   t.name = row.name;
@@ -187,7 +200,7 @@ CardTexts UpgradeItem<Shop>::texts(const GameState& s, int r) {
                    Shop.gain_unit});
   t.count = joined({"X ", plain_amount_text(row.times_bought, s.notation)});
   if (s.buy_quantity == kBuyMax) {
-    const double units = batch(s, r).units;
+    const double units = b.units;
     t.quantity = units > 0 ? joined({"×", plain_amount_text(units, s.notation)}) : "Max";
   } else if (s.buy_quantity != 1) {
     t.quantity = joined({"×", number_text(s.buy_quantity)});
@@ -207,7 +220,10 @@ void UpgradeItem<Shop>::on_draw() const {
   d.sprite(sprite(), frame, sx, y, xscale, yscale, angle, alpha);
   const auto& table = state().*Shop.table;
   if (row() < 0 || row() >= static_cast<int>(table.size())) return;
-  CardTexts t = texts(state(), row());
+  // The batch of the last step, if it still holds (a purchase or a scroll since changes it).
+  const auto& shown = table[static_cast<size_t>(row())];
+  const BatchFrom now{row(), state().buy_quantity, state().money, shown.price, shown.times_bought, shown.base_price};
+  CardTexts t = texts(state(), row(), now == batch_from_ ? &batch_ : nullptr);
   d.set_alpha(1);
   // A price the balance cannot pay is shown muted.
   d.set_colour(affordable() ? kBlack : kMutedPrice);

@@ -79,6 +79,8 @@ class UpgradeItem : public ListItem {
   // The digit of its slot (1 to 5) with its shop in view: the release's purchase.
   bool on_key(Key k) override;
   void on_begin_step() override;
+  // Works out the card's batch again when what it depends on changed since the last frame.
+  void on_step() override;
   void on_draw() const override;
   void show_row(int r) override;
   void vars(Vars& out) const override {
@@ -97,13 +99,23 @@ class UpgradeItem : public ListItem {
   // The chosen quantity's batch of row r; units 0 for a row the table lacks.
   static Batch batch(const GameState& s, int r);
   // What the card of row r reads; empty texts for a row the table lacks.
-  static CardTexts texts(const GameState& s, int r);
+  // `known`: the batch of row r, if the caller has it.
+  static CardTexts texts(const GameState& s, int r, const Batch* known = nullptr);
 
  private:
   Row* shown_row();
   void buy_unit(Row& r);
   void buy_or_refuse();
   double refused_ = 0;  // frames left of the refusal shake
+  // The batch the card shows, and what it was worked out from: at Max with a large balance it
+  // takes thousands of units, too many to count again in every frame's drawing.
+  struct BatchFrom {
+    int row = -1, quantity = 0;
+    double money = 0, price = 0, times = 0, base = 0;
+    bool operator==(const BatchFrom&) const = default;
+  };
+  BatchFrom batch_from_;
+  Batch batch_;
 };
 
 using UpgradeMpc = UpgradeItem<kEquipmentShop>;
