@@ -121,7 +121,7 @@ class Player {
     }
     if (!s_.PermaUArray.empty()) {
       const PermaURow& p = s_.PermaUArray[0];
-      if (p.unclaimed >= 1 && 1 + (p.claimed + p.unclaimed) / 5 >= 2 * (1 + p.claimed / 5)) {
+      if (p.unclaimed >= 1 && GameState::prestige_factor_for(p.claimed + p.unclaimed) >= 2 * GameState::prestige_factor_for(p.claimed)) {
         if (Entity* yes = live(w_, Kind::angel_reset_yes)) return button(yes, 10);
         if (Entity* ascend = live(w_, Kind::angel_ascend)) return button(ascend, 5);
       }

@@ -6,6 +6,7 @@
 
 #include "runtime/world.h"
 #include "ui/depths.h"
+#include "ui/input_gate.h"
 
 namespace ic {
 
@@ -55,7 +56,7 @@ void TestInterstitial::on_timer(int index) {
 
 void TestInterstitial::on_pressed() {
   GameState& s = state();
-  if (s.limit_clicks != 0) return;
+  if (!pass_gate(s)) return;
   AdService& ads = world().platform().ads;
   if (ads.interstitial_status() == "Ready") {
     ads.show_interstitial();
@@ -64,7 +65,6 @@ void TestInterstitial::on_pressed() {
     s.records.boosts_watched += 1;
     set_timer(1, kBoostFrames);
   }
-  s.limit_clicks = 1;
 }
 
 void TestInterstitial::on_step() {

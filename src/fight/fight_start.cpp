@@ -7,6 +7,7 @@
 #include "ui/amount_text.h"
 #include "runtime/world.h"
 #include "ui/depths.h"
+#include "ui/labelled_button.h"
 
 namespace ic {
 
@@ -33,7 +34,7 @@ void FightStart::on_pressed() {
   world().deactivate_kind(FightText::kKind);
 }
 
-void FightStart::on_draw() const { draw_fight_label(*this, draw(), "Ready", frame); }
+void FightStart::on_draw() const { draw_labelled_button(*this, draw(), "Ready", frame, 1); }
 
 void FightText::on_create() {
   set_sprite("spr_fight_note");

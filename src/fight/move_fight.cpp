@@ -6,21 +6,13 @@
 #include "ui/camera_moves.h"
 #include "runtime/world.h"
 #include "ui/depths.h"
+#include "ui/input_gate.h"
+#include "ui/labelled_button.h"
 
 namespace ic {
 
 namespace {
 constexpr double kShownFrom = 10000;  // lifetime Gains that show the challenge button
-}
-
-void draw_fight_label(const Entity& e, Draw& d, const char* label, double frame) {
-  d.sprite(e.sprite(), frame, e.x, e.y, e.xscale, e.yscale, e.angle, 1);
-  d.set_alpha(1);
-  d.set_font(Font::font1);
-  d.set_colour(kBlack);
-  d.set_halign(HAlign::center);
-  d.set_valign(VAlign::middle);
-  d.text(e.x, e.y, label);
 }
 
 void MoveFight::on_create() {
@@ -31,13 +23,11 @@ void MoveFight::on_create() {
 
 // Through the gate, which it closes even when the move is refused; no sound, no shake change.
 void MoveFight::on_pressed() {
-  GameState& s = state();
-  if (s.limit_clicks != 0) return;
+  if (!pass_gate(state())) return;
   move_camera(world(), -800, 0);
-  s.limit_clicks = 1;
 }
 
-void MoveFight::on_draw() const { draw_fight_label(*this, draw(), "Fight", frame); }
+void MoveFight::on_draw() const { draw_labelled_button(*this, draw(), "Fight", frame, 1); }
 
 void Challange::on_create() {
   set_sprite("spr_challange");
@@ -60,7 +50,7 @@ void Challange::on_pressed() {
 
 void Challange::on_draw() const {
   if (!(state().lifetime_earning >= kShownFrom)) return;
-  draw_fight_label(*this, draw(), "Fight", 1);
+  draw_labelled_button(*this, draw(), "Fight", 1, 1);
 }
 
 }  // namespace ic

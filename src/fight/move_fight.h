@@ -23,7 +23,4 @@ class Challange : public GameEntity {
   void on_draw() const override;
 };
 
-// The sprite at `frame` with a label in font1, black, centred on the entity.
-void draw_fight_label(const Entity& e, Draw& d, const char* label, double frame);
-
 }  // namespace ic

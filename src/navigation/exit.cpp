@@ -1,9 +1,9 @@
 // The Exit button's press and its look.
 #include "navigation/exit.h"
 
-#include "navigation/move_mps.h"
 #include "runtime/world.h"
 #include "ui/depths.h"
+#include "ui/labelled_button.h"
 
 namespace ic {
 

@@ -1,22 +1,12 @@
-// The home button (`move_mps`) on the achievements screen, and the labelled round button it draws.
+// The home button (`move_mps`) on the achievements screen.
 #include "navigation/move_mps.h"
 
 #include "navigation/camera.h"
 #include "runtime/world.h"
 #include "ui/depths.h"
+#include "ui/labelled_button.h"
 
 namespace ic {
-
-void draw_labelled_button(const Entity& e, Draw& d, const char* label) {
-  d.sprite(e.sprite(), e.frame, e.x, e.y, e.xscale, e.yscale, e.angle, e.alpha);
-  d.set_alpha(e.alpha);
-  d.set_font(Font::font1);
-  d.set_colour(kBlack);
-  d.set_halign(HAlign::center);
-  d.set_valign(VAlign::middle);
-  d.text(e.x, e.y, label);
-  d.set_alpha(1);
-}
 
 void MoveMps::on_create() {
   set_sprite("spr_ui_button");

@@ -13,7 +13,4 @@ class MoveMps : public GameEntity {
   void on_draw() const override;
 };
 
-// A labelled spr_ui_button: the sprite, then the label in font1, black, centred.
-void draw_labelled_button(const Entity& e, Draw& d, const char* label);
-
 }  // namespace ic

@@ -6,6 +6,7 @@
 #include "navigation/camera.h"
 #include "runtime/world.h"
 #include "ui/depths.h"
+#include "ui/input_gate.h"
 #include "ui/shop_goal.h"
 
 namespace ic {
@@ -37,20 +38,16 @@ void NavButton::on_draw() const {
 }
 
 void NavButton::on_pressed() {
-  GameState& s = state();
-  if (s.limit_clicks != 0) return;
+  if (!pass_gate(state())) return;
   set_sprite(row_.sprite_pressed);
-  s.limit_clicks = 1;
 }
 
 // A move toward no screen in use is not made (no sound, no shake change); the button still
 // takes the release.
 void NavButton::on_released() {
-  GameState& s = state();
-  if (s.limit_clicks != 0) return;
+  if (!pass_gate(state())) return;
   change_screen(world(), row_.dx, row_.dy, row_.resets_shake);
   set_sprite(row_.sprite);
-  s.limit_clicks = 1;
 }
 
 }  // namespace ic

@@ -6,6 +6,7 @@
 #include "ui/amount_text.h"
 #include "runtime/world.h"
 #include "ui/depths.h"
+#include "ui/input_gate.h"
 
 namespace ic {
 
@@ -40,10 +41,8 @@ void OfflineGainShow::on_step() {
 // the notice would take every tap while it lasts).
 void OfflineGainShow::on_pressed() {
   if (fading == 1) return;
-  GameState& s = state();
-  if (s.limit_clicks != 0) return;
+  if (!pass_gate(state())) return;
   set_timer(0, 1);  // the fade begins next frame
-  s.limit_clicks = 1;
 }
 
 void OfflineGainShow::on_draw() const {

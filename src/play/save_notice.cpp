@@ -5,6 +5,7 @@
 #include "state/save_file.h"
 #include "ui/depths.h"
 #include "ui/screen_frame.h"
+#include "ui/input_gate.h"
 
 namespace ic {
 
@@ -36,8 +37,7 @@ void SaveNotice::on_step() {
 
 void SaveNotice::on_pressed() {
   GameState& s = state();
-  if (s.limit_clicks != 0) return;
-  s.limit_clicks = 1;
+  if (!pass_gate(s)) return;
   // A notice of news (the backup was loaded) is read once; one of a reason that stays
   // (saves blocked, a write failing) comes back with the next save.
   if (!s.saves_blocked && s.save_notice != kNoticeWriteFailed && s.save_notice != kNoticeReadOnly) s.save_notice.clear();

@@ -11,6 +11,7 @@
 #include "ui/keys.h"
 #include "ui/palette.h"
 #include "ui/kind_list.h"
+#include "ui/input_gate.h"
 
 namespace ic {
 
@@ -34,34 +35,29 @@ bool TapGainInvisible::on_key(Key k) {
   return true;
 }
 
-// Three blocks, each testing the gate; only the last closes it, so an open gate runs all three.
+// Through the gate: the sound and the gain text, the streak's count, then the pay and the
+// biceps' next frame.
 void TapGainInvisible::tap_at(double px, double py) {
   GameState& s = state();
-  if (s.limit_clicks == 0) {
-    world().play_sound(Sound::snd_tap, 3, false);
-    world().set_sound_gain(Sound::snd_tap, 0.1);
-    world().create<GainText>(px, py);
+  if (!pass_gate(s)) return;
+  world().play_sound(Sound::snd_tap, 3, false);
+  world().set_sound_gain(Sound::snd_tap, 0.1);
+  world().create<GainText>(px, py);
+  if (alarm_on == 0) {
+    alarm_on = 1;
+    set_timer(0, 600);
+    tap_counter = 0;
   }
-  if (s.limit_clicks == 0) {
-    if (alarm_on == 0) {
-      alarm_on = 1;
-      set_timer(0, 600);
-      tap_counter = 0;
-    }
-    tap_counter += 1;
-  }
-  if (s.limit_clicks == 0) {
-    double t = capped(tap_income(s));
-    add_capped(s.money, t);
-    add_capped(s.lifetime_earning, t);
-    add_capped(s.session_earning, t);
-    s.number_of_taps += 1;
-    s.lifetime_number_of_taps += 1;
-    for (Entity* b : all_of(world(), Kind::biceps)) {
-      int n = b->sprite() ? b->sprite()->frames() : 1;
-      b->frame = std::fmod(std::floor(b->frame) + 1, n > 0 ? n : 1);
-    }
-    s.limit_clicks = 1;
+  tap_counter += 1;
+  double t = capped(tap_income(s));
+  add_capped(s.money, t);
+  add_capped(s.lifetime_earning, t);
+  add_capped(s.session_earning, t);
+  s.number_of_taps += 1;
+  s.lifetime_number_of_taps += 1;
+  for (Entity* b : all_of(world(), Kind::biceps)) {
+    int n = b->sprite() ? b->sprite()->frames() : 1;
+    b->frame = std::fmod(std::floor(b->frame) + 1, n > 0 ? n : 1);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "ui/depths.h"
 #include "ui/palette.h"
 #include "ui/text_outline.h"
+#include "ui/input_gate.h"
 
 namespace ic {
 
@@ -39,14 +40,13 @@ void FlyingAngel::on_step() {
 
 void FlyingAngel::on_pressed() {
   GameState& s = state();
-  if (s.limit_clicks != 0) return;  // a closed gate: the angel flies on
+  if (!pass_gate(s)) return;  // a closed gate: the angel flies on
   double worth = capped(s.angel_worth.value_or(0));
   add_capped(s.money, worth);
   add_capped(s.lifetime_earning, worth);
   add_capped(s.session_earning, worth);
   s.records.angels_caught += 1;
   world().create<GainText2>(x, y);
-  s.limit_clicks = 1;
   destroy();
 }
 

@@ -80,7 +80,7 @@ void PemoAngels::draw_question() const {
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
   double before = s.prestige_factor();
-  double after = 1 + (row.claimed + row.unclaimed) / 5;
+  double after = GameState::prestige_factor_for(row.claimed + row.unclaimed);
   if (row.unclaimed > 0)
     d.text(x, at_y(-10), "Claims " + angels_text(row.unclaimed, s.notation) + ": income " + factor_text(before, s.notation) + " \u2192 " +
                           factor_text(after, s.notation));

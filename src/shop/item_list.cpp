@@ -12,7 +12,6 @@ bool gym_list_away(const GameState& s) { return gym_list_asleep(s) && s.distance
 
 void ListContainerBase::on_create() {
   GameState& s = state();
-  s.i = 1;
   s.spacing = list_traits(list_).spacing;
   lay_out_list(*this, list_traits(list_), [&](double at_x, double at_y) -> ListItem& { return make_item(at_x, at_y); });
 }

@@ -6,7 +6,7 @@ namespace ic {
 
 double GameState::prestige_factor() const {
   double claimed = PermaUArray.empty() ? 0 : PermaUArray[0].claimed;
-  return 1 + claimed / 5;
+  return prestige_factor_for(claimed);
 }
 
 namespace {
@@ -176,7 +176,6 @@ std::vector<GlobalRef> globals(GameState& s) {
       {"button3o", &s.button3o},
       {"button4o", &s.button4o},
       {"button5o", &s.button5o},
-      {"i", &s.i},
       {"spacing", &s.spacing},
       {"move_by", &s.move_by},
       {"y_difference", &s.y_difference},

@@ -130,7 +130,7 @@ struct GameState {
   double buttonDg = -1, button1g = -1, button2g = -1, button3g = -1, button4g = -1, button5g = -1;
   double buttonDo = -1, button1o = -1, button2o = -1, button3o = -1, button4o = -1, button5o = -1;
   // Scroll state shared by the shop lists.
-  double i = 1, spacing = 133, move_by = 7, y_difference = 133;
+  double spacing = 133, move_by = 7, y_difference = 133;
   double movedup_mpc = 0, not_moving_up_mpc = 1, moved_mpc = 0, not_moving_mpc = 1;
   double movedup = 0, not_moving_up = 1, moved = 0, not_moving = 1;
   double movedup_ofm = 0, not_moving_up_ofm = 1, moved_ofm = 0, not_moving_ofm = 1;
@@ -164,7 +164,9 @@ struct GameState {
   // The player's records in "stats.ini" beside the save (not saved in Save.sav).
   PlayerStats records;
 
-  // One fifth more income for each claimed angel.
+  // One fifth more income for each claimed angel: the one prestige rule, for the angels
+  // claimed (`prestige_factor`) or for any count of them.
+  static double prestige_factor_for(double claimed_angels) { return 1 + claimed_angels / 5; }
   double prestige_factor() const;
 };
 

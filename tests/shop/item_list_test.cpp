@@ -46,7 +46,6 @@ TEST(ItemList, BuildsSixButtonsInTheirSlotsWithRowsZeroToFive) {
       EXPECT_EQ(item->anim_speed, 0);
     }
     if (c.list != ShopList::gym) expect_rests(g, c.list, 1, "at start");
-    EXPECT_EQ(g.s().i, 1);
     EXPECT_EQ(g.s().spacing, 133);
     EXPECT_EQ(g.s().y_difference, 133);
     EXPECT_EQ(g.s().move_by, 7);
