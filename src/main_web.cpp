@@ -7,6 +7,7 @@
 #include "runtime/headless/driver.h"
 #include "runtime/system_clock.h"
 #include "runtime/web/page.h"
+#include "state/world_state.h"
 #include "ui/save_game.h"
 #include "ui/synth.h"
 
@@ -37,6 +38,9 @@ int main() {
   o.hooks.welcome_back = [](ic::World& w, double) {
     ic::laodgame(w);
     ic::savegame(w);
+  };
+  o.hooks.retry = [](ic::World& w) {
+    if (ic::state_of(w).saves_blocked) ic::savegame(w);  // takes the saves if the other tab let go
   };
   ic::run_page(std::move(o));
 }

@@ -97,7 +97,12 @@ void FileSaveStore::sync_dir(const std::string& dir) const {
 }
 
 bool FileSaveStore::claim() {
-  if (lock_fd_ >= 0) return true;
+  if (lock_fd_ >= 0 && still_mine()) return true;
+  if (lock_fd_ >= 0) {  // the folder locked is no longer the one at the path: try the new one
+    ::close(lock_fd_);
+    if (file_lock_fd_ >= 0) ::close(file_lock_fd_);
+    lock_fd_ = file_lock_fd_ = -1;
+  }
   // The folder itself is locked: a lock file can be deleted or swapped under a running copy,
   // the folder it is open on cannot.
   int dfd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

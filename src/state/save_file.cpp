@@ -228,6 +228,17 @@ std::string save_text(GameState& s, double now) {
 }
 
 bool write_save(GameState& s, SaveStore& store, double now) {
+  if (s.saves_blocked && s.save_notice == kNoticeOtherCopy && store.claim()) {
+    // The other copy has let go: this one writes again, and says so. What it saved last is
+    // read first where it holds more progress (lifetime earnings) than this run has.
+    s.saves_blocked = false;
+    SaveRead last = store.read_file(kSaveFile);
+    IniSection section;
+    if (last.status == SaveRead::Status::ok && classify(last.text, section) != Copy::Kind::damaged &&
+        section.get("lifetime").value_or(0) > s.lifetime_earning)
+      load_save(s, store, now, previous_year_seconds());
+    s.save_notice = kNoticeSavesAgain;
+  }
   if (s.saves_blocked) return false;
   if (!store.still_mine()) {  // the folder's lock was taken away under this run
     s.saves_blocked = true;

@@ -28,6 +28,7 @@ inline constexpr const char* kNoticeUnreadable = "Your save could not be read:#t
 inline constexpr const char* kNoticeNotAFile = "Save.sav is not a file:#nothing can be saved.";
 inline constexpr const char* kNoticeWriteFailed = "The game could not be saved.#Is the disk full?";
 inline constexpr const char* kNoticeReadOnly = "The save folder is read-only:#nothing can be saved.";
+inline constexpr const char* kNoticeSavesAgain = "The other copy has let go:#this one saves again.";
 
 // The notice of a start that read the backup in place of a damaged or missing file: the time
 // of that copy (HH:MM, local) and, where the clocks allow, its age at `now` (seconds of the year).

@@ -363,5 +363,31 @@ TEST(SaveBackup, APlainFileWithLessProgressLeavesTheBackup) {
   }
 }
 
+// A copy kept from the saves by another asks again at each save; once the other has let go it
+// writes, and says so: its own run where that holds the most progress, else the other's,
+// read first.
+TEST(SaveBackup, ACopyKeptFromTheSavesTakesThemOnceTheOtherLetsGo) {
+  for (bool other_played : {false, true}) {
+    FaultyStore store;
+    store.files[kSaveFile] = text_of(200);
+    store.locked_by_another = true;
+    GameState s = fresh_state();
+    load_save(s, store, 0, kYear);
+    ASSERT_EQ(s.save_notice, kNoticeOtherCopy);
+    s.number_of_taps += 15;  // played while kept from the saves
+    s.lifetime_earning += 15;
+    EXPECT_FALSE(write_save(s, store, 0)) << "the other still holds them";
+    if (other_played) store.files[kSaveFile] = text_of(900);
+    store.locked_by_another = false;
+    EXPECT_TRUE(write_save(s, store, 0)) << other_played;
+    EXPECT_FALSE(s.saves_blocked);
+    EXPECT_EQ(s.save_notice, kNoticeSavesAgain);
+    GameState saved = fresh_state();
+    load_save(saved, store, 0, kYear);
+    EXPECT_EQ(saved.number_of_taps, other_played ? generation(900).number_of_taps : generation(200).number_of_taps + 15)
+        << (other_played ? "the other's newer run" : "every tap of this one");
+  }
+}
+
 }  // namespace
 }  // namespace ic

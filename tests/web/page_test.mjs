@@ -4,7 +4,7 @@
 // browser's reduced motion. Every wait polls with a deadline.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { existsSync, mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
@@ -162,7 +162,39 @@ async function setHidden(page, hidden) {
   }, hidden);
 }
 
-const saveText = (page) => page.evaluate(() => localStorage.getItem('ironclick/Save.sav'));
+// A file of the game's storage (IndexedDB) as text, null where there is none; and one written.
+function storedFile(page, name) {
+  return page.evaluate((n) => new Promise((ok, fail) => {
+    const req = indexedDB.open('ironclick', 1);
+    req.onupgradeneeded = () => req.result.createObjectStore('files');
+    req.onerror = () => fail(req.error);
+    req.onsuccess = () => {
+      const db = req.result;
+      const get = db.transaction('files').objectStore('files').get(`ironclick/${n}`);
+      get.onsuccess = () => {
+        db.close();
+        const v = get.result;
+        ok(v === undefined ? null : typeof v === 'string' ? v : String.fromCharCode(...v));
+      };
+      get.onerror = () => fail(get.error);
+    };
+  }), name);
+}
+function storeFile(page, name, text) {
+  return page.evaluate(([n, t]) => new Promise((ok, fail) => {
+    const req = indexedDB.open('ironclick', 1);
+    req.onupgradeneeded = () => req.result.createObjectStore('files');
+    req.onerror = () => fail(req.error);
+    req.onsuccess = () => {
+      const db = req.result;
+      const tx = db.transaction('files', 'readwrite');
+      tx.objectStore('files').put(t, `ironclick/${n}`);
+      tx.oncomplete = () => { db.close(); ok(true); };
+      tx.onerror = () => fail(tx.error);
+    };
+  }), [name, text]);
+}
+const saveText = (page) => storedFile(page, 'Save.sav');
 const key = (text, name) => {
   const m = new RegExp(`^${name}=(.*)$`, 'm').exec(text || '');
   return m ? Number(m[1]) : undefined;
@@ -273,11 +305,9 @@ test('a phone plays, saves and comes back, also without a network', { skip }, as
     await page.close();
     const edit = await context.newPage();
     await edit.goto(`${origin}/manifest.webmanifest`);
-    await edit.evaluate(() => {
-      const k = 'ironclick/Save.sav';
-      // As a player edits it by hand: the game's own check line goes with the edit.
-      localStorage.setItem(k, localStorage.getItem(k).replace(/^money=.*$/m, 'money=1000').replace(/^;check .*\n?/m, ''));
-    });
+    // As a player edits it by hand: the game's own check line goes with the edit.
+    const kept = await storedFile(edit, 'Save.sav');
+    await storeFile(edit, 'Save.sav', kept.replace(/^money=.*$/m, 'money=1000').replace(/^;check .*\n?/m, ''));
     await edit.close();
     page = await open(context);
     d = await dump(page);
@@ -375,6 +405,7 @@ test('the page survives storage that refuses every write', { skip }, async () =>
   try {
     await context.addInitScript(() => {
       Storage.prototype.setItem = function () { throw new DOMException('full', 'QuotaExceededError'); };
+      IDBObjectStore.prototype.put = function () { throw new DOMException('full', 'QuotaExceededError'); };
     });
     const page = await open(context);
     await finishTutorial(page);
@@ -413,6 +444,95 @@ test('a second tab of the game reads the first one\'s saves and writes none of i
     assert.deepEqual([...first.errors, ...second.errors], []);
   } finally {
     await context.close();
+  }
+});
+
+// The two-tab sequence: the first tab hidden, a second opened (it takes the saves), back to
+// the first with the second still open: the first plays kept from the saves, and once the
+// second closes it takes them and every one of its taps is saved.
+test('a tab kept from the saves takes them once the other lets go, with every tap it played', { skip }, async () => {
+  const context = await browser.newContext(PHONE);
+  try {
+    const a = await open(context);
+    await finishTutorial(a);
+    let d = await dump(a);
+    for (let k = 1; k <= 2; k++)
+      d = await tapOn(a, 'tap_gain_invisible', 0, (x) => x.globals.number_of_taps === k, `tab A, tap ${k}`);
+    await setHidden(a, true);
+    await until('tab A\'s save on hiding', async () => (key(await saveText(a), 'taps') === 2 ? true : undefined));
+    const b = await open(context);
+    assert.equal((await dump(b)).globals.number_of_taps, 2);
+    assert.equal((await dump(b)).entities.some((e) => e.kind === 'save_notice'), false, 'tab A let go when it hid');
+    await setHidden(a, false);
+    await until('tab A kept from the saves, and saying so', async () =>
+      ((await dump(a)).entities.some((e) => e.kind === 'save_notice') ? true : undefined));
+    for (let k = 3; k <= 17; k++)
+      d = await tapOn(a, 'tap_gain_invisible', 0, (x) => x.globals.number_of_taps === k, `tab A, tap ${k}`);
+    assert.equal(key(await saveText(a), 'taps'), 2, 'tab B holds the saves');
+    await b.close({ runBeforeUnload: true });
+    await until('tab A\'s taps saved once tab B has gone', async () => (key(await saveText(a), 'taps') === 17 ? true : undefined));
+    assert.deepEqual(a.errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+// A browser of its own on a real profile folder, killed with SIGKILL a second after the save
+// made on hiding: the next start of the same profile has that save.
+test('a browser killed a second after the save on hiding keeps it', { skip }, async () => {
+  const profile = mkdtempSync(join(tmpdir(), 'ironclick-profile-'));
+  // Its own process group, so that the kill takes every process of the browser at once.
+  const start = async () => {
+    const child = spawn(chromiumPath, ['--headless=new', `--user-data-dir=${profile}`, '--remote-debugging-port=0',
+      '--no-first-run', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      '--window-size=360,640', ...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []), 'about:blank'],
+    { detached: true, stdio: ['ignore', 'ignore', 'pipe'] });
+    let text = '';
+    child.stderr.on('data', (c) => { text += c; });
+    const ws = await until('the browser\'s DevTools address', async () => {
+      const m = /DevTools listening on (ws:\/\/\S+)/.exec(text);
+      return m ? m[1] : undefined;
+    });
+    const cdp = await playwright.chromium.connectOverCDP(ws);
+    const page = cdp.contexts()[0].pages()[0] || await cdp.contexts()[0].newPage();
+    return { child, cdp, page };
+  };
+  let run = null;
+  try {
+    run = await start();
+    let page = run.page;
+    await page.goto(`${origin}/manifest.webmanifest`);
+    await page.evaluate(() => localStorage.setItem('ironclick/Save.sav', '[save1]\ntutorial=1\nofm=0\n'));
+    await page.goto(`${origin}/`);
+    let d = await ready(page);
+    const taps = 4;
+    for (let k = 1; k <= taps; k++) {
+      const p = await centreOf(page, 'tap_gain_invisible');
+      await page.mouse.move(p.x, p.y);
+      await page.mouse.down();
+      const at = (await dump(page)).frame;
+      await until('the press seen', async () => ((await dump(page)).frame >= at + 3 ? true : undefined));
+      await page.mouse.up();
+      d = await until(`tap ${k}`, async () => { const x = await dump(page); return x.globals.number_of_taps === k ? x : undefined; });
+    }
+    await setHidden(page, true);
+    await until('the save on hiding', async () => (key(await saveText(page), 'taps') === taps ? true : undefined));
+    // One second; IRONCLICK_KILL_AFTER_MS measures other delays.
+    await new Promise((ok) => setTimeout(ok, Number(process.env.IRONCLICK_KILL_AFTER_MS || 1000)));
+    process.kill(-run.child.pid, 'SIGKILL');
+    await new Promise((ok) => run.child.once('exit', ok));
+    run = null;
+
+    run = await start();
+    page = run.page;
+    await page.goto(`${origin}/`);
+    d = await ready(page);
+    assert.equal(d.globals.number_of_taps, taps, 'the save made a second before the kill');
+  } finally {
+    if (run) {
+      try { process.kill(-run.child.pid, 'SIGKILL'); } catch (e) {}
+    }
+    rmSync(profile, { recursive: true, force: true });
   }
 });
 
@@ -491,7 +611,7 @@ test('a save exported from one page imports into a fresh one, and a bad line cha
     assert.equal(card(d).vars.title, 'Import this save?');
     d = await tapOn(b, 'import_yes', 0, (x) => x.globals.number_of_taps === 3 && !card(x), 'the import');
     assert.deepEqual(progressOf(d), before);
-    assert.equal(await b.evaluate(() => localStorage.getItem('ironclick/Save.sav.before-import')) !== null, true);
+    assert.equal(await storedFile(b, 'Save.sav.before-import') !== null, true);
     assert.deepEqual([...a.errors, ...b.errors], []);
   } finally {
     await from.close();
@@ -516,7 +636,7 @@ test('the browser\'s reduced motion turns reduce motion on until the player says
     const next = await ready(page, set.frame + 1);
     assert.equal(next.camera.y, 360, `frame ${next.frame}, ${next.frame - set.frame} after the move`);
     await tapOn(page, 'motion', 0, (x) => motion(x) === 0, 'reduce motion off');
-    assert.match(await page.evaluate(() => localStorage.getItem('ironclick/settings.ini')), /reduce_motion=0/);
+    assert.match(await storedFile(page, 'settings.ini'), /reduce_motion=0/);
     await page.reload();
     assert.equal(motion(await ready(page)), 0, 'the player\'s choice outlives the browser\'s');
     assert.deepEqual(page.errors, []);

@@ -114,6 +114,72 @@ mergeInto(LibraryManager.library, {
       return ok;
     },
     key: function (namePtr) { return 'ironclick/' + UTF8ToString(namePtr); },
+    // A file's bytes as the page keeps them: text where they are UTF-8 (NUL bytes and all),
+    // else the bytes themselves, so that a damaged file is kept whole.
+    bytesToValue: function (ptr, len) {
+      var bytes = HEAPU8.slice(ptr, ptr + len);
+      try {
+        return new TextDecoder('utf-8', { fatal: true }).decode(bytes);
+      } catch (e) {
+        return bytes;
+      }
+    },
+    // A kept value into malloc'd bytes, with their count in *lenPtr.
+    valueToBytes: function (v, lenPtr) {
+      var n, ptr;
+      if (typeof v === 'string') {
+        n = lengthBytesUTF8(v);
+        ptr = _malloc(n + 1);
+        stringToUTF8(v, ptr, n + 1);
+      } else {
+        n = v.length;
+        ptr = _malloc(n + 1);
+        HEAPU8.set(v, ptr);
+      }
+      HEAP32[lenPtr >> 2] = n;
+      return ptr;
+    },
+    // Saves an earlier version kept in localStorage, moved into IndexedDB once; a file the
+    // database holds already stays as it is there.
+    moveOldSaves: function (p) {
+      var s = PAGE.storage(p);
+      if (!s) return;
+      var mark = 'ironclick/.moved';
+      try {
+        if (s.getItem(mark) === '1') return;
+        var names = [];
+        for (var i = 0; i < s.length; i++) {
+          var k = s.key(i);
+          if (k && k.indexOf('ironclick/') === 0 && k.charAt(10) !== '.') names.push(k);
+        }
+        var tx = p.db.transaction('files', 'readwrite', { durability: 'strict' });
+        var files = tx.objectStore('files');
+        names.forEach(function (k) {
+          var v = s.getItem(k);
+          if (v === null || k in p.memory) return;
+          p.memory[k] = v;
+          files.put(v, k);
+        });
+        tx.oncomplete = function () {
+          try {
+            s.setItem(mark, '1');
+            names.forEach(function (k) { s.removeItem(k); });
+          } catch (e) {}
+        };
+      } catch (e) {
+        console.warn('the saves in localStorage could not be moved', e);
+      }
+    },
+    // The writer's lease given up, if this page holds it.
+    release: function (p) {
+      var s = PAGE.storage(p);
+      p.holding = false;
+      if (!s) return;
+      try {
+        var h = JSON.parse(s.getItem('ironclick/.writer'));
+        if (h && h.id === p.writerId) s.removeItem('ironclick/.writer');
+      } catch (e) {}
+    },
     text: function (s) {
       var n = lengthBytesUTF8(s) + 1;
       var ptr = _malloc(n);
@@ -406,23 +472,114 @@ mergeInto(LibraryManager.library, {
 
   // --- the page's storage -----------------------------------------------------------------
 
-  page_store_read__deps: ['$PAGE', 'malloc'],
-  page_store_read: function (namePtr) {
+  // The saves live in IndexedDB, one entry a file, each write a transaction of strict
+  // durability (on disk when it completes). The page reads them all once before the game
+  // starts and keeps them in memory, so the game's reads are at once. Where IndexedDB cannot
+  // be opened, localStorage holds them as an earlier version kept them; saves of that version
+  // are moved over once. Other tabs of the game hear of every write.
+  page_store_open__deps: ['$PAGE'],
+  page_store_open: function () {
     var p = PAGE.get();
-    var k = PAGE.key(namePtr);
-    var s = PAGE.storage(p);
-    var v = null;
-    try { v = s ? s.getItem(k) : (k in p.memory ? p.memory[k] : null); } catch (e) { v = null; }
-    return v === null ? 0 : PAGE.text(v);
+    if (p.storeState) return;
+    p.storeState = 'opening';
+    p.committed = 0;
+    p.writesPending = 0;
+    var done = function (mode) {
+      p.storeMode = mode;
+      p.storeState = 'ready';
+      if (typeof BroadcastChannel !== 'undefined') {
+        try {
+          p.channel = new BroadcastChannel('ironclick-saves');
+          p.channel.onmessage = function (e) {
+            var m = e.data || {};
+            if (typeof m.key !== 'string') return;
+            if (m.removed) delete p.memory[m.key]; else if (typeof m.value === 'string') p.memory[m.key] = m.value;
+            if (p.game && m.key === 'ironclick/Save.sav') Module._ironclick_saves_changed(p.game);
+          };
+        } catch (e) { p.channel = null; }
+      }
+    };
+    var idb = null;
+    try { idb = window.indexedDB; } catch (e) { idb = null; }
+    if (!idb) { done('local'); return; }
+    var req;
+    try { req = idb.open('ironclick', 1); } catch (e) { done('local'); return; }
+    req.onupgradeneeded = function () { req.result.createObjectStore('files'); };
+    req.onerror = function () { console.warn('no IndexedDB: saves go to localStorage', req.error); done('local'); };
+    req.onsuccess = function () {
+      var db = req.result;
+      var files = {};
+      try {
+        var tx = db.transaction('files', 'readonly');
+        var cursor = tx.objectStore('files').openCursor();
+        cursor.onsuccess = function () {
+          var c = cursor.result;
+          if (!c) return;
+          if (typeof c.key === 'string' && typeof c.value === 'string') files[c.key] = c.value;
+          c.continue();
+        };
+        tx.oncomplete = function () {
+          p.db = db;
+          p.memory = files;
+          PAGE.moveOldSaves(p);
+          done('idb');
+        };
+        tx.onerror = function () { console.warn('IndexedDB could not be read', tx.error); done('local'); };
+      } catch (e) {
+        console.warn('IndexedDB could not be read', e);
+        done('local');
+      }
+    };
   },
 
-  // One write: the value is replaced whole or not at all. 1 when it was stored.
+  // 1 once the saves are read (from wherever they are kept).
+  page_store_ready__deps: ['$PAGE'],
+  page_store_ready: function () { return PAGE.get().storeState === 'ready' ? 1 : 0; },
+
+  page_store_read__deps: ['$PAGE', 'malloc'],
+  page_store_read: function (namePtr, lenPtr) {
+    var p = PAGE.get();
+    var k = PAGE.key(namePtr);
+    var v = null;
+    if (p.storeMode === 'idb') {
+      v = k in p.memory ? p.memory[k] : null;
+    } else {
+      var s = PAGE.storage(p);
+      try { v = s ? s.getItem(k) : (k in p.memory ? p.memory[k] : null); } catch (e) { v = null; }
+    }
+    return v === null ? 0 : PAGE.valueToBytes(v, lenPtr);
+  },
+
+  // One write: the value is replaced whole or not at all. 1 when it was stored (in IndexedDB:
+  // handed to a transaction, which commits within milliseconds).
   page_store_write__deps: ['$PAGE'],
   page_store_write: function (namePtr, dataPtr, len) {
     var p = PAGE.get();
     var k = PAGE.key(namePtr);
-    var v = UTF8ToString(dataPtr, len);
+    var v = PAGE.bytesToValue(dataPtr, len);
+    if (p.storeMode === 'idb') {
+      try {
+        var tx = p.db.transaction('files', 'readwrite', { durability: 'strict' });
+        tx.objectStore('files').put(v, k);
+        p.writesPending++;
+        tx.oncomplete = function () {
+          p.writesPending--;
+          p.committed++;
+          if (p.channel) p.channel.postMessage({ key: k, value: v });
+        };
+        tx.onabort = function () {
+          p.writesPending--;
+          console.warn('could not save ' + k, tx.error);
+        };
+        p.memory[k] = v;
+        return 1;
+      } catch (e) {
+        console.warn('could not save ' + k, e);
+        return 0;
+      }
+    }
     var s = PAGE.storage(p);
+    if (typeof v !== 'string') v = String.fromCharCode.apply(null, v);  // localStorage keeps text: the bytes one a character
     try {
       if (s) s.setItem(k, v); else p.memory[k] = v;
       return 1;
@@ -436,24 +593,37 @@ mergeInto(LibraryManager.library, {
   page_store_remove: function (namePtr) {
     var p = PAGE.get();
     var k = PAGE.key(namePtr);
+    if (p.storeMode === 'idb') {
+      var had = k in p.memory;
+      try {
+        var tx = p.db.transaction('files', 'readwrite', { durability: 'strict' });
+        tx.objectStore('files').delete(k);
+        tx.oncomplete = function () { if (p.channel) p.channel.postMessage({ key: k, removed: true }); };
+      } catch (e) {
+        return 0;
+      }
+      delete p.memory[k];
+      return had ? 1 : 0;
+    }
     var s = PAGE.storage(p);
     try {
-      var had = s ? s.getItem(k) !== null : k in p.memory;
+      var was = s ? s.getItem(k) !== null : k in p.memory;
       if (s) s.removeItem(k); else delete p.memory[k];
-      return had ? 1 : 0;
+      return was ? 1 : 0;
     } catch (e) {
       return 0;
     }
   },
 
-  // The saves' one writer among the tabs of the game: a lease in the storage that the holder
-  // renews every two seconds while it runs. A lease not renewed for ten seconds (the tab was
-  // closed, or put away) is free to take. 1 when this page holds it.
+  // The saves' one writer among the tabs of the game: a lease in localStorage that the holder
+  // renews every two seconds while it is in sight and gives up when it hides or closes. A
+  // lease not renewed for ten seconds (a tab that died) is free to take. 1 when this page holds
+  // it; a tab refused asks again.
   page_store_claim__deps: ['$PAGE'],
   page_store_claim: function () {
     var p = PAGE.get();
     var s = PAGE.storage(p);
-    if (!s) return 1;  // storage of its own: nobody to share with
+    if (!s) return 1;  // no storage shared between tabs: nobody to share with
     var key = 'ironclick/.writer';
     if (!p.writerId) p.writerId = Date.now().toString(36) + Math.random().toString(36).slice(2);
     var take = function () {
@@ -468,24 +638,38 @@ mergeInto(LibraryManager.library, {
     try { held = JSON.parse(s.getItem(key)); } catch (e) { held = null; }
     var fresh = held && typeof held.at === 'number' && Math.abs(Date.now() - held.at) < 10000;
     if (fresh && held.id !== p.writerId) return 0;
-    if (!take()) return 1;  // a storage that takes no writes takes no saves either: they will say
+    if (!take()) return 1;  // a storage that takes no writes: the saves will say
+    p.holding = true;
     if (!p.renew) {
       p.renew = setInterval(function () {
+        if (!p.holding || document.hidden) return;
         var h = null;
         try { h = JSON.parse(s.getItem(key)); } catch (e) { h = null; }
-        if (h && h.id === p.writerId && !document.hidden) take();
+        if (!h || h.id === p.writerId) take();
       }, 2000);
-      window.addEventListener('pagehide', function () {
-        try {
-          var h = JSON.parse(s.getItem(key));
-          if (h && h.id === p.writerId) s.removeItem(key);
-        } catch (e) {}
-      });
-      // Brought back from the browser's page cache: the lease is taken again by the read
-      // that the return makes.
+      window.addEventListener('pagehide', function () { PAGE.release(p); });
     }
     return 1;
   },
+
+  // Whether this page still holds the lease it took (none taken counts as held).
+  page_store_holds__deps: ['$PAGE'],
+  page_store_holds: function () {
+    var p = PAGE.get();
+    var s = PAGE.storage(p);
+    if (!s || !p.holding) return 1;
+    var h = null;
+    try { h = JSON.parse(s.getItem('ironclick/.writer')); } catch (e) { h = null; }
+    return !h || h.id === p.writerId ? 1 : 0;
+  },
+
+  // Hidden or closed: the lease is given up at once, so another tab may write.
+  page_store_release__deps: ['$PAGE'],
+  page_store_release: function () { PAGE.release(PAGE.get()); },
+
+  // Writes handed to IndexedDB so far that have reached the disk, and those still on the way.
+  page_store_committed__deps: ['$PAGE'],
+  page_store_committed: function () { return PAGE.get().committed || 0; },
 
   // --- the zlib stream format, through pako ----------------------------------------------
 

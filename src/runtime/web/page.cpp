@@ -70,6 +70,8 @@ struct Page {
   bool saves_changed = false;   // another tab of the game wrote the saves while this one was hidden
   bool closing = false;         // the page is being left (pagehide); the browser may still keep it
   double hidden_at = 0;         // the clock when hidden
+  double last_retry = 0;        // when the saves were last asked for (page time, ms)
+  static constexpr double kRetryMs = 3000;
   FramePacer pacer;
   std::string dump_text;
 };
@@ -78,7 +80,7 @@ void Page::tick() {
   page_fit_canvas(&platform.display.width, &platform.display.height);
   double now = emscripten_get_now();
   if (!started) {
-    if (!canvas.ready()) return;  // the sprites and fonts first, so the first frame is whole
+    if (!canvas.ready() || !store.ready()) return;  // sprites, fonts and saves first, so the first frame is whole
     world.start();
     started = true;
     pacer.start(now);
@@ -87,6 +89,11 @@ void Page::tick() {
   if (hidden) {
     pacer.skip(now);
     return;
+  }
+  // A tab that another holds the saves from asks again every few seconds.
+  if (now - last_retry >= kRetryMs) {
+    last_retry = now;
+    if (options.hooks.retry) options.hooks.retry(world);
   }
   int due = pacer.due(now), ran = 0;
   for (; ran < due && !world.ended(); ++ran) world.frame(input.take());
@@ -105,6 +112,7 @@ void Page::hide() {
   int written = store.writes(), failed = store.failed_writes();
   if (options.hooks.save) options.hooks.save(world);
   hidden_save_ok = store.writes() > written && store.failed_writes() == failed;
+  store.release();  // saved: another tab may write while this one is away
   saves_changed = false;
   hidden_at = clock.now();
 }
@@ -117,7 +125,10 @@ void Page::show() {
   // would roll back.
   if ((hidden_save_ok || saves_changed) && options.hooks.welcome_back && !world.ended())
     options.hooks.welcome_back(world, clock.now() - hidden_at);
+  else if (options.hooks.retry && !world.ended())
+    options.hooks.retry(world);  // a tab that could not save asks for the saves again
   hidden_save_ok = saves_changed = false;
+  last_retry = emscripten_get_now();
   pacer.skip(emscripten_get_now());
 }
 

@@ -20,6 +20,8 @@ struct PageHooks {
   // The page shows again after it was hidden for `seconds` (its save then went through):
   // pay the time away.
   std::function<void(World&, double seconds)> welcome_back;
+  // Every few seconds and on every return to sight: a tab kept from the saves asks again.
+  std::function<void(World&)> retry;
 };
 
 struct PageOptions {

@@ -22,10 +22,15 @@ void page_audio_play(int sound, int priority, int loop, int channels);
 void page_audio_gain(int sound, double gain);
 void page_audio_master(double gain);
 void page_audio_stop_all();
-char* page_store_read(const char* name);  // malloc'd text, or null
+void page_store_open();   // starts reading the saves
+int page_store_ready();   // 1 once they are read
+char* page_store_read(const char* name, int* len);  // malloc'd bytes (*len of them), or null
 int page_store_write(const char* name, const char* data, int len);
 int page_store_remove(const char* name);
 int page_store_claim();
+int page_store_holds();
+void page_store_release();
+int page_store_committed();
 char* page_zlib_pack(const char* data, int len, int* size);  // malloc'd stream, or null
 int page_zlib_unpack(const char* stream, int len, char* out, int size);
 int page_clipboard_write(const char* text, int len);

@@ -12,16 +12,16 @@ bool PageStorage::exists(const std::string& name) { return read(name).has_value(
 
 std::optional<std::string> PageStorage::read(const std::string& name) {
   if (!safe_file_name(name)) return std::nullopt;
-  char* text = page_store_read(name.c_str());
+  int len = 0;
+  char* text = page_store_read(name.c_str(), &len);
   if (!text) return std::nullopt;
-  std::string out(text);
+  std::string out(text, static_cast<size_t>(len));  // NUL bytes and all: a damaged file is kept whole
   std::free(text);
   return out;
 }
 
 bool PageStorage::write(const std::string& name, std::string_view data) {
-  // The storage holds text: a NUL would cut the entry short, so such data is refused whole.
-  if (!safe_file_name(name) || data.find('\0') != std::string_view::npos) {
+  if (!safe_file_name(name)) {
     ++failed_;
     return false;
   }
@@ -40,7 +40,17 @@ bool PageStorage::rename(const std::string& from, const std::string& to) {
   return true;
 }
 
+PageStorage::PageStorage() { page_store_open(); }
+
+bool PageStorage::ready() const { return page_store_ready() != 0; }
+
 bool PageStorage::claim() { return page_store_claim() != 0; }
+
+bool PageStorage::still_mine() { return page_store_holds() != 0; }
+
+void PageStorage::release() { page_store_release(); }
+
+int PageStorage::committed() const { return page_store_committed(); }
 
 bool PageStorage::remove(const std::string& name) {
   return safe_file_name(name) && page_store_remove(name.c_str()) != 0;
