@@ -228,23 +228,27 @@ TEST(HouseAdCard, CountsDownToItsCloseButton) {
   EXPECT_TRUE(g.ads.card_shown());
 }
 
+// The back key and Escape alike.
 TEST(HouseAdCard, TakesTheBackKeyOnlyOnceItsCloseButtonShows) {
-  GameWorld g;
-  g.start();
-  g.close_tutorial();
-  g.frames(220);
-  auto* tv = g.world->first<TestInterstitial>();
-  g.press(tv->x, tv->y, true);
-  ASSERT_TRUE(g.ads.card_shown());
-  InputFrame back;
-  back.back = true;
-  g.world->frame(back);
-  EXPECT_TRUE(g.ads.card_shown());
-  EXPECT_FALSE(g.world->ended()) << "the back key under the card does not end the game";
-  g.frames(300);
-  g.world->frame(back);
-  EXPECT_FALSE(g.ads.card_shown());
-  EXPECT_FALSE(g.world->ended());
+  for (bool escape : {false, true}) {
+    GameWorld g;
+    g.start();
+    g.close_tutorial();
+    g.frames(220);
+    auto* tv = g.world->first<TestInterstitial>();
+    g.press(tv->x, tv->y, true);
+    ASSERT_TRUE(g.ads.card_shown());
+    InputFrame back;
+    back.back = !escape;
+    back.key = escape ? Key::escape : Key::none;
+    g.world->frame(back);
+    EXPECT_TRUE(g.ads.card_shown()) << escape;
+    EXPECT_FALSE(g.world->ended()) << "the back key under the card does not end the game";
+    g.frames(300);
+    g.world->frame(back);
+    EXPECT_FALSE(g.ads.card_shown()) << escape;
+    EXPECT_FALSE(g.world->ended()) << escape;
+  }
 }
 
 TEST(Banners, EachAsksForWhatItShould) {

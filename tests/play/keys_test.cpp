@@ -29,6 +29,9 @@ double var(const json& d, const char* kind, const char* name) {
 const std::string kToGrocery = "key right\nframes 80\n";
 const std::string kToEquipment = kToGrocery + "key right\nframes 80\n";
 const std::string kToStats = "key up\nframes 80\n";
+// The save to the clipboard, Escape on the card that says so, and the clipboard's line back:
+// the import's question opens.
+const std::string kCopyEscapePaste = "key copy\nframes 4\nkey escape\nframes 2\nkey paste\nframes 4\n";
 std::string tap_on(const std::string& kind) { return "press-on " + kind + "\nframes 2\nrelease-on " + kind + "\nframes 2\n"; }
 
 struct KeyCase {
@@ -84,15 +87,33 @@ TEST(Keys, EachKeyActsOncePerPressOnWhatIsInView) {
          EXPECT_EQ(live(b, "angel_reset_no"), 1);
          EXPECT_EQ(live(a, "angel_reset_no"), 0);
        }},
+      {"N answers no to the import", kToStats + kCopyEscapePaste, "n",
+       [](const json& b, const json& a) {
+         EXPECT_EQ(live(b, "import_no"), 1);
+         EXPECT_EQ(live(a, "import_no") + live(a, "save_card"), 0);
+       }},
+      {"Enter answers yes to the import", kToStats + kCopyEscapePaste, "enter",
+       [](const json& b, const json& a) {
+         EXPECT_EQ(live(b, "import_yes"), 1);
+         EXPECT_EQ(live(a, "import_yes") + live(a, "save_card"), 0) << "imported, and the game started again";
+         EXPECT_LT(a["frame"].get<double>() - b["frame"].get<double>(), 10);
+       }},
+      {"Enter with the reset question out of view taps and answers nothing",
+       "set money 500\n" + kToStats + tap_on("full_restart") + "key down\nframes 80\n", "enter",
+       [](const json& b, const json& a) {
+         EXPECT_EQ(live(a, "reset_yes"), 1);
+         EXPECT_EQ(global(a, "number_of_taps"), global(b, "number_of_taps") + 1);
+         EXPECT_GE(global(a, "money"), 500);
+       }},
       {"Y answers yes to the full reset", "set money 500\n" + kToStats + tap_on("full_restart"), "y",
        [](const json&, const json& a) { EXPECT_EQ(global(a, "money"), 0); }},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     GameRun run;
     auto dumps = run.script(c.before + "frames 2\ndump\nkey " + c.key + "\nframes 1\nframes 6\ndump\n");
     ASSERT_EQ(dumps.size(), 2u) << c.what << ": " << run.errors;
     c.check(dumps[0], dumps[1]);
-    if (HasFailure()) ADD_FAILURE() << "in: " << c.what;
   }
 }
 
