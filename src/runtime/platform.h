@@ -90,6 +90,7 @@ struct Display {
   int width = 1080, height = 1920;  // pixels
   int os_type = 6;                  // the runtime's system type code: 4 Android, 6 Linux
   bool prefers_reduced_motion = false;  // the system (or browser) asks apps to keep motion down
+  bool touch = false;  // worked by touch (a phone, a tablet): no keyboard shortcuts to speak of
 };
 
 // The identifiers the game's advertising entities hand the service: settings (the config
@@ -154,6 +155,9 @@ class Clipboard {
   // Asks for the text: `now` where text() has it at once, `later` where it comes as a paste,
   // `impossible` where the game may read none (a paste by the player still brings it).
   virtual Read read() { return Read::now; }
+  // Where the clipboard cannot be read, the device offers a box of its own to paste the text
+  // into (and a file to open); what is pasted there comes as a paste.
+  virtual bool paste_box() const { return false; }
 };
 
 struct Platform {

@@ -19,6 +19,11 @@ constexpr int kMessageFrames = 300;
 
 bool card_open(World& w) { return w.first<SaveCard>() || w.first<ResetCard>(); }
 
+// A touch device has no keys to name and shows the player no files; a page that cannot read
+// the clipboard offers a box to paste into.
+bool on_touch(World& w) { return w.platform().display.touch; }
+bool paste_box(World& w) { return w.platform().clipboard && w.platform().clipboard->paste_box(); }
+
 SaveCard& open_card(World& w, const char* title, std::string body) {
   SaveCard& c = w.create<SaveCard>(w.view().x, w.view().y + kCardBelowCentre);
   c.title = title;
@@ -40,10 +45,11 @@ void export_now(World& w) {
     open_card(w, "Nothing copied", "This device gives the game no#clipboard to copy the save to.");
     return;
   }
-  open_card(w, "Save copied", "Paste it into Ironclick on another#machine: Import, or Ctrl+V.");
+  open_card(w, "Save copied", on_touch(w) ? "Paste it into Ironclick on another#device with its Import button."
+                                          : "Paste it into Ironclick on another#machine: Import, or Ctrl+V.");
 }
 
-std::string refusal(const ImportedSave& in) {
+std::string refusal(const ImportedSave& in, bool touch) {
   switch (in.error) {
     case ImportError::too_large:
       return "The clipboard holds " + std::to_string((in.bytes + 1023) / 1024) + " KB of text,#far more than a save line.";
@@ -53,7 +59,8 @@ std::string refusal(const ImportedSave& in) {
     case ImportError::foreign:
     case ImportError::none: break;
   }
-  return "The clipboard holds no Ironclick save.#Export one with Export or Ctrl+C.";
+  return touch ? "The clipboard holds no Ironclick save.#Export one with the Export button."
+               : "The clipboard holds no Ironclick save.#Export one with Export or Ctrl+C.";
 }
 
 // A refusal of the clipboard, which answers later, replaces the save card it finds; the
@@ -64,7 +71,9 @@ void refused_now(World& w, ClipboardRefusal r) {
   if (r == ClipboardRefusal::write)
     open_card(w, "Nothing copied", "The browser kept the clipboard from#the game: nothing was copied.");
   else
-    open_card(w, "Nothing imported", "The browser kept the clipboard from#the game. Allow it, or press Ctrl+V.");
+    open_card(w, "Nothing imported",
+              paste_box(w) ? "The browser kept the clipboard from#the game: paste the save in the box."
+                           : "The browser kept the clipboard from#the game. Allow it, or press Ctrl+V.");
 }
 
 // From the Import button the clipboard is asked; a paste (the key, or the answer of a read
@@ -80,19 +89,21 @@ void import_now(World& w, bool pasted) {
     case Clipboard::Read::now: break;
     case Clipboard::Read::later: return;  // the text comes as a paste
     case Clipboard::Read::impossible:
-      open_card(w, "Nothing imported", "This browser lets the game read no#clipboard: paste the save with Ctrl+V.");
+      open_card(w, "Nothing imported",
+                paste_box(w) ? "This browser lets the game read no#clipboard: paste the save in the box."
+                             : "This browser lets the game read no#clipboard: paste the save with Ctrl+V.");
       return;
   }
   ImportedSave in = read_export_line(clip->text());
   if (in.error != ImportError::none) {
-    open_card(w, "Nothing imported", refusal(in));
+    open_card(w, "Nothing imported", refusal(in, on_touch(w)));
     return;
   }
   const Notation n = state_of(w).notation;
   std::string body = "Balance " + plain_amount_text(in.money, n) + ", angels " +
                      plain_amount_text(in.claimed, n) + " (+" + plain_amount_text(in.unclaimed, n) +
                      " to claim),#achievements " + std::to_string(in.achievements) +
-                     " of 31. Yours is kept#as " + kSaveBeforeImport + ".";
+                     " of 31. Yours is kept#" + (on_touch(w) ? std::string("to go back to.") : "as " + std::string(kSaveBeforeImport) + ".");
   SaveCard& card = open_card(w, "Import this save?", body);
   card.question = true;
   card.imported = std::move(in);

@@ -227,5 +227,71 @@ TEST(SaveTransfer, EveryImportKeepsTheRunItReplaced) {
   EXPECT_NE(fresh.files["Save.sav.before-import.3"].find("\nmoney=1\n"), std::string::npos);
 }
 
+// The messages fit the device: the desktop names its keys and the file it keeps, a touch
+// device neither, and a page that cannot read the clipboard points to its paste box.
+TEST(SaveTransfer, TheMessagesNameOnlyWhatTheDeviceHas) {
+  const std::string line = exported_line();
+  struct Device {
+    const char* name;
+    bool touch, box;
+    Clipboard::Read answer;
+  };
+  for (Device d : {Device{"desktop", false, false, Clipboard::Read::now}, Device{"phone page", true, true, Clipboard::Read::impossible}}) {
+    SCOPED_TRACE(d.name);
+    // What each card says: after an export, an import of a foreign line, and an import of a save.
+    std::string said;
+    for (const std::string& clip : {std::string("copied"), std::string("hello"), line}) {
+      test::GameWorld g(Display{1080, 1920, 6, false, d.touch});
+      g.saves.files["Save.sav"] = test::kSoundOnSave;
+      g.saves.files[kSettingsFile] = "[settings]\nreduce_motion=1\n";
+      g.device.clipboard.answer = d.answer;
+      g.device.clipboard.box = d.box;
+      g.start();
+      InputFrame up;
+      up.nav = Nav::up;
+      g.world->frame(up);
+      g.frames(2);
+      InputFrame key;
+      if (clip == "copied") key.copy = true;
+      else {
+        g.device.clipboard.contents = clip;
+        key.paste = true;
+      }
+      g.world->frame(key);
+      g.frames(1);
+      const SaveCard* c = g.world->first<SaveCard>();
+      ASSERT_NE(c, nullptr);
+      said += c->body + "\n";
+    }
+    if (!d.touch) {
+      // Read impossible on a desktop browser without a box: the keys are the way.
+      EXPECT_NE(said.find("Ctrl+V"), std::string::npos) << said;
+      EXPECT_NE(said.find("Ctrl+C"), std::string::npos) << said;
+      EXPECT_NE(said.find(kSaveBeforeImport), std::string::npos) << said;
+      continue;
+    }
+    EXPECT_EQ(said.find("Ctrl"), std::string::npos) << said;
+    EXPECT_EQ(said.find("Save.sav"), std::string::npos) << said;
+  }
+  // The Import button on a page that may read no clipboard points to the box.
+  test::GameWorld g(Display{1080, 1920, 6, false, true});
+  g.saves.files["Save.sav"] = test::kSoundOnSave;
+  g.saves.files[kSettingsFile] = "[settings]\nreduce_motion=1\n";
+  g.device.clipboard.answer = Clipboard::Read::later;
+  g.device.clipboard.box = true;
+  g.start();
+  InputFrame up;
+  up.nav = Nav::up;
+  g.world->frame(up);
+  g.frames(2);
+  InputFrame refused;
+  refused.refused = ClipboardRefusal::read;
+  g.world->frame(refused);
+  g.frames(1);
+  const SaveCard* c = g.world->first<SaveCard>();
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->body, "The browser kept the clipboard from#the game: paste the save in the box.");
+}
+
 }  // namespace
 }  // namespace ic

@@ -690,3 +690,115 @@ test('a phone held sideways is asked to turn; upright, the game fits the safe ar
     await context.close();
   }
 });
+
+// A tap or a click as quick as a device can make one: down and up at once, between two frames.
+async function quickTap(page, kind, n, done, what, mouse = false) {
+  const p = await centreOf(page, kind, n);
+  if (mouse) {
+    await page.mouse.click(p.x, p.y);  // no delay between down and up
+  } else {
+    if (!page.cdp) page.cdp = await page.context().newCDPSession(page);
+    await page.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: p.x, y: p.y }] });
+    await page.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  }
+  return until(what, async () => {
+    const d = await dump(page);
+    return done(d) ? d : undefined;
+  });
+}
+
+const tutorialPage = (d) => {
+  const t = d.entities.find((e) => e.kind === 'tut_01' && e.active);
+  return t ? t.frame : 8;
+};
+
+test('instant touch taps and 0 ms mouse clicks each count as one', { skip }, async () => {
+  for (const [name, options, mouse] of [['touch', { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true }, false],
+    ['mouse', { viewport: { width: 600, height: 900 } }, true]]) {
+    const context = await browser.newContext(options);
+    try {
+      const page = await open(context);
+      // The tutorial's eight pages: one quick tap each.
+      for (let k = 1; k <= 8; k++) {
+        await quickTap(page, 'tut_01', 0, (d) => tutorialPage(d) === k, `${name}: tutorial page ${k}`, mouse);
+      }
+      let d = await dump(page);
+      assert.equal(d.globals.tutorial, 1, name);
+      // Buttons that act on their release: to the shop and back.
+      const home = d.camera.xTo;
+      await quickTap(page, 'move_shop', 0, (x) => x.camera.xTo === home + 400 && Math.abs(x.camera.x - home - 400) < 1,
+        `${name}: the move to the shop`, mouse);
+      await quickTap(page, 'back_left', 0, (x) => x.camera.xTo === home && Math.abs(x.camera.x - home) < 1,
+        `${name}: the move back`, mouse);
+      for (let k = 1; k <= 10; k++) {
+        await quickTap(page, 'tap_gain_invisible', 0, (x) => x.globals.number_of_taps === k, `${name}: tap ${k}`, mouse);
+      }
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await context.close();
+    }
+  }
+});
+
+test('on a phone the save goes out as a file and comes back by the paste box or the file', { skip }, async () => {
+  const context = await browser.newContext({
+    viewport: { width: 412, height: 915 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true, acceptDownloads: true,
+  });
+  // The clipboard refuses the game every read.
+  await context.addInitScript(() => {
+    if (navigator.clipboard) navigator.clipboard.readText = () => Promise.reject(new DOMException('no', 'NotAllowedError'));
+  });
+  const dir = mkdtempSync(join(tmpdir(), 'ironclick-file-'));
+  try {
+    const page = await open(context);
+    await finishTutorial(page);
+    for (let k = 1; k <= 3; k++) await tapOn(page, 'tap_gain_invisible', 0, (x) => x.globals.number_of_taps === k, `tap ${k}`);
+    await toSettings(page);
+    let d = await tapOn(page, 'save_export', 0, (x) => card(x) !== undefined, 'the export');
+    assert.doesNotMatch(card(d).vars.body, /Ctrl|Save\.sav/);
+    const before = progressOf(d);
+    // The page offers the same line as a file, named with the day.
+    await page.waitForSelector('#download:not(.hidden)');
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#downloadsave')]);
+    assert.match(download.suggestedFilename(), /^ironclick-save-\d{4}-\d{2}-\d{2}\.txt$/);
+    const file = join(dir, download.suggestedFilename());
+    await download.saveAs(file);
+    const line = readFileSync(file, 'utf8').trim();
+    assert.match(line, /^IRONCLICK-SAVE-1:/);
+    await tapOn(page, 'save_card', 0, (x) => card(x) === undefined, 'the message closed');
+
+    // Import: the clipboard is refused, so the page shows its paste box; a line pasted there imports.
+    // Between the screens by their buttons, as a finger goes.
+    const at = (x, y) => (d) => Math.abs(d.camera.x - x) < 1 && Math.abs(d.camera.y - y) < 1;
+    const importBack = async (how) => {
+      await tapOn(page, 'move_stats', 0, at(1000, 360), `${how}: the settings screen`);
+      await tapOn(page, 'save_import', 0, (x) => card(x) !== undefined, `${how}: the refusal`);
+      const refused = card(await dump(page));
+      assert.equal(refused.vars.title, 'Nothing imported');
+      assert.match(refused.vars.body, /paste the save in the box/);
+      await page.waitForSelector('#pastebox:not(.hidden)');
+      await tapOn(page, 'save_card', 0, (x) => card(x) === undefined, `${how}: the message closed`);
+      if (how === 'box') {
+        await page.fill('#pasteline', line);
+        await page.click('#pasteimport');
+      } else {
+        await page.setInputFiles('#savefile', file);
+      }
+      await until(`${how}: the question`, async () => ((await dump(page)).entities.some((e) => e.kind === 'import_yes') ? true : undefined));
+      const q = card(await dump(page));
+      assert.doesNotMatch(q.vars.body, /Save\.sav/);
+      return tapOn(page, 'import_yes', 0, (x) => x.globals.number_of_taps === 3 && !card(x), `${how}: the import`);
+    };
+    for (const how of ['box', 'file']) {
+      // More progress first, which the import then replaces.
+      await tapOn(page, 'back_down', (e) => e.y < 720, at(1000, 1080), `${how}: the main screen`);
+      await tapOn(page, 'tap_gain_invisible', 0, (x) => x.globals.number_of_taps === 4, `${how}: one more tap`);
+      d = await importBack(how);
+      assert.deepEqual(progressOf(d), before, how);
+    }
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await context.close();
+    rmSync(dir, { recursive: true, force: true });
+  }
+});

@@ -85,8 +85,10 @@ class MemoryClipboard : public Clipboard {
     return true;
   }
   Read read() override { return answer; }
+  bool paste_box() const override { return box; }
   std::string contents;
   Read answer = Read::now;
+  bool box = false;  // as a page's: a box to paste into where the clipboard cannot be read
 };
 
 // The whole headless device around a save folder: recording audio, a frame clock, the house

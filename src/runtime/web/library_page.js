@@ -93,6 +93,7 @@ mergeInto(LibraryManager.library, {
     refused: function (p, write, e) {
       console.warn(write ? 'the browser refused to copy the save' : 'the browser refused to read the clipboard', e);
       if (p.game) Module._ironclick_clipboard_refused(p.game, write ? 1 : 0);
+      if (!write && Module.offerPasteBox) Module.offerPasteBox();
     },
     // The old copy command, for pages the asynchronous clipboard is closed to (plain http
     // away from this machine): it answers at once.
@@ -714,6 +715,7 @@ mergeInto(LibraryManager.library, {
   page_clipboard_write: function (ptr, len) {
     var p = PAGE.get();
     var text = UTF8ToString(ptr, len);
+    if (Module.offerDownload) Module.offerDownload(text);  // the same line, as a file
     var clip = navigator.clipboard;
     if (clip && clip.writeText) {
       try {
@@ -732,11 +734,12 @@ mergeInto(LibraryManager.library, {
   page_clipboard_read: function () {
     var p = PAGE.get();
     var clip = navigator.clipboard;
-    if (!clip || !clip.readText) return 0;
+    var box = function () { if (Module.offerPasteBox) Module.offerPasteBox(); return 0; };
+    if (!clip || !clip.readText) return box();
     try {
       clip.readText().then(function (t) { PAGE.pasted(p, t); }, function (e) { PAGE.refused(p, false, e); });
     } catch (e) {
-      return 0;
+      return box();
     }
     return 1;
   },
@@ -747,15 +750,28 @@ mergeInto(LibraryManager.library, {
   page_clipboard_start: function (game) {
     var p = PAGE.get();
     p.game = game;
+    // What the page's paste box or a save file brings, as a paste.
+    Module.pasteSave = function (text) { PAGE.pasted(p, text); };
     document.addEventListener('paste', function (e) {
+      if (e.target && e.target.tagName === 'TEXTAREA') return;  // into the paste box itself
       e.preventDefault();
       PAGE.pasted(p, e.clipboardData ? e.clipboardData.getData('text/plain') : '');
     });
     document.addEventListener('copy', function (e) {
-      if (p.copying) return;
+      if (p.copying || (e.target && e.target.tagName === 'TEXTAREA')) return;
       e.preventDefault();
       Module._ironclick_copy(game);
     });
+  },
+
+  // A phone or a tablet: its main pointer is a finger and nothing hovers.
+  page_is_touch: function () {
+    try {
+      if (window.matchMedia && window.matchMedia('(pointer: coarse)').matches) return 1;
+      return navigator.maxTouchPoints > 0 && window.matchMedia && !window.matchMedia('(hover: hover)').matches ? 1 : 0;
+    } catch (e) {
+      return 0;
+    }
   },
 
   // The browser's "prefers-reduced-motion: reduce": reduce motion is on by default.

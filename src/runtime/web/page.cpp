@@ -41,6 +41,7 @@ struct Page {
     page_fit_canvas(&d.width, &d.height);
     d.os_type = 6;
     d.prefers_reduced_motion = page_prefers_reduced_motion() != 0;
+    d.touch = page_is_touch() != 0;
     return d;
   }
 

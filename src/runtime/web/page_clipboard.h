@@ -11,6 +11,7 @@ class PageClipboard : public Clipboard {
   std::string text() override { return arrived_; }
   bool set_text(std::string_view text) override;
   Read read() override;
+  bool paste_box() const override { return true; }
 
   void arrive(std::string text) { arrived_ = std::move(text); }
 

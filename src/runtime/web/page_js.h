@@ -37,6 +37,7 @@ int page_clipboard_write(const char* text, int len);
 int page_clipboard_read();
 void page_clipboard_start(void* page);
 int page_prefers_reduced_motion();
+int page_is_touch();
 void page_ready(void* page);
 void page_game_ended();
 }
