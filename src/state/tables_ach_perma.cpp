@@ -26,7 +26,10 @@ constexpr bool counters_in_runs() {
   if (kAchievements[0].counter != AchCounter::none || kAchievements[n - 1].counter != AchCounter::none) return false;
   for (std::size_t r = 1; r + 1 < n; ++r) {
     const AchCounter c = kAchievements[r].counter;
-    if (!ach_counter(c)) return false;
+    // Compared by value: a sanitizer build cannot take a pointer's test against null as constant.
+    bool grouped = false;
+    for (const AchCounterRow& g : kAchCounters) grouped = grouped || g.counter == c;
+    if (!grouped) return false;
     if (c == kAchievements[r - 1].counter) continue;
     for (std::size_t q = 0; q < r; ++q)
       if (kAchievements[q].counter == c) return false;
