@@ -39,8 +39,14 @@ int main() {
     ic::laodgame(w);
     ic::savegame(w);
   };
-  o.hooks.retry = [](ic::World& w) {
-    if (ic::state_of(w).saves_blocked) ic::savegame(w);  // takes the saves if the other tab let go
+  o.hooks.retry = [asked = false](ic::World& w) mutable {
+    ic::GameState& s = ic::state_of(w);
+    if (s.saves_blocked) ic::savegame(w);  // takes the saves if the other tab let go
+    // A run with a purchase is worth keeping: the browser is asked once not to clear it.
+    if (!asked && s.equipement + s.groceries + s.gym_items > 0) {
+      asked = true;
+      ic::ask_persistent_storage();
+    }
   };
   ic::run_page(std::move(o));
 }

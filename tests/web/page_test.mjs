@@ -230,6 +230,11 @@ async function pictureDifference(page, a, b) {
 test('a phone plays, saves and comes back, also without a network', { skip }, async () => {
   const context = await browser.newContext(PHONE);
   try {
+    // The browser is asked to keep the saves once there is a purchase to keep.
+    await context.addInitScript(() => {
+      window.persistAsked = 0;
+      if (navigator.storage) navigator.storage.persist = () => { window.persistAsked++; return Promise.resolve(true); };
+    });
     let page = await open(context);
     let d = await dump(page);
     assert.equal(d.globals.money, 0);
@@ -322,6 +327,8 @@ test('a phone plays, saves and comes back, also without a network', { skip }, as
     assert.equal(d.tables.MPSArray[1][2], 1, 'bought once');
     const bought = await saveText(page);
     assert.equal(key(bought, 'groceries'), 1, 'a purchase saves at once');
+    await until('the browser asked to keep the saves', async () =>
+      ((await page.evaluate(() => window.persistAsked)) === 1 ? true : undefined), 10000);
     assert.ok(key(bought, 'money') <= 1000 - price + 1e-9);
 
     // The offline copy: the service worker has the files, the page starts without a network.

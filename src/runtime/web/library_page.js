@@ -668,7 +668,18 @@ mergeInto(LibraryManager.library, {
   page_store_release__deps: ['$PAGE'],
   page_store_release: function () { PAGE.release(PAGE.get()); },
 
-  // Writes handed to IndexedDB so far that have reached the disk, and those still on the way.
+  // Asks the browser to keep the saves even when it runs short of room (once a run is worth
+  // keeping: after the first purchase).
+  page_store_persist: function () {
+    try {
+      if (navigator.storage && navigator.storage.persist)
+        navigator.storage.persist().then(function (kept) {
+          if (!kept) console.warn('the browser may clear the saves when it runs short of room');
+        }, function () {});
+    } catch (e) {}
+  },
+
+  // Writes handed to IndexedDB so far that have reached the disk.
   page_store_committed__deps: ['$PAGE'],
   page_store_committed: function () { return PAGE.get().committed || 0; },
 

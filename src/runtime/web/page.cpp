@@ -192,6 +192,8 @@ EM_BOOL on_visibility(int, const EmscriptenVisibilityChangeEvent* e, void* p) {
 
 }  // namespace
 
+void ask_persistent_storage() { page_store_persist(); }
+
 void run_page(PageOptions options) {
   Page* page = new Page(std::move(options));  // lives as long as the page
   const char* canvas = "#canvas";

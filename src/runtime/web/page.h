@@ -24,6 +24,9 @@ struct PageHooks {
   std::function<void(World&)> retry;
 };
 
+// Asks the browser to keep the page's saves when it runs short of room.
+void ask_persistent_storage();
+
 struct PageOptions {
   const SpriteBank* sprites = nullptr;
   const PathBank* paths = nullptr;

@@ -31,6 +31,7 @@ int page_store_claim();
 int page_store_holds();
 void page_store_release();
 int page_store_committed();
+void page_store_persist();
 char* page_zlib_pack(const char* data, int len, int* size);  // malloc'd stream, or null
 int page_zlib_unpack(const char* stream, int len, char* out, int size);
 int page_clipboard_write(const char* text, int len);
