@@ -177,16 +177,18 @@ screenshot $out/achievements.png
 quit
 SCRIPT
 
-# Buying in bulk: the grocery shop at ×10 with Eggs 7 purchases from its next multiplier and
-# Fruit a step from it; then the card of the keys over the main screen.
+# Buying in bulk: the grocery shop at ×10 with Eggs 7 purchases into its twenty and Fruit a
+# step from its next multiplier; then the card of the keys over the main screen.
 rm -f "$saves"/Save.sav* "$saves"/settings.ini
 printf '[save1]\ntutorial=1\nofm=0\nmoney=60000\n' >"$saves/Save.sav"
 "$bin" --headless --save-dir "$saves" --display 540x960 --clock 0 <<SCRIPT
 frames 1
 set MPSArray[1][6] 7
-set MPSArray[1][2] 27
+set MPSArray[1][2] 7
+set MPSArray[1][3] 519
 set MPSArray[2][6] 19
 set MPSArray[2][2] 19
+set MPSArray[2][3] 73400
 key right
 frames 120
 key x
