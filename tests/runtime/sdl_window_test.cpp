@@ -1,5 +1,6 @@
 // The real window on a virtual X display: it opens, draws, and a close request (SIGTERM, which
-// SDL turns into a quit like the close button) ends the game cleanly: exit 0, game saved.
+// SDL turns into a quit like the close button) ends the game cleanly: exit 0, game saved; a
+// widened window shows its frame, F11 fills the screen, and every xdotool click counts.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ bool catches_sigterm(pid_t pid) {
 // A virtual X server on a display number it picks itself.
 class Xvfb {
  public:
-  Xvfb() {
+  explicit Xvfb(const char* screen = "600x900x24") {
     int fds[2];
     if (pipe(fds) != 0) return;
     pid_ = fork();
@@ -89,7 +90,7 @@ class Xvfb {
       int devnull = open("/dev/null", O_WRONLY);
       if (devnull >= 0) dup2(devnull, 2);
       std::string fd = std::to_string(fds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "600x900x24", "-nolisten", "tcp", nullptr);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp", nullptr);
       _exit(127);
     }
     close(fds[1]);
@@ -297,6 +298,122 @@ TEST(SdlWindow, TwentyTapsRightAfterAResizeAllCount) {
   }
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_EQ(saved_taps(), "20") << "taps counted after the resize";
+  fs::remove_all(dir);
+}
+
+// The whole window under a window manager: started at 405x720 and widened to 1200x800 it shows
+// the frame beside the view; F11 makes it the whole screen and back; clicks as xdotool makes
+// them (down and up at once) each act: eight turn the tutorial's eight pages, twenty more are
+// twenty taps on the biceps.
+TEST(SdlWindow, AWidenedWindowShowsItsFrameGoesFullScreenAndTakesEveryClick) {
+  if (!on_path("Xvfb") || !on_path("xdotool") || !on_path("evilwm") || !on_path("import"))
+    GTEST_SKIP() << "Xvfb, xdotool, evilwm or ImageMagick is not installed";
+  fs::path dir = fs::temp_directory_path() / ("ic_clicks_" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "window");
+  Xvfb x("1400x1000x24");
+  ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+  std::string disp = "DISPLAY=" + x.display() + " ";
+  pid_t wm = spawn({"evilwm", "--fn", "fixed", "--bw", "0"}, {"DISPLAY=" + x.display()}, (dir / "wm.log").string());
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  std::string asan_env = "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":detect_leaks=0";
+  // No save: the tutorial opens over the main screen.
+  pid_t game = spawn({IRONCLICK_BIN, "--save-dir", (dir / "window").string(), "--display", "405x720", "--seed", "7"},
+                     {"DISPLAY=" + x.display(), "SDL_AUDIODRIVER=dummy", asan_env}, (dir / "window.log").string());
+  ASSERT_GT(game, 0);
+  auto stop = [&] {
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    if (wm > 0) {
+      kill(wm, SIGTERM);
+      waitpid(wm, nullptr, 0);
+    }
+  };
+  std::string id;
+  auto until = std::chrono::steady_clock::now() + 60s;
+  while (std::chrono::steady_clock::now() < until && (id.empty() || !catches_sigterm(game))) {
+    std::string found = output_of(disp + "xdotool search --onlyvisible --name Ironclick 2>/dev/null");
+    id = found.substr(0, found.find('\n'));
+    if (id.empty() || !catches_sigterm(game)) std::this_thread::sleep_for(50ms);
+  }
+  if (id.empty()) {
+    stop();
+    FAIL() << "no window named Ironclick";
+  }
+  auto geometry_is = [&](const std::string& size, std::chrono::seconds limit) {
+    auto end = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+      if (output_of(disp + "xdotool getwindowgeometry " + id).find(size) != std::string::npos) return true;
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(20ms);
+    }
+  };
+  ASSERT_EQ(run(disp + "xdotool windowsize " + id + " 1200 800 && " + disp + "xdotool windowmove " + id + " 0 0"), 0);
+  ASSERT_TRUE(geometry_is("1200x800", 10s)) << "the window kept its size";
+
+  // The bars beside the 450-pixel-wide picture: the frame, not black.
+  std::string shot = (dir / "screen.png").string();
+  auto dark_in_bars = [&]() -> long {
+    if (run(disp + "import -window root '" + shot + "' 2>/dev/null") != 0) return -1;
+    SDL_Surface* s = IMG_Load(shot.c_str());
+    if (!s) return -1;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    long dark = 0;
+    for (int y = 10; y < 790; y += 7)
+      for (int xx : {10, 60, 120, 200, 300, 360, 840, 900, 1000, 1100, 1190}) {
+        auto* p = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + xx * 4;
+        if (p[0] < 8 && p[1] < 8 && p[2] < 8) ++dark;
+      }
+    SDL_FreeSurface(rgba);
+    return dark;
+  };
+  long dark = -1;
+  until = std::chrono::steady_clock::now() + 20s;
+  while (std::chrono::steady_clock::now() < until && dark != 0) {
+    dark = dark_in_bars();
+    if (dark != 0) std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_EQ(dark, 0) << "the sides of the widened window are black";
+
+  // F11: the whole screen, and back.
+  ASSERT_EQ(run(disp + "xdotool mousemove 600 400"), 0);
+  ASSERT_EQ(run(disp + "xdotool key F11"), 0);
+  EXPECT_TRUE(geometry_is("1400x1000", 10s)) << "F11 did not fill the screen";
+  ASSERT_EQ(run(disp + "xdotool key F11"), 0);
+  EXPECT_TRUE(geometry_is("1200x800", 10s)) << "F11 did not bring the window back";
+  ASSERT_EQ(run(disp + "xdotool windowmove " + id + " 0 0"), 0);
+  std::this_thread::sleep_for(300ms);  // the window manager's own moves settle
+
+  // Clicks on the biceps, 200 ms apart: the tutorial's pages lie over it and take the first
+  // eight, the next twenty are taps.
+  for (int k = 0; k < 28; ++k) {
+    ASSERT_EQ(run(disp + "xdotool mousemove 600 433 click 1"), 0);
+    std::this_thread::sleep_for(200ms);
+  }
+  ASSERT_EQ(run(disp + "xdotool windowunmap " + id), 0);  // hidden, the game saves at once
+  auto saved = [&](const std::string& key) {
+    std::ifstream in(dir / "window" / "Save.sav");
+    std::string line, value;
+    while (std::getline(in, line))
+      if (line.rfind(key + "=", 0) == 0) value = line.substr(key.size() + 1);
+    return value;
+  };
+  until = std::chrono::steady_clock::now() + 30s;
+  while (saved("taps") != "20" && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(50ms);
+  ASSERT_EQ(kill(game, SIGTERM), 0);
+  int status = wait_for(game, 20000ms);
+  if (status < 0) {
+    stop();
+    FAIL() << "the game did not end after the quit request";
+  }
+  if (wm > 0) {
+    kill(wm, SIGTERM);
+    waitpid(wm, nullptr, 0);
+  }
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(saved("tutorial"), "1") << "eight clicks turn the tutorial's eight pages";
+  EXPECT_EQ(saved("taps"), "20") << "each click after them is a tap";
   fs::remove_all(dir);
 }
 
