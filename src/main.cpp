@@ -30,10 +30,11 @@ const char* kUsage =
     "       ironclick [--headless] [--save-dir DIR] [--display WxH] [--seed N] [--clock S] [--script FILE]\n"
     "                 [--config-dir DIR] [--data DIR] [--setting KEY=VALUE]... [--portal-file FILE] [--ad-fail-loads N]\n"
     "       ironclick --simulate [--hours H] [--strategy NAME] [--plot FILE.svg|FILE.png] [--stats FILE]\n"
-    "                 [--seed N]\n"
+    "                 [--seed N] [--check]\n"
     "\n"
     "--simulate plays H hours (default 10) headless with a simple strategy and prints its milestones;\n"
-    "  --stats writes the records it played up (stats.ini, with their history) to FILE.\n"
+    "  --stats writes the records it played up (stats.ini, with their history) to FILE; --check stops\n"
+    "  with a message and exit status 1 at the first value that is not finite or a total that falls.\n"
     "data (sprites/ and paths/): --data DIR, else $IRONCLICK_DATA, else assets/ beside the program,\n"
     "  else the installed data folder\n"
     "saves: --save-dir DIR, else $XDG_DATA_HOME/ironclick (~/.local/share/ironclick); headless: a\n"
@@ -105,6 +106,8 @@ bool parse_args(int argc, char** argv, Options& o) {
       o.simulate = true;
     } else if (a == "--hours") {
       if (!value(v) || !parse(v, o.sim.hours) || !(o.sim.hours > 0)) return false;
+    } else if (a == "--check") {
+      o.sim.check = true;
     } else if (a == "--strategy") {
       if (!value(o.sim.strategy)) return false;
     } else if (a == "--plot") {
@@ -226,7 +229,8 @@ int run_headless(const Options& o, const std::string& data, const ic::Assets& as
   auto shoot = [&shots](const ic::DrawList& f, const ic::Display& d, const std::string& file) {
     return shots.write(f, d, file);
   };
-  ic::Driver driver(world, device.clock, std::cout, std::cerr, shoot, &game);
+  auto measure = [&shots](const ic::DrawList& f, const ic::Display& d) { return shots.measure(f, d); };
+  ic::Driver driver(world, device.clock, std::cout, std::cerr, shoot, &game, measure);
   if (o.script == "-") return driver.run(std::cin);
   std::ifstream in(o.script);
   if (!in) {

@@ -15,6 +15,8 @@
 #include <sstream>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "runtime/headless/recording_platform.h"
 #include "shop/item_list.h"
 #include "ui/amount_text.h"
@@ -350,6 +352,28 @@ bool ends_with(const std::string& s, std::string_view tail) {
 
 }  // namespace
 
+std::string StateCheck::look() {
+  for (const GlobalRef& g : globals(s_)) {
+    const double* v = nullptr;
+    if (auto* d = std::get_if<double*>(&g.value)) v = *d;
+    else if (auto* o = std::get_if<std::optional<double>*>(&g.value); (*o)->has_value()) v = &***o;
+    if (v && !std::isfinite(*v)) return std::string(g.name) + " is " + fmt::format("{}", *v);
+  }
+  for (std::string_view t : kTableNames) {
+    const auto rows = table_cells(s_, t);
+    for (size_t r = 0; r < rows.size(); ++r)
+      for (size_t c = 0; c < rows[r].size(); ++c)
+        if (const double* v = std::get_if<double>(&rows[r][c]); v && !std::isfinite(*v))
+          return fmt::format("{}[{}][{}] is {}", t, r, c, *v);
+  }
+  for (Total& t : totals_) {
+    const double now = s_.*t.value;
+    if (now < t.last) return fmt::format("{} fell from {} to {}", t.name, t.last, now);
+    t.last = now;
+  }
+  return "";
+}
+
 std::string simulate_strategies() {
   std::string out;
   for (const Strategy& s : kStrategies) out += "  " + std::string(s.name) + ": " + std::string(s.says) + "\n";
@@ -389,9 +413,16 @@ int simulate(const SimulateOptions& o, const Assets& assets, std::ostream& out, 
   std::vector<Sample> samples;
   long frames = static_cast<long>(std::llround(o.hours * 3600 * kFps));
   long sample_every = std::max(600L, frames / 1500);
+  StateCheck checker(state);
   auto started = std::chrono::steady_clock::now();
   for (long f = 0; f < frames && !world.ended(); ++f) {
     world.frame(player.next(f));
+    if (o.check && f % 60 == 0) {
+      if (std::string wrong = checker.look(); !wrong.empty()) {
+        err << "check failed at " << clock_text(f) << " (frame " << f << "): " << wrong << "\n";
+        return 1;
+      }
+    }
     if (f % 60 == 0) {
       milestones.look(f);
       device.audio.plays.clear();

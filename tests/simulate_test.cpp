@@ -4,6 +4,10 @@
 
 #include <string>
 
+#include <limits>
+
+#include "simulate.h"
+#include "state/tables.h"
 #include "support.h"
 
 namespace ic::test {
@@ -41,6 +45,34 @@ TEST(Simulate, TheSameSeedPlaysTheSameRunAndTapsEarnMore) {
   std::string steady = run("steady");
   EXPECT_EQ(steady, run("steady"));
   EXPECT_NE(steady, run("fast"));
+}
+
+TEST(Simulate, TheCheckPassesAPlayedRunAndNamesTheFirstValueGoneWrong) {
+  ProgramRun r = run_program({"--simulate", "--hours", "3", "--check"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("At the end:"), std::string::npos) << r.out;
+
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    void (*spoil)(GameState&);
+    const char* says;
+  } cases[] = {
+      {[](GameState& s) { s.money = inf; }, "money is inf"},
+      {[](GameState& s) { s.angel_worth = std::numeric_limits<double>::quiet_NaN(); }, "angel_worth is nan"},
+      {[](GameState& s) { s.MpcItems[2].price = -inf; }, "MpcItems[2][4] is -inf"},
+      {[](GameState& s) { s.lifetime_earning = 4; }, "lifetime_earning fell from 5 to 4"},
+      {[](GameState& s) { s.lifetime_number_of_taps -= 1; }, "lifetime_number_of_taps fell from 7 to 6"},
+      {[](GameState& s) { s.money = -3; s.session_earning = 0; }, ""},  // a balance may fall, a run's total too
+  };
+  for (const Case& c : cases) {
+    GameState s;
+    fill_mpc_items(s);
+    s.lifetime_earning = 5, s.lifetime_number_of_taps = 7, s.money = 10, s.session_earning = 5;
+    StateCheck check(s);
+    ASSERT_EQ(check.look(), "");
+    c.spoil(s);
+    EXPECT_EQ(check.look(), c.says);
+  }
 }
 
 TEST(Simulate, WhatItCannotDoExitsTwoWithAMessage) {

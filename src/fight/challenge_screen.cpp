@@ -36,9 +36,13 @@ void FightRecord::on_draw() const {
   d.set_font(Font::font2);
   d.text(x, y - 34, "Fight record");
   d.set_font(Font::font3);
-  d.text(x, y - 9, "Fights won: " + plain_amount_text(s.fights_won, s.notation));
-  d.text(x, y + 11, "Next fight from: " + amount_text(fight::threshold(s), amounts::kGui, Compare::at_least, s.notation) + " Gains");
-  d.text(x, y + 31, "A win pays: " + amount_text(fight::reward(next), amounts::kGui, Compare::at_least, s.notation) + " Gains");
+  constexpr double kRoom = 290;  // inside the record's board
+  const Notation n = s.notation;
+  d.text(x, y - 9, "Fights won: " + plain_amount_text(s.fights_won, n), kRoom);
+  d.text(x, y + 11, "Next fight from: " + amount_text(fight::threshold(s), amounts::kGui, Compare::at_least, n) + " Gains",
+         kRoom);
+  d.text(x, y + 31, "A win pays: " + amount_text(fight::reward(next), amounts::kGui, Compare::at_least, n) + " Gains",
+         kRoom);
   d.set_colour(kNeon);
   d.text(x, y + 53, "The ring: \"Fight\" on the main screen");
 }

@@ -126,7 +126,7 @@ void Win::on_draw() const {
   std::string reward(1, '+');
   reward.append(plain_amount_text(fight::reward(state()), state().notation));
   reward.append(std::string_view(" Gains"));
-  d.text(x, y + 79, reward);  // on the ribbon
+  d.text(x, y + 79, reward, 150);  // on the ribbon
 }
 
 }  // namespace ic

@@ -1,6 +1,7 @@
 // The HUD panels, the shops' balance and the statistics, drawn from the state.
 #include "play/hud.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "ui/amount_text.h"
@@ -21,6 +22,10 @@ void Rates::update(const GameState& s) {
 
 namespace {
 
+// The widths the amounts may take, in world pixels: a rate inside its well, the balance inside
+// its pill (the main screen's) or between a shop header's arrows, a statistic inside the card.
+constexpr double kRateRoom = 90, kBalanceRoom = 250, kShopBalanceRoom = 190, kStatRoom = 135;
+
 void rates_vars(const Rates& r, Vars& out) {
   out.emplace_back("mpc_mod", r.mpc_mod);
   out.emplace_back("mps_mod", r.mps_mod);
@@ -37,9 +42,9 @@ void draw_rates(Draw& d, const GameState& s, const Rates& r, std::span<const Amo
   d.text(kX[0], 745, "GPC");
   d.text(kX[1], 745, "GPS");
   d.text(kX[2], 745, "OFG");
-  d.text(kX[0], 770, amount_text(s.mpc, r.mpc_mod, gpc_rows, Compare::greater, s.notation));
-  d.text(kX[1], 770, amount_text(s.mps, r.mps_mod, gpc_rows, Compare::greater, s.notation));
-  d.text(kX[2], 770, amount_text(s.ofm, r.ofm_mod, ofg_rows, Compare::greater, s.notation));
+  d.text(kX[0], 770, amount_text(s.mpc, r.mpc_mod, gpc_rows, Compare::greater, s.notation), kRateRoom);
+  d.text(kX[1], 770, amount_text(s.mps, r.mps_mod, gpc_rows, Compare::greater, s.notation), kRateRoom);
+  d.text(kX[2], 770, amount_text(s.ofm, r.ofm_mod, ofg_rows, Compare::greater, s.notation), kRateRoom);
 }
 
 void neon_text(Draw& d) {
@@ -63,7 +68,7 @@ void Gui::on_draw() const {
   neon_text(d);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
-  d.text(x, 830, amount_text(s.money, amounts::kGui, Compare::greater, s.notation) + " Gains");
+  d.text(x, 830, amount_text(s.money, amounts::kGui, Compare::greater, s.notation) + " Gains", kBalanceRoom);
   draw_rates(d, s, rates, amounts::kGui, amounts::kGuiOfg);
 }
 
@@ -83,7 +88,8 @@ void MainTop::on_draw() const {
   draw_self();
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
-  d.text(x + 200, y + 110, amount_text(s.money, amounts::kMainTopMoney, Compare::greater, s.notation) + " Gains");
+  d.text(x + 200, y + 110, amount_text(s.money, amounts::kMainTopMoney, Compare::greater, s.notation) + " Gains",
+         kBalanceRoom);
   draw_rates(d, s, rates, amounts::kMainTopRate, amounts::kMainTopRate);
   // While a streak pays more per tap, the screen says so: the shake alone would leave the
   // player guessing. It stands on the bare wall under the window, clear of the television,
@@ -108,7 +114,9 @@ void GroceryTop::on_draw() const {
   draw_self();
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
-  d.text(x + 200, y + 99, amount_text(state().money, amounts::kGroceryTop, Compare::greater, state().notation) + " Gains");
+  const GameState& s = state();
+  d.text(x + 200, y + 99, amount_text(s.money, amounts::kGroceryTop, Compare::greater, s.notation) + " Gains",
+         kShopBalanceRoom);
 }
 
 void Stats::on_create() {
@@ -126,14 +134,15 @@ void Stats::on_draw() const {
   d.set_valign(VAlign::middle);
   draw_self();
   d.set_font(Font::font1);
-  const double vx = at_x(25);
-  d.text(vx, at_y(-51), amount_text(s.lifetime_earning, amounts::kStats, Compare::at_least, s.notation));
-  d.text(vx, at_y(-34), amount_text(s.session_earning, amounts::kStats, Compare::at_least, s.notation));
-  d.text(vx, at_y(-16), amount_text(s.number_of_taps, amounts::kStatsTaps, Compare::at_least, s.notation));
-  d.text(vx, at_y(1), amount_text(s.lifetime_number_of_taps, amounts::kStats, Compare::at_least, s.notation));
-  d.text(vx, at_y(18), plain_amount_text(s.groceries, s.notation));
-  d.text(vx, at_y(35), plain_amount_text(s.equipement, s.notation));
-  d.text(vx, at_y(53), plain_amount_text(s.gym_items, s.notation));
+  const double vx = at_x(25), room = kStatRoom * std::abs(xscale);
+  const Notation n = s.notation;
+  d.text(vx, at_y(-51), amount_text(s.lifetime_earning, amounts::kStats, Compare::at_least, n), room);
+  d.text(vx, at_y(-34), amount_text(s.session_earning, amounts::kStats, Compare::at_least, n), room);
+  d.text(vx, at_y(-16), amount_text(s.number_of_taps, amounts::kStatsTaps, Compare::at_least, n), room);
+  d.text(vx, at_y(1), amount_text(s.lifetime_number_of_taps, amounts::kStats, Compare::at_least, n), room);
+  d.text(vx, at_y(18), plain_amount_text(s.groceries, n), room);
+  d.text(vx, at_y(35), plain_amount_text(s.equipement, n), room);
+  d.text(vx, at_y(53), plain_amount_text(s.gym_items, n), room);
 }
 
 void Room::on_create() {

@@ -54,7 +54,7 @@ void OfflineGainShow::on_draw() const {
   d.set_valign(VAlign::middle);
   d.sprite(sprite(), 0, x, y, 1, 1, 0, alpha);
   d.set_font(Font::font2);
-  d.text(x, y, offline_gain_text(s.time_passed * s.ofm * s.prestige_factor(), s.notation));
+  d.text(x, y, offline_gain_text(s.time_passed * s.ofm * s.prestige_factor(), s.notation), 290);  // inside the card
   d.set_alpha(1);
 }
 

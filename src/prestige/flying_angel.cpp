@@ -71,7 +71,7 @@ void GainText2::on_draw() const {
   d.set_colour(kNeon);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
-  draw_text_outline(d, x, y, angel_gain_text(state().angel_worth.value_or(0), state().notation));
+  draw_text_outline(d, x, y, angel_gain_text(state().angel_worth.value_or(0), state().notation), kBlack, 140);
   d.set_alpha(1);
 }
 

@@ -14,6 +14,9 @@ namespace ic {
 
 namespace {
 constexpr Color kNote{74, 70, 88};  // the panel's captions, softer than the counts
+// The widths its texts may take, in the panel's pixels: a count inside its white pill, a note
+// beside it to the panel's edge, a line of the question across the panel.
+constexpr double kCountRoom = 70, kNoteRoom = 110, kLineRoom = 330;
 
 std::string angels_text(double n, Notation k) { return plain_amount_text(n, k) + (n == 1 ? " angel" : " angels"); }
 std::string factor_text(double f, Notation k) { return "\u00d7" + plain_amount_text(f, k); }
@@ -56,15 +59,16 @@ void PemoAngels::draw_info() const {
   if (s.PermaUArray.empty()) return;
   const PermaURow& row = s.PermaUArray[0];
   d.set_font(Font::font1);
-  d.text(x, at_y(-10), plain_amount_text(row.unclaimed, s.notation));
-  d.text(x, at_y(32), plain_amount_text(row.claimed, s.notation));
+  const double k = std::abs(xscale);
+  d.text(x, at_y(-10), plain_amount_text(row.unclaimed, s.notation), kCountRoom * k);
+  d.text(x, at_y(32), plain_amount_text(row.claimed, s.notation), kCountRoom * k);
   // Beside the counts: what the next angel asks, and what the claimed ones pay.
   d.set_colour(kNote);
   d.set_halign(HAlign::left);
   double next = next_angel_threshold(row);
   if (std::isfinite(next))
-    d.text(at_x(52), at_y(-10), "next: " + amount_text(next, amounts::kGui, Compare::at_least, s.notation));
-  d.text(at_x(52), at_y(32), "income " + factor_text(s.prestige_factor(), s.notation));
+    d.text(at_x(52), at_y(-10), "next: " + amount_text(next, amounts::kGui, Compare::at_least, s.notation), kNoteRoom * k);
+  d.text(at_x(52), at_y(32), "income " + factor_text(s.prestige_factor(), s.notation), kNoteRoom * k);
 }
 
 // The question face: the sprite asks, the lines say what a yes does.
@@ -82,8 +86,10 @@ void PemoAngels::draw_question() const {
   double before = s.prestige_factor();
   double after = GameState::prestige_factor_for(row.claimed + row.unclaimed);
   if (row.unclaimed > 0)
-    d.text(x, at_y(-10), "Claims " + angels_text(row.unclaimed, s.notation) + ": income " + factor_text(before, s.notation) + " \u2192 " +
-                          factor_text(after, s.notation));
+    d.text(x, at_y(-10),
+           "Claims " + angels_text(row.unclaimed, s.notation) + ": income " + factor_text(before, s.notation) +
+               " \u2192 " + factor_text(after, s.notation),
+           kLineRoom * std::abs(xscale));
   else
     d.text(x, at_y(-10), "No unclaimed angels: ascending gains nothing.");
   d.set_colour(kNote);

@@ -39,11 +39,12 @@ void Draw::text(double x, double y, std::string_view s, double fit) {
   out().push_back({kind_, std::move(t)});
 }
 
-void Draw::outlined_text(double x, double y, std::string_view s, Color outline) {
+void Draw::outlined_text(double x, double y, std::string_view s, Color outline, double fit) {
   if (!list_) return;
   DrawText t{x, y, std::string(s), font_, halign_, valign_, colour_, std::clamp(alpha_, 0.0, 1.0)};
   t.outlined = true;
   t.outline = outline;
+  t.fit = fit;
   out().push_back({kind_, std::move(t)});
 }
 

@@ -25,7 +25,7 @@ class Draw {
   // With `fit` > 0 the text is drawn no wider than that many world pixels (DrawText::fit).
   void text(double x, double y, std::string_view s, double fit = 0);
   // The same text ringed with a one-pixel outline, faded as one piece.
-  void outlined_text(double x, double y, std::string_view s, Color outline);
+  void outlined_text(double x, double y, std::string_view s, Color outline, double fit = 0);
   void sprite(const Sprite* s, double frame, double x, double y, double xscale = 1, double yscale = 1,
               double angle = 0, double alpha = 1);
   void healthbar(double x1, double y1, double x2, double y2, double amount, Color back, Color mincol,

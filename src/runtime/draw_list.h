@@ -55,9 +55,17 @@ struct DrawText {
   bool outlined = false;
   Color outline = kBlack;
   // The widest the text may stand, in world pixels: a wider one is drawn in a smaller size of
-  // its font, the largest that fits. 0: as wide as it comes.
+  // its font, the largest that fits, but never below kSmallestFitShare of its own size, which
+  // stays readable. 0: as wide as it comes.
   double fit = 0;
   bool operator==(const DrawText&) const = default;
+};
+
+inline constexpr double kSmallestFitShare = 0.6;
+
+// How a text stands as drawn: its width and its font's size, in world pixels.
+struct TextExtent {
+  double width = 0, size = 0, own_size = 0;
 };
 
 // A bar from (x1, y1) to (x2, y2) filled from the left to `amount` percent, its colour

@@ -44,7 +44,7 @@ void BuyGym::on_draw() const {
   d.set_alpha(1);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
-  d.text(x - 10, y + 22, plain_amount_text(price, state().notation));
+  d.text(x - 10, y + 22, plain_amount_text(price, state().notation), 120);  // on the sign
 }
 
 void GymBlur::on_create() {

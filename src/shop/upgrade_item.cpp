@@ -26,6 +26,8 @@ constexpr Color kBarBack{28, 44, 92};
 // The width of the price's cream badge inside its outline, less a little room at each end,
 // in the card's own pixels: a longer price ("667.45 M") is drawn smaller to stay on it.
 constexpr double kPriceRoom = 74;
+// The gain and the count, centred right of the badge: as wide as the card leaves on both sides.
+constexpr double kLineRoom = 110;
 
 template <class Row>
 constexpr bool kHasMultiplier = requires(Row r) { r.multiplier; };
@@ -234,8 +236,8 @@ void UpgradeItem<Shop>::on_draw() const {
   d.set_colour(kBlack);
   d.set_font(Font::font1);
   d.text(sx, y - 24 * yscale, t.name);
-  d.text(sx, y, t.gain);
-  d.text(sx, y + 18 * yscale, t.count);
+  d.text(sx, y, t.gain, kLineRoom * xscale);
+  d.text(sx, y + 18 * yscale, t.count, kLineRoom * xscale);
   // The chosen quantity, stamped on the card's buy coin under the price.
   if (!t.quantity.empty()) {
     d.set_font(Font::font3);

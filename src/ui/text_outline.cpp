@@ -3,8 +3,8 @@
 
 namespace ic {
 
-void draw_text_outline(Draw& d, double x, double y, std::string_view text, Color outline) {
-  d.outlined_text(x, y, text, outline);
+void draw_text_outline(Draw& d, double x, double y, std::string_view text, Color outline, double fit) {
+  d.outlined_text(x, y, text, outline, fit);
 }
 
 }  // namespace ic

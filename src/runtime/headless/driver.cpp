@@ -16,8 +16,8 @@
 namespace ic {
 
 Driver::Driver(World& world, FrameClock& clock, std::ostream& out, std::ostream& err, Screenshot shot,
-               DriverGame* game)
-    : world_(world), clock_(clock), out_(out), err_(err), shot_(std::move(shot)), game_(game) {}
+               DriverGame* game, Measure measure)
+    : world_(world), clock_(clock), out_(out), err_(err), shot_(std::move(shot)), measure_(std::move(measure)), game_(game) {}
 
 namespace {
 

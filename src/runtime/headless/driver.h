@@ -30,9 +30,11 @@ class DriverGame {
 class Driver {
  public:
   using Screenshot = std::function<bool(const DrawList&, const Display&, const std::string& file)>;
+  // Each text of a frame as drawn on the display (`texts` then says its width and size).
+  using Measure = std::function<std::vector<TextExtent>(const DrawList&, const Display&)>;
 
   Driver(World& world, FrameClock& clock, std::ostream& out, std::ostream& err, Screenshot shot = {},
-         DriverGame* game = nullptr);
+         DriverGame* game = nullptr, Measure measure = {});
 
   // Runs the script to its end or to `quit`. Returns the process exit status: 0, or 2 for a
   // malformed line (named on err; nothing from it on is run).
@@ -83,6 +85,7 @@ class Driver {
   std::ostream& out_;
   std::ostream& err_;
   Screenshot shot_;
+  Measure measure_;
   DriverGame* game_;
   InputFrame pending_;
   int line_ = 0;

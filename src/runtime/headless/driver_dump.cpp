@@ -69,16 +69,28 @@ std::string Driver::dump_json() {
 
 std::string Driver::texts_json() const {
   json out = json::array();
-  for (const auto& item : world_.last_frame().items) {
+  const DrawList& frame = world_.last_frame();
+  const std::vector<TextExtent> drawn = measure_ ? measure_(frame, world_.platform().display) : std::vector<TextExtent>{};
+  size_t k = 0;
+  for (const auto& item : frame.items) {
     const auto* t = std::get_if<DrawText>(&item.cmd);
     if (!t) continue;
-    out.push_back({{"kind", std::string(item.kind)},
-                   {"text", t->text},
-                   {"x", t->x},
-                   {"y", t->y},
-                   {"font", "font" + std::to_string(static_cast<int>(t->font))},
-                   {"color", json::array({t->color.r, t->color.g, t->color.b})},
-                   {"alpha", t->alpha}});
+    json one = {{"kind", std::string(item.kind)},
+                {"text", t->text},
+                {"x", t->x},
+                {"y", t->y},
+                {"font", "font" + std::to_string(static_cast<int>(t->font))},
+                {"color", json::array({t->color.r, t->color.g, t->color.b})},
+                {"alpha", t->alpha}};
+    // A text with a width to keep says it; measured, each says how it stands drawn.
+    if (t->fit > 0) one["fit"] = t->fit;
+    if (k < drawn.size()) {
+      one["width"] = drawn[k].width;
+      one["size"] = drawn[k].size;
+      one["own_size"] = drawn[k].own_size;
+    }
+    ++k;
+    out.push_back(std::move(one));
   }
   return out.dump(-1, ' ', false, json::error_handler_t::replace);
 }

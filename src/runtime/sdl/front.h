@@ -49,9 +49,12 @@ class ScreenshotWriter {
   ScreenshotWriter& operator=(const ScreenshotWriter&) = delete;
 
   bool write(const DrawList& frame, const Display& display, const std::string& file);
+  // Each text of the frame as it stands drawn on the display, in the frame's order.
+  std::vector<TextExtent> measure(const DrawList& frame, const Display& display);
 
  private:
   struct Offscreen;
+  bool drawn(const DrawList& frame, const Display& display);
   FontSet fonts_;
   std::unique_ptr<Offscreen> cache_;
 };

@@ -87,6 +87,7 @@ Renderer::FontFace* Renderer::face(int f, int pt) {
   FontFace& ff = faces_[{f, pt}];
   if (!ff.tried) {
     ff.tried = true;
+    ff.size = pt;
     const FontSpec& face_file = font_files_[static_cast<size_t>(f - 1)];
     if (!face_file.path.empty()) ff.font = TTF_OpenFont(face_file.path.c_str(), pt);
     if (ff.font) {
@@ -114,7 +115,8 @@ Renderer::FontFace* Renderer::face_for(const DrawText& d, TextLayout& lay) {
   if (!(d.fit > 0) || lay.width <= room) return ff;
   // Glyphs are hinted to whole pixels, so widths do not scale exactly with the size: the
   // size the width promises is tried first, then one smaller at a time.
-  for (int pt = std::min(own - 1, static_cast<int>(own * room / lay.width)); pt >= 1; --pt) {
+  const int least = std::max(1, static_cast<int>(std::ceil(own * kSmallestFitShare)));
+  for (int pt = std::min(own - 1, std::max(least, static_cast<int>(own * room / lay.width))); pt >= least; --pt) {
     FontFace* smaller = face(f, pt);
     if (!smaller) break;
     ff = smaller;
@@ -217,6 +219,14 @@ void Renderer::draw_items(const std::vector<DrawItem>& items, const View& v, con
         },
         item.cmd);
   }
+}
+
+TextExtent Renderer::extent(const DrawText& d) {
+  TextLayout lay;
+  FontFace* ff = s_ > 0 ? face_for(d, lay) : nullptr;
+  const int f = static_cast<int>(d.font);
+  if (!ff || f < 1 || f > 4) return {};
+  return {lay.width / s_, ff->size / s_, static_cast<double>(font_files_[static_cast<size_t>(f - 1)].size)};
 }
 
 SDL_Rect Renderer::bounds(const DrawItem& item, const View& v, int out_w, int out_h) {

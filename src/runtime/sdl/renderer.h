@@ -30,6 +30,9 @@ class Renderer {
   // `only`, it clears and draws just that rectangle of the output and leaves the rest as it is.
   void draw(const DrawList& frame, const SDL_Rect* only = nullptr);
 
+  // How a text of the last frame drawn stands: its width and size as drawn, in world pixels.
+  TextExtent extent(const DrawText& d);
+
   // The output pixels an item of the frame covers (at least), for redrawing only what changed.
   SDL_Rect bounds(const DrawItem& item, const View& v, int out_w, int out_h);
 
@@ -69,6 +72,7 @@ class Renderer {
     bool tried = false;
     int line_skip = 0;
     int ascent = 0;
+    int size = 0;  // in font pixels
     std::unordered_map<char32_t, Glyph> glyphs;
   };
 

@@ -32,7 +32,7 @@ struct ScreenshotWriter::Offscreen {
 ScreenshotWriter::ScreenshotWriter(FontSet fonts) : fonts_(std::move(fonts)) {}
 ScreenshotWriter::~ScreenshotWriter() = default;
 
-bool ScreenshotWriter::write(const DrawList& frame, const Display& display, const std::string& file) {
+bool ScreenshotWriter::drawn(const DrawList& frame, const Display& display) {
   if (display.width < 1 || display.height < 1 || display.width > kMaxDisplaySide || display.height > kMaxDisplaySide) return false;
   // Kept while the size stays the same, so a script's screenshots reuse the rasterised
   // sprites and glyphs.
@@ -46,7 +46,19 @@ bool ScreenshotWriter::write(const DrawList& frame, const Display& display, cons
   }
   cache_->draw->draw(frame);
   SDL_RenderPresent(cache_->renderer);
-  return IMG_SavePNG(cache_->surface, file.c_str()) == 0;
+  return true;
+}
+
+bool ScreenshotWriter::write(const DrawList& frame, const Display& display, const std::string& file) {
+  return drawn(frame, display) && IMG_SavePNG(cache_->surface, file.c_str()) == 0;
+}
+
+std::vector<TextExtent> ScreenshotWriter::measure(const DrawList& frame, const Display& display) {
+  std::vector<TextExtent> out;
+  const bool ok = drawn(frame, display);
+  for (const DrawItem& item : frame.items)
+    if (const auto* t = std::get_if<DrawText>(&item.cmd)) out.push_back(ok ? cache_->draw->extent(*t) : TextExtent{});
+  return out;
 }
 
 }  // namespace ic

@@ -337,7 +337,7 @@ mergeInto(LibraryManager.library, {
       c.font = size + 'px "' + f.family + '", sans-serif';
       var widest = 0;
       for (var l = 0; l < lines.length; l++) widest = Math.max(widest, c.measureText(lines[l]).width);
-      if (widest > fit) size *= fit / widest;
+      if (widest > fit) size *= Math.max(fit / widest, 0.6);  // never below kSmallestFitShare of its size
     }
     var t = {
       lines: lines,
