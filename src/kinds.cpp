@@ -33,6 +33,7 @@
 #include "settings/motion.h"
 #include "settings/notation.h"
 #include "settings/mute.h"
+#include "settings/volume.h"
 #include "settings/save_transfer.h"
 #include "settings/tut_01.h"
 #include "settings/tutorial_text.h"

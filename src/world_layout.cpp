@@ -36,6 +36,7 @@
 #include "settings/mute.h"
 #include "settings/notation.h"
 #include "settings/save_transfer.h"
+#include "settings/volume.h"
 #include "shop/shop_kinds.h"
 #include "ui/depths.h"
 #include "world_layout.h"
@@ -116,7 +117,7 @@ void place_world(World& w) {
   // Settings, in the band between the angel panel and the arrow down (x 839..1161, a margin
   // inside the narrowest views), three rows about ten pixels apart: motion, sound, credits
   // and the colour picker; the save's export, the full reset and the save's import; the
-  // notation beside Exit, whose other side is free. The picker opens its swatches to its left
+  // notation and the volume on either side of Exit. The picker opens its swatches to its left
   // and above it (white over the angel panel, yellow over the sound switch, whose press it
   // takes first).
   w.create<MotionSwitch>(872, 478);
@@ -127,6 +128,7 @@ void place_world(World& w) {
   w.create<FullRestart>(1000, 546);
   w.create<SaveImport>(1128, 546);
   w.create<NotationSwitch>(872, 614);
+  w.create<VolumeSwitch>(1128, 614);
   // Achievements: up to the main screen, in the header over the list; "Home" beside it goes
   // up as well.
   w.create<BackUp>(1000, 1490).scaled(0.75);

@@ -76,8 +76,9 @@ struct GameWorld {
 // nothing offline, so nothing covers the main screen (or from the save given; an empty one
 // starts without a file). `script` returns the dumps, parsed.
 struct GameRun {
-  explicit GameRun(const std::string& save = "[save1]\ntutorial=1\nofm=0\n", Display display = {1080, 1920, 6})
-      : g(display) {
+  explicit GameRun(const std::string& save = "[save1]\ntutorial=1\nofm=0\n", Display display = {1080, 1920, 6},
+                   std::uint64_t seed = 1)
+      : g(display, 1000, seed) {
     if (!save.empty()) g.saves.files["Save.sav"] = save;
     g.start();
   }

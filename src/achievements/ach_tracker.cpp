@@ -49,6 +49,7 @@ void AchTracker::on_create() {
 // Rows in ascending order; any number may be granted in one frame, each with its popup.
 void AchTracker::on_begin_step() {
   GameState& s = state();
+  bool granted = false;
   for (int r = kFirstAch; r <= kLastAch && r < static_cast<int>(s.AchArray.size()); ++r) {
     AchRow& row = s.AchArray[static_cast<size_t>(r)];
     if (row.achieved != 0 || !(ach_quantity(s, r) >= row.threshold)) continue;
@@ -56,7 +57,9 @@ void AchTracker::on_begin_step() {
     s.AchGotten = r;
     world().create<AchDisplay>(400, 720).announce(r);
     pay_ach_reward(s, r);
+    granted = true;
   }
+  if (granted) world().play_sound(Sound::snd_achievement, 2, false);  // one fanfare for the frame's grants
 }
 
 }  // namespace ic

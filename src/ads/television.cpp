@@ -49,7 +49,10 @@ void TestInterstitial::request_load() {
 void TestInterstitial::on_timer(int index) {
   switch (index) {
     case 0: request_load(); break;
-    case 1: state().video_boost = 1; break;
+    case 1:
+      state().video_boost = 1;
+      world().play_sound(Sound::snd_boost_end, 2, false);
+      break;
     case 2: request_load(); break;
   }
 }
@@ -64,6 +67,7 @@ void TestInterstitial::on_pressed() {
     s.video_boost = 2;
     s.records.boosts_watched += 1;
     set_timer(1, kBoostFrames);
+    world().play_sound(Sound::snd_boost_start, 2, false);
   }
 }
 

@@ -49,8 +49,10 @@ void Fight::end(bool won) {
     add_capped(s.money, fight::reward(s));
     add_capped(s.lifetime_earning, fight::reward(s));
     w.create<Win>(fight::kResultX, fight::kResultY);
+    w.play_sound(Sound::snd_fight_won, 2, false);
   } else {
     w.create<Loss>(fight::kResultX, fight::kResultY);
+    w.play_sound(Sound::snd_fight_lost, 2, false);
   }
 }
 
@@ -86,6 +88,7 @@ void FightHand::on_pressed() {
   frame = std::fmod(frame + 1, frames);
   double gain = world().random().irandom_range(fight::kHitMin, fight::kHitMax);
   for (Fight* f : world().all<Fight>()) f->hp += gain;
+  world().play_sound(Sound::snd_punch, 2, false);
 }
 
 // The pointer area is the small sprite three times over; the picture is drawn from the same

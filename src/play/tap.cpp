@@ -12,6 +12,7 @@
 #include "ui/palette.h"
 #include "ui/kind_list.h"
 #include "ui/input_gate.h"
+#include "ui/volume.h"
 
 namespace ic {
 
@@ -41,7 +42,7 @@ void TapGainInvisible::tap_at(double px, double py) {
   GameState& s = state();
   if (!pass_gate(s)) return;
   world().play_sound(Sound::snd_tap, 3, false);
-  world().set_sound_gain(Sound::snd_tap, 0.1);
+  world().set_sound_gain(Sound::snd_tap, tap_gain(state()));
   world().create<GainText>(px, py);
   if (alarm_on == 0) {
     alarm_on = 1;

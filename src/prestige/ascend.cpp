@@ -35,6 +35,7 @@ void AngelAscend::on_released() {
   visible = false;
   world().create<AngelResetYes>(x - 90, y);
   world().create<AngelResetNo>(x + 90, y);
+  world().play_sound(Sound::snd_card, 2, false);
 }
 
 void AngelResetYes::on_create() { button(*this, "spr_ui_ascend_accept"); }

@@ -47,6 +47,7 @@ void FlyingAngel::on_pressed() {
   add_capped(s.session_earning, worth);
   s.records.angels_caught += 1;
   world().create<GainText2>(x, y);
+  world().play_sound(Sound::snd_angel, 2, false);
   destroy();
 }
 

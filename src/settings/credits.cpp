@@ -25,6 +25,7 @@ void Credits::on_released() {
   if (!pass_gate(state())) return;
   frame = 0;
   world().create<CreditsShow>(800, 0);
+  world().play_sound(Sound::snd_card, 2, false);
 }
 
 void CreditsShow::on_create() {

@@ -39,6 +39,7 @@ void FullRestart::on_released() {
   for (Entity* answer : {static_cast<Entity*>(&world().create<ResetYes>(x - kAnswerDx, y)),
                          static_cast<Entity*>(&world().create<ResetNo>(x + kAnswerDx, y))})
     answer->xscale = answer->yscale = kAnswerScale;
+  world().play_sound(Sound::snd_card, 2, false);
 }
 
 void ResetCard::on_create() { settings::button_look(*this, "spr_ui_reset_card", settings::kResetQuestion); }

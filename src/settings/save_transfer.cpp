@@ -28,6 +28,7 @@ SaveCard& open_card(World& w, const char* title, std::string body) {
   SaveCard& c = w.create<SaveCard>(w.view().x, w.view().y + kCardBelowCentre);
   c.title = title;
   c.body = std::move(body);
+  w.play_sound(Sound::snd_card, 2, false);
   return c;
 }
 

@@ -29,6 +29,7 @@ void BuyGym::on_released() {
     return;
   }
   world().play_sound(Sound::snd_buy, 2, false);
+  world().play_sound(Sound::snd_gym, 2, false);
   s.money -= price;
   s.gym_unlocked = 1;
   for (auto* o : world().all<OverviewShop>()) o->slide_in();

@@ -160,6 +160,9 @@ struct GameState {
   // How many units a release on a shop card buys: 1 (the single purchase), 10, 100, or
   // kBuyMax for as many as the balance pays.
   int buy_quantity = 1;
+  // The music's and the effects' volumes, 0 to 1, under the master gain that mute sets.
+  double music_volume = 1;
+  double effects_volume = 1;
 
   // The player's records in "stats.ini" beside the save (not saved in Save.sav).
   PlayerStats records;

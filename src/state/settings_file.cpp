@@ -2,6 +2,7 @@
 #include "state/settings_file.h"
 
 #include <string>
+#include <utility>
 
 #include "runtime/platform.h"
 #include "state/game_state.h"
@@ -15,7 +16,9 @@ constexpr const char* kSection = "settings";
 
 std::string settings_text(const GameState& s) {
   std::string text = std::string("[") + kSection + "]\nreduce_motion=" + (s.reduce_motion ? "1" : "0") +
-                     "\nnotation=" + std::to_string(static_cast<int>(s.notation)) + "\n";
+                     "\nnotation=" + std::to_string(static_cast<int>(s.notation)) +
+                     "\nmusic_volume=" + number_to_save_text(s.music_volume) +
+                     "\neffects_volume=" + number_to_save_text(s.effects_volume) + "\n";
   // The single purchase is the default, and a file without the key means it.
   if (s.buy_quantity != 1) text += "quantity=" + std::to_string(s.buy_quantity) + "\n";
   return text;
@@ -25,6 +28,7 @@ void load_settings(GameState& s, SaveStore& store, bool system_reduces_motion) {
   s.reduce_motion = system_reduces_motion;
   s.notation = Notation::game;
   s.buy_quantity = 1;
+  s.music_volume = s.effects_volume = 1;
   std::optional<std::string> text = store.read(kSettingsFile);
   if (!text) return;
   IniSection sec = read_ini_section(normalized_save_text(*text), kSection);
@@ -35,6 +39,11 @@ void load_settings(GameState& s, SaveStore& store, bool system_reduces_motion) {
   if (std::optional<double> q = sec.get("quantity"))
     for (int known : kBuyQuantities)
       if (*q == known) s.buy_quantity = known;
+  // A volume outside 0 to 1 (or not a number) is not the player's: full volume.
+  for (auto [key, out] : {std::pair{"music_volume", &s.music_volume}, std::pair{"effects_volume", &s.effects_volume}}) {
+    std::optional<double> vol = sec.get(key);
+    if (vol && *vol >= 0 && *vol <= 1) *out = *vol;
+  }
 }
 
 bool save_settings(const GameState& s, SaveStore& store) { return store.write(kSettingsFile, settings_text(s)); }

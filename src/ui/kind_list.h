@@ -109,6 +109,7 @@
   X(tutorial_text, TutorialText)           \
   X(motion, MotionSwitch)                  \
   X(notation, NotationSwitch)              \
+  X(volume, VolumeSwitch)                  \
   X(save_export, SaveExport)               \
   X(save_import, SaveImport)               \
   X(save_card, SaveCard)                   \

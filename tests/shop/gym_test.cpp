@@ -71,8 +71,9 @@ TEST(Gym, TheGymCostsFifteenThousandAndBringsTheMachinesBack) {
   g.release_on(*sign);  // frame R
   EXPECT_EQ(g.s().money, 0);
   EXPECT_EQ(g.s().gym_unlocked, 1);
-  ASSERT_EQ(g.audio.plays.size(), 1u);
+  ASSERT_EQ(g.audio.plays.size(), 2u);
   EXPECT_EQ(g.audio.plays[0].sound, Sound::snd_buy);
+  EXPECT_EQ(g.audio.plays[1].sound, Sound::snd_gym) << "and the gym's own boom";
   EXPECT_EQ(g.count("buy_gym"), 0);
   EXPECT_EQ(g.count("gym_blur"), 0);
   EXPECT_EQ(g.saves.writes_to["Save.sav"], writes) << "the gym purchase does not save";

@@ -258,6 +258,42 @@ def icon_motion(still):
     return draw
 
 
+# ---- volume switch -----------------------------------------------------------------------
+
+# The switch's looks, one a frame: (music, effects) levels the game steps through.
+VOLUME_STEPS = ((1, 1), (0.5, 1), (0, 1), (0.5, 0.5))
+
+
+def icon_volume(music, effects):
+    """A mixer's two faders: the music's under a note, the effects' under a little star; each
+    knob stands at its level, and a silenced fader is struck through in red."""
+    def draw(cx, cy):
+        out = []
+        for dx, level, mark in ((-8, music, "note"), (9, effects, "star")):
+            x = cx + dx
+            top, bottom = cy - 6, cy + 15
+            out.append(line(x, top, x, bottom, stroke=OUT, stroke_width=6))
+            out.append(line(x, top, x, bottom, stroke=CHAR2, stroke_width=2.6))
+            ky = bottom - (bottom - top) * level
+            if level > 0:
+                out.append(line(x, ky, x, bottom, stroke=LIME, stroke_width=2.6))
+            out.append(path(round_rect_d(x - 5.5, ky - 3, 11, 6, 2), fill=ICON, stroke=OUT, stroke_width=2))
+            if mark == "note":
+                out.append(ellipse(x - 2, cy - 11, 3.6, 2.8, fill=ICON, stroke=OUT, stroke_width=1.5))
+                out.append(path(f"M{n(x + 1.4)},{n(cy - 11)} V{n(cy - 20)} l4,2", fill="none", stroke=OUT,
+                                stroke_width=3.4))
+                out.append(path(f"M{n(x + 1.4)},{n(cy - 11)} V{n(cy - 20)} l4,2", fill="none", stroke=ICON,
+                                stroke_width=1.4))
+            else:
+                out.append(path(star_d(x, cy - 14, 5.5, 2.4, 5), fill=GOLD, stroke=OUT, stroke_width=1.5))
+            if level == 0:
+                d = f"M{x - 7},{cy + 12} L{x + 7},{cy - 4}"
+                out.append(path(d, fill="none", stroke=OUT, stroke_width=6))
+                out.append(path(d, fill="none", stroke=RED, stroke_width=3))
+        return "".join(out)
+    return draw
+
+
 # ---- notation switch ---------------------------------------------------------------------
 
 NOTATIONS = ("12K", "1.2e4", "12e3")  # twelve thousand as the game, scientific and engineering write it
@@ -304,6 +340,7 @@ def main():
     write_frames("spr_ui_import_yes", [pill("Import", LIME, OUT, p, icon_tick) for p in (False, True)])
     write_frames("spr_ui_import_no", [pill("Cancel", CHAR2, LIME, p, icon_cross) for p in (False, True)])
     write_sprite("spr_ui_motion", nav_button(icon_motion(False), False))
+    write_frames("spr_ui_volume", [nav_button(icon_volume(m, e), False) for m, e in VOLUME_STEPS])
     write_sprite("spr_ui_motion_off", nav_button(icon_motion(True), False))
     write_frames("spr_ui_notation", [nav_button(icon_notation(t), False) for t in NOTATIONS])
     write_frames("spr_ui_color", [nav_button(icon_palette, False), nav_button(icon_palette, True)])

@@ -19,7 +19,7 @@ mergeInto(LibraryManager.library, {
           fontsPending: 0,
           audio: null,
           sounds: [],       // sound id -> AudioBuffer
-          gains: [1, 1, 1, 1],
+          gains: [],        // sound id -> gain; a sound never set plays at 1
           master: 1,
           slots: [],        // { source, gain, sound, priority, ends }
           store: null,
@@ -443,7 +443,7 @@ mergeInto(LibraryManager.library, {
     src.buffer = p.sounds[sound];
     src.loop = !!loop;
     var g = p.audio.createGain();
-    g.gain.value = p.gains[sound];
+    g.gain.value = p.gains[sound] === undefined ? 1 : p.gains[sound];
     src.connect(g);
     g.connect(p.masterNode);
     src.start();
