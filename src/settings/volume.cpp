@@ -43,7 +43,7 @@ void VolumeSwitch::on_pressed() {
   const Mix& next = kMixes[(nearest_mix(s) + 1) % static_cast<int>(std::size(kMixes))];
   s.music_volume = next.music;
   s.effects_volume = next.effects;
-  save_settings(s, world().platform().saves);
+  save_settings(s, world().platform().settings_store());
   apply_volumes(world(), s);
   world().play_sound(Sound::snd_card, 2, false);  // heard at the new effects volume
   caption_left_ = kCaptionFrames;
