@@ -429,6 +429,21 @@ test('the page survives storage that refuses every write', { skip }, async () =>
   }
 });
 
+test('the page starts on localStorage when IndexedDB never answers', { skip }, async () => {
+  const context = await browser.newContext(PHONE);
+  try {
+    await context.addInitScript(() => {
+      if (!localStorage.getItem('ironclick/Save.sav')) localStorage.setItem('ironclick/Save.sav', '[save1]\ntutorial=1\nofm=0\nmoney=77\n');
+      IDBFactory.prototype.open = function () { return {}; };  // a request that never fires
+    });
+    const page = await open(context);
+    assert.equal((await dump(page)).globals.money, 77);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
 test('a second tab of the game reads the first one\'s saves and writes none of its own', { skip }, async () => {
   const context = await browser.newContext(PHONE);
   try {

@@ -486,6 +486,7 @@ mergeInto(LibraryManager.library, {
     p.committed = 0;
     p.writesPending = 0;
     var done = function (mode) {
+      if (p.storeState === 'ready') return;
       p.storeMode = mode;
       p.storeState = 'ready';
       if (typeof BroadcastChannel !== 'undefined') {
@@ -507,8 +508,14 @@ mergeInto(LibraryManager.library, {
     try { req = idb.open('ironclick', 1); } catch (e) { done('local'); return; }
     req.onupgradeneeded = function () { req.result.createObjectStore('files'); };
     req.onerror = function () { console.warn('no IndexedDB: saves go to localStorage', req.error); done('local'); };
+    // A database that never answers must not keep the game from starting.
+    setTimeout(function () {
+      if (p.storeState !== 'ready') console.warn('IndexedDB did not answer: saves go to localStorage');
+      done('local');
+    }, 5000);
     req.onsuccess = function () {
       var db = req.result;
+      if (p.storeState === 'ready') { db.close(); return; }  // too late: localStorage has them
       var files = {};
       try {
         var tx = db.transaction('files', 'readonly');
@@ -520,6 +527,7 @@ mergeInto(LibraryManager.library, {
           c.continue();
         };
         tx.oncomplete = function () {
+          if (p.storeState === 'ready') { db.close(); return; }
           p.db = db;
           p.memory = files;
           PAGE.moveOldSaves(p);
