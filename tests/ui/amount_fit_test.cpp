@@ -4,7 +4,9 @@
 // than a readable share of its font's size.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -26,6 +28,8 @@ json texts_at(double v, int notation, const std::string& display) {
   for (const char* name : {"mpc", "mps", "ofm", "lifetime_earning", "session_earning", "number_of_taps",
                            "lifetime_number_of_taps", "groceries", "equipement", "gym_items"})
     script << "set " << name << " " << v << "\n";
+  // Fights won enough that the next fight asks about v: the fight's note and the record's lines.
+  script << "set fights_won " << std::ceil(std::log(v / 1000) / std::log(1.07)) << "\n";
   script << "set MpcItems[1][4] " << v << "\nset MPSArray[1][4] " << v << "\nset GymArray[1][4] " << v
          << "\nset PermaUArray[0][2] " << v << "\nframes 2\npress 1000 1110\nframes 2\nrelease 1000 1110\n"
          << "set money " << v << "\nframes 2\ntexts\nquit\n";
@@ -61,6 +65,9 @@ TEST(AmountFit, EveryCallerWritesOneNotationInsideItsBoxUpToTheTop) {
         EXPECT_EQ(text_of(texts, "stats", a), a) << "the stats card";
         EXPECT_EQ(text_of(texts, "gain_text"), "+ " + a) << "a gain text";
         EXPECT_NE(text_of(texts, "PemoAngels", a), "") << "the angel panel";
+        EXPECT_TRUE(std::regex_search(text_of(texts, "text", "Come back"), std::regex("#[0-9.]+e[0-9]+ \\$$")))
+            << "the fight's note: " << text_of(texts, "text", "Come back");
+        EXPECT_NE(text_of(texts, "fight_record", "Next fight from: "), "") << "the fight record";
         // Every text with a width to keep: inside it, and readable.
         int kept = 0;
         for (const json& t : texts) {
