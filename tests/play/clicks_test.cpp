@@ -2,7 +2,10 @@
 // window's and the page's input to the whole game: each one acts as a finger held a moment.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "game_world.h"
 #include "navigation/camera.h"
@@ -70,6 +73,70 @@ TEST(Clicks, EachClickBetweenTwoFramesActsOnce) {
   EXPECT_EQ(tutorial.g.count("tut_01"), 0);
   EXPECT_EQ(tutorial.g.s().tutorial, 1);
   EXPECT_EQ(tutorial.g.s().number_of_taps, 0);
+}
+
+
+// One click (down and up between two frames) on a button of every kind, on its own screen:
+// each acts as a held finger's tap would.
+TEST(Clicks, AClickOnEveryKindOfButtonActs) {
+  struct Case {
+    const char* name;
+    double cx, cy;  // the screen it stands on
+    const char* kind;
+    std::function<void(GameWorld&)> before;
+    std::function<bool(GameWorld&)> acted;
+  };
+  auto nothing = [](GameWorld&) {};
+  // The rows the achievement list's entries show.
+  auto ach_rows = [](GameWorld& g) {
+    std::vector<double> rows;
+    for (const auto& e : g.world->entities()) {
+      if (e->kind() != "ach") continue;
+      Vars v;
+      e->vars(v);
+      for (auto& [name, value] : v)
+        if (name == "ach_array") rows.push_back(std::get<double>(value));
+    }
+    return rows;
+  };
+  std::vector<double> rows_before;
+  const Case cases[] = {
+      {"navigation", 1000, 1080, "move_stats", nothing, [](GameWorld& g) { return g.world->first<Camera>()->yTo == 360; }},
+      // The save has no sound key, so the game starts muted: the click turns the sound on.
+      {"settings", 1000, 360, "mute", nothing, [](GameWorld& g) { return g.s().is_sound_on == 1; }},
+      {"question", 1000, 360, "full_restart", nothing, [](GameWorld& g) { return g.count("reset_card") == 1; }},
+      {"shop card", 1400, 1080, "upgrade_mps", [](GameWorld& g) { g.s().money = 1e6; },
+       [](GameWorld& g) { return g.s().groceries == 1; }},
+      {"fight", 1000, 1080, "move_fight", nothing, [](GameWorld& g) { return g.world->first<Camera>()->xTo == 200; }},
+      {"television", 1000, 1080, "TEST_INTERSTITIAL", [](GameWorld& g) { g.frames(400); },
+       [](GameWorld& g) { return g.ads.card_shown(); }},
+      {"achievements arrow", 1000, 1800, "ach_down", [&](GameWorld& g) { rows_before = ach_rows(g); },
+       [&](GameWorld& g) { return ach_rows(g) != rows_before; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Clicking k(false);
+    k.g.close_tutorial();
+    Camera* cam = k.g.world->first<Camera>();
+    cam->x = cam->xTo = c.cx;
+    cam->y = cam->yTo = c.cy;
+    k.frames(2);
+    c.before(k.g);
+    ASSERT_FALSE(c.acted(k.g));
+    k.click(c.kind, 1, 40);
+    EXPECT_TRUE(c.acted(k.g));
+  }
+  // The question's answer, clicked too: the card goes, nothing is reset.
+  Clicking k(false);
+  Camera* cam = k.g.world->first<Camera>();
+  cam->x = cam->xTo = 1000;
+  cam->y = cam->yTo = 360;
+  k.frames(2);
+  k.g.s().money = 50;
+  k.click("full_restart", 1, 12);
+  k.click("reset_no", 1, 12);
+  EXPECT_EQ(k.g.count("reset_card"), 0);
+  EXPECT_EQ(k.g.s().money, 50);
 }
 
 }  // namespace
