@@ -14,7 +14,8 @@ TEST(SettingsFolder, EverySettingsSwitchWritesToTheSettingsFolderNotBesideTheSav
   struct Case {
     const char* screen;  // the button that leads to the switch's screen
     const char* kind;
-  } cases[] = {{"move_stats", "motion"}, {"move_stats", "notation"}, {"move_shop", "buy_quantity"}};
+  } cases[] = {
+      {"move_stats", "motion"}, {"move_stats", "notation"}, {"move_stats", "volume"}, {"move_shop", "buy_quantity"}};
   for (const Case& c : cases) {
     test::GameWorld g;
     MemorySaveStore folder;
