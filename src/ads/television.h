@@ -1,6 +1,8 @@
 // The television `TEST_INTERSTITIAL` on the main screen's back wall: pressed while an
 // advertisement is ready, it shows it and doubles tap and passive income for 32000 frames.
 #pragma once
+#include <string>
+
 #include "ui/game_entity.h"
 
 namespace ic {
@@ -8,6 +10,9 @@ namespace ic {
 inline constexpr int kBoostFrames = 32000;
 inline constexpr int kFirstLoadFrames = 100;
 inline constexpr int kRetryCapFrames = 3600;  // a failed load is asked for again at most a minute later
+
+// The boost's time left as the television shows it, minutes and seconds: "8:53".
+std::string boost_left_text(int frames);
 
 class TestInterstitial : public GameEntity {
  public:
@@ -17,6 +22,7 @@ class TestInterstitial : public GameEntity {
   void on_timer(int index) override;
   void on_pressed() override;
   void on_step() override;
+  void on_draw() const override;
   void vars(Vars& out) const override {
     out.emplace_back("load_pending", load_pending);
     out.emplace_back("retry_delay", retry_delay);
@@ -28,6 +34,7 @@ class TestInterstitial : public GameEntity {
   double retry_delay = kFirstLoadFrames;
 
  private:
+  bool ready_ = false;  // the service said "Ready" at the last step
   void request_load();
   void choose_look();
 };

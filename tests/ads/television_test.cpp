@@ -2,7 +2,9 @@
 // "Ready" rule, the 32000 frames, the looks, the retried load and the card over the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "ads/banners.h"
@@ -282,6 +284,71 @@ TEST(Banners, EachAsksForWhatItShould) {
     g.start();
     EXPECT_EQ(g.ads.interstitial_status(), os == 4 ? "Loading" : "Not loaded") << "system " << os;
   }
+}
+
+// What the television drew in the last frame: its sprites' names and its texts.
+struct TvDrawn {
+  std::vector<std::string> sprites, texts;
+};
+TvDrawn tv_drawn(const World& w) {
+  TvDrawn out;
+  for (const DrawItem& item : w.last_frame().items) {
+    if (item.kind != TestInterstitial::kKind) continue;
+    if (auto* sp = std::get_if<DrawSprite>(&item.cmd)) out.sprites.push_back(sp->sprite ? sp->sprite->name : "");
+    if (auto* t = std::get_if<DrawText>(&item.cmd)) out.texts.push_back(t->text);
+  }
+  return out;
+}
+bool has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+
+TEST(Television, ThePlaySignOnlyWhileReadyAndTheTimeLeftWhileBoosting) {
+  const struct {
+    const char* when;
+    HouseAdSettings ads;
+    long frames;
+    bool play, wait;
+  } cases[] = {
+      {"before the first load is asked for", {120, 0, 300}, 50, false, true},
+      {"while it loads", {120, 0, 300}, 150, false, true},
+      {"ready", {120, 0, 300}, 221, true, false},
+      {"after a failed load", {10, -1, 300}, 115, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.when);
+    GameWorld g;
+    g.ads = HouseAds(c.ads, house_ad_card());
+    g.start();
+    g.close_tutorial();
+    g.frames(static_cast<int>(c.frames));
+    TvDrawn d = tv_drawn(*g.world);
+    EXPECT_EQ(has(d.sprites, "spr_tv_play"), c.play);
+    EXPECT_EQ(has(d.sprites, "spr_tv_wait"), c.wait);
+    EXPECT_TRUE(d.texts.empty());
+  }
+
+  GameWorld g;
+  g.ads = HouseAds(HouseAdSettings{120, 0, 300}, house_ad_card());
+  g.start();
+  g.close_tutorial();
+  g.frames(221);
+  auto* tv = g.world->first<TestInterstitial>();
+  g.press(tv->x, tv->y, true);  // frame P: the boost begins
+  TvDrawn d = tv_drawn(*g.world);
+  EXPECT_EQ(d.texts, std::vector<std::string>{"8:54"}) << "31999 frames: 533.3 s, shown rounded up";
+  EXPECT_FALSE(has(d.sprites, "spr_tv_play"));
+  g.frames(60 * 7);
+  EXPECT_EQ(tv_drawn(*g.world).texts, std::vector<std::string>{"8:47"});
+  g.frames(tv->timer(1) - 1);
+  EXPECT_EQ(tv_drawn(*g.world).texts, std::vector<std::string>{"0:01"});
+  g.frames(1);
+  EXPECT_EQ(g.s().video_boost, 1);
+  EXPECT_TRUE(tv_drawn(*g.world).texts.empty());
+
+  const struct {
+    int frames;
+    const char* text;
+  } times[] = {{32000, "8:54"}, {31980, "8:53"}, {3600, "1:00"}, {3601, "1:01"}, {1, "0:01"}, {0, "0:00"}, {-5, "0:00"}};
+  for (const auto& t : times) EXPECT_EQ(boost_left_text(t.frames), t.text) << t.frames;
 }
 
 }  // namespace

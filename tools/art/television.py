@@ -4,9 +4,10 @@ slim set), each waiting for an advertisement and boosting; the house advertiseme
 its close button; the banner strip.
 
 The television is drawn large and scaled down by the game (0.5 to 0.69), so its outlines are
-thicker than those of the art drawn at its own size. Waiting sets show snow behind a play
-button (the game animates them a frame per game frame, which makes the snow crawl); boosting
-sets show a pulsing x2 (animated slowly)."""
+thicker than those of the art drawn at its own size. Waiting sets show snow (the game animates
+them a frame per game frame, which makes the snow crawl); the game draws the play button over
+it only while an advertisement is ready, and the waiting sign while one loads. Boosting sets
+show a pulsing x2 (animated slowly)."""
 import itertools
 import math
 import os
@@ -125,7 +126,7 @@ def screen(x, y, w, h, boosted, f, gid, rx=0, bezel=None):
     if boosted:
         defs, body = boost_screen(x, y, w, h, f, gid)
     else:
-        defs, body = "", snow(x, y, w, h, 11 + f * 17) + play_button(x + w / 2, y + h / 2, min(w, h) * 0.26)
+        defs, body = "", snow(x, y, w, h, 11 + f * 17)
     glare = path(f"M{n(x + w * 0.06)},{n(y + h * 0.08)} L{n(x + w * 0.42)},{n(y + h * 0.08)} "
                  f"L{n(x + w * 0.2)},{n(y + h * 0.5)} L{n(x + w * 0.06)},{n(y + h * 0.5)} Z",
                  fill=WHITE, fill_opacity=0.1)
@@ -136,6 +137,21 @@ def screen(x, y, w, h, boosted, f, gid, rx=0, bezel=None):
         out += path(ring, fill=colour, fill_rule="evenodd")
         out += path(round_rect_d(x, y, w, h, rx), fill="none", stroke=OUT, stroke_width=3)
     return defs, out
+
+
+def tv_play():
+    """The play button alone, 26 px in radius: drawn over the snow while an advertisement is ready."""
+    return svg(64, 64, 32, 32, [play_button(32, 32, 26)])
+
+
+def tv_wait():
+    """A dim disc with three grey dots: the set is still tuning in."""
+    out = [circle(32, 34, 26, fill=OUT, fill_opacity=0.5),
+           circle(32, 32, 26, fill=CHAR1, fill_opacity=0.85, stroke=OUT, stroke_width=SW * 0.7),
+           circle(32, 32, 21, fill="none", stroke="#6b6780", stroke_width=3)]
+    for dx in (-10, 0, 10):
+        out.append(circle(32 + dx, 32, 3.6, fill="#a9a6b8"))
+    return svg(64, 64, 32, 32, out)
 
 
 # ---- the three sets ----------------------------------------------------------------------
@@ -339,6 +355,8 @@ def main():
         with open(os.path.join(SPRITES, name, "frames"), "w") as fh:
             fh.write(" ".join(f"{p}x{len(list(g))}" for p, g in itertools.groupby(order)) + "\n")
         write_frames(name + "_2", [fn(True, f) for f in range(FRAMES)])
+    write_sprite("spr_tv_play", tv_play())
+    write_sprite("spr_tv_wait", tv_wait())
     write_sprite("spr_house_ad", house_ad())
     write_sprite("spr_house_ad_close", close_button())
     write_sprite("spr_ad_banner", banner_strip())
