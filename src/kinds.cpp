@@ -20,6 +20,7 @@
 #include "play/biceps.h"
 #include "play/hud.h"
 #include "play/records.h"
+#include "play/streak_meter.h"
 #include "play/tap.h"
 #include "prestige/ascend.h"
 #include "prestige/flying_angel.h"

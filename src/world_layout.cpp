@@ -21,6 +21,7 @@
 #include "navigation/swipe_control.h"
 #include "play/biceps.h"
 #include "play/hud.h"
+#include "play/streak_meter.h"
 #include "play/tap.h"
 #include "prestige/ascend.h"
 #include "prestige/pemo_angels.h"
@@ -87,6 +88,7 @@ void place_world(World& w) {
   w.create<LimitClick>(0, 0);
   w.create<Gui>(1000, 720);
   w.create<MainTop>(800, 720);
+  w.create<StreakMeter>(918, 1018);  // under the window's sill, over the streak's label
   auto& stats = w.create<Stats>(1000, 200);
   stats.xscale = stats.yscale = 0.88;
   w.create<StatsMore>(1000, 270);  // on the card's footer: opens the records

@@ -16,6 +16,8 @@
   /* play */             \
   X(biceps, Biceps)                         \
   X(tap_gain_invisible, TapGainInvisible)   \
+  X(streak_meter, StreakMeter)              \
+  X(streak_pop, StreakPop)                  \
   X(gain_text, GainText)                    \
   X(limit_click, LimitClick)                \
   X(gui, Gui)                               \
