@@ -16,6 +16,7 @@
 #include "runtime/file_save_store.h"
 #include "runtime/headless/driver.h"
 #include "runtime/headless/recording_platform.h"
+#include "runtime/line_speech.h"
 #include "runtime/service_settings.h"
 #include "runtime/sdl/front.h"
 #include "runtime/system_clock.h"
@@ -27,7 +28,7 @@ namespace {
 
 const char* kUsage =
     "usage: ironclick [--help] [--version]\n"
-    "       ironclick [--headless] [--save-dir DIR] [--display WxH] [--seed N] [--clock S] [--script FILE]\n"
+    "       ironclick [--headless | --speak] [--save-dir DIR] [--display WxH] [--seed N] [--clock S] [--script FILE]\n"
     "                 [--config-dir DIR] [--data DIR] [--setting KEY=VALUE]... [--portal-file FILE] [--ad-fail-loads N]\n"
     "       ironclick --simulate [--hours H] [--strategy NAME] [--plot FILE.svg|FILE.png] [--stats FILE]\n"
     "                 [--seed N] [--check]\n"
@@ -35,6 +36,7 @@ const char* kUsage =
     "--simulate plays H hours (default 10) headless with a simple strategy and prints its milestones;\n"
     "  --stats writes the records it played up (stats.ini, with their history) to FILE; --check stops\n"
     "  with a message and exit status 1 at the first value that is not finite or a total that falls.\n"
+    "--speak (in the window) writes what a screen reader should say on standard output, a line each.\n"
     "data (sprites/ and paths/): --data DIR, else $IRONCLICK_DATA, else assets/ beside the program,\n"
     "  else the installed data folder\n"
     "saves: --save-dir DIR, else $XDG_DATA_HOME/ironclick (~/.local/share/ironclick); headless: a\n"
@@ -49,6 +51,7 @@ struct Options {
   bool help = false;
   bool version = false;
   bool headless = false;
+  bool speak = false;
   std::string save_dir;
   std::string config_dir;
   std::string data_dir;
@@ -83,6 +86,8 @@ bool parse_args(int argc, char** argv, Options& o) {
       o.version = true;
     } else if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--speak") {
+      o.speak = true;
     } else if (a == "--save-dir") {
       if (!value(o.save_dir) || o.save_dir.empty()) return false;
     } else if (a == "--config-dir") {
@@ -203,6 +208,8 @@ int run_in_window(const Options& o, const std::string& data, const ic::Assets& a
   w.services = stores.services;
   w.portal_file = stores.portal_file;
   w.ad_card = ic::house_ad_card();
+  static ic::LineSpeech speech(std::cout);
+  if (o.speak) w.speech = &speech;
   if (o.display_given) {
     w.width = o.width;
     w.height = o.height;

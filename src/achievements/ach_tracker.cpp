@@ -9,6 +9,7 @@
 #include "state/game_state.h"
 #include "state/ach_table.h"
 #include "state/tables.h"
+#include "ui/speech.h"
 
 namespace ic {
 
@@ -56,6 +57,7 @@ void AchTracker::on_begin_step() {
     row.achieved = 1;
     s.AchGotten = r;
     world().create<AchDisplay>(400, 720).announce(r);
+    say(world(), "Achievement: " + row.title + ". " + row.reward);
     pay_ach_reward(s, r);
     granted = true;
   }

@@ -9,6 +9,7 @@
 #include "ui/amount_text.h"
 #include "runtime/world.h"
 #include "runtime/sprite_bank.h"
+#include "ui/speech.h"
 #include "ui/depths.h"
 
 namespace ic {
@@ -46,13 +47,16 @@ void Fight::end(bool won) {
   (won ? s.records.fights_won : s.records.fights_lost) += 1;
   if (won) {
     s.fights_won += 1;
-    add_capped(s.money, fight::reward(s));
-    add_capped(s.lifetime_earning, fight::reward(s));
+    const double paid = fight::reward(s);
+    add_capped(s.money, paid);
+    add_capped(s.lifetime_earning, paid);
     w.create<Win>(fight::kResultX, fight::kResultY);
     w.play_sound(Sound::snd_fight_won, 2, false);
+    say(w, "You win the fight: + " + plain_amount_text(paid, s.notation) + " Gains");
   } else {
     w.create<Loss>(fight::kResultX, fight::kResultY);
     w.play_sound(Sound::snd_fight_lost, 2, false);
+    say(w, "You lose the fight.");
   }
 }
 

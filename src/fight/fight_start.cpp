@@ -8,6 +8,7 @@
 #include "runtime/world.h"
 #include "ui/depths.h"
 #include "ui/labelled_button.h"
+#include "ui/speech.h"
 
 namespace ic {
 
@@ -32,6 +33,7 @@ void FightStart::on_pressed() {
   world().create<FightHand>(fight::kHandX, fight::kHandY);
   world().deactivate(*this);
   world().deactivate_kind(FightText::kKind);
+  say(world(), "The fight starts: tap the fist to fill your strength before it drains.");
 }
 
 void FightStart::on_draw() const { draw_labelled_button(*this, draw(), "Ready", frame, 1); }

@@ -7,6 +7,7 @@
 #include "runtime/world.h"
 #include "ui/depths.h"
 #include "ui/input_gate.h"
+#include "ui/speech.h"
 
 namespace ic {
 
@@ -21,6 +22,8 @@ void OfflineGainShow::on_create() {
   anim_speed = 0;
   depth = depth::kNotice;
   set_sprite("spr_ui_gym_earn");
+  const GameState& s = state();
+  say(world(), offline_gain_text(s.time_passed * s.ofm * s.prestige_factor(), s.notation));
 }
 
 void OfflineGainShow::on_timer(int index) {

@@ -7,6 +7,7 @@
 #include "ui/depths.h"
 #include "ui/input_gate.h"
 #include "ui/keys.h"
+#include "ui/speech.h"
 
 namespace ic {
 
@@ -36,6 +37,8 @@ void AngelAscend::on_released() {
   world().create<AngelResetYes>(x - 90, y);
   world().create<AngelResetNo>(x + 90, y);
   world().play_sound(Sound::snd_card, 2, false);
+  say(world(), std::string("Ascend? ") + ascension_claim_text(state()) + ". " + kAscensionResets + " " + kAscensionKeeps +
+                   " Yes or no?", true);
 }
 
 void AngelResetYes::on_create() { button(*this, "spr_ui_ascend_accept"); }

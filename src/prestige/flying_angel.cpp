@@ -8,6 +8,7 @@
 #include "ui/amount_text.h"
 #include "ui/depths.h"
 #include "ui/palette.h"
+#include "ui/speech.h"
 #include "ui/text_outline.h"
 #include "ui/input_gate.h"
 
@@ -48,6 +49,7 @@ void FlyingAngel::on_pressed() {
   s.records.angels_caught += 1;
   world().create<GainText2>(x, y);
   world().play_sound(Sound::snd_angel, 2, false);
+  say(world(), "Bonus angel caught: " + angel_gain_text(worth, s.notation) + " Gains");
   destroy();
 }
 

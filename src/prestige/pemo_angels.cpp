@@ -83,18 +83,20 @@ void PemoAngels::draw_question() const {
   d.set_colour(kBlack);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
+  d.text(x, at_y(-10), ascension_claim_text(s), kLineRoom * std::abs(xscale));
+  d.set_colour(kNote);
+  d.text(x, at_y(10), kAscensionResets);
+  d.text(x, at_y(28), kAscensionKeeps);
+}
+
+std::string ascension_claim_text(const GameState& s) {
+  if (s.PermaUArray.empty()) return "";
+  const PermaURow& row = s.PermaUArray[0];
+  if (!(row.unclaimed > 0)) return "No unclaimed angels: ascending gains nothing.";
   double before = s.prestige_factor();
   double after = GameState::prestige_factor_for(row.claimed + row.unclaimed);
-  if (row.unclaimed > 0)
-    d.text(x, at_y(-10),
-           "Claims " + angels_text(row.unclaimed, s.notation) + ": income " + factor_text(before, s.notation) +
-               " \u2192 " + factor_text(after, s.notation),
-           kLineRoom * std::abs(xscale));
-  else
-    d.text(x, at_y(-10), "No unclaimed angels: ascending gains nothing.");
-  d.set_colour(kNote);
-  d.text(x, at_y(10), "Gains, shops and the gym start again;");
-  d.text(x, at_y(28), "lifetime totals and tap achievements stay.");
+  return "Claims " + angels_text(row.unclaimed, s.notation) + ": income " + factor_text(before, s.notation) + " \u2192 " +
+         factor_text(after, s.notation);
 }
 
 }  // namespace ic

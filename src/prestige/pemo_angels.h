@@ -27,4 +27,9 @@ class PemoAngels : public GameEntity {
 // The balance the next angel asks: 1000000 x base ^ unclaimed.
 double next_angel_threshold(const PermaURow& row);
 
+// The ascension question's lines: what a yes claims, then what starts again and what stays.
+std::string ascension_claim_text(const GameState& s);
+inline constexpr const char* kAscensionResets = "Gains, shops and the gym start again;";
+inline constexpr const char* kAscensionKeeps = "lifetime totals and tap achievements stay.";
+
 }  // namespace ic

@@ -141,6 +141,14 @@ class Portal {
   virtual void submit(const std::string& /*statistic*/, double /*value*/) {}
 };
 
+// What a screen reader says for the game: each line as the game's own words, polite (said when
+// the reader is free) or assertive (a question that waits for an answer: said at once).
+class Speech {
+ public:
+  virtual ~Speech() = default;
+  virtual void say(std::string_view text, bool assertive) = 0;
+};
+
 // The system clipboard, text only. A browser's answers only later (it may ask the player
 // first): a read it starts brings its text as the paste key does, and a refusal of a read or
 // a write comes with a later frame's input (`InputFrame::refused`).
@@ -170,6 +178,7 @@ struct Platform {
   Clipboard* clipboard = nullptr;  // none where the device has no clipboard
   SaveStore* settings = nullptr;   // the player's settings files; none: beside the save
   std::string notices = "NOTICES";  // where the licences of what the game uses can be read
+  Speech* speech = nullptr;        // none where nobody listens
 
   SaveStore& settings_store() { return settings ? *settings : saves; }
 };

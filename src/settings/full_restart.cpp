@@ -6,6 +6,7 @@
 #include "settings/save_transfer.h"
 #include "ui/keys.h"
 #include "state/resets.h"
+#include "ui/speech.h"
 
 namespace ic {
 
@@ -40,6 +41,7 @@ void FullRestart::on_released() {
                          static_cast<Entity*>(&world().create<ResetNo>(x + kAnswerDx, y))})
     answer->xscale = answer->yscale = kAnswerScale;
   world().play_sound(Sound::snd_card, 2, false);
+  say(world(), std::string(kResetTitle) + " " + kResetLoses + " " + kResetKeeps + " Erase all, or keep?", true);
 }
 
 void ResetCard::on_create() { settings::button_look(*this, "spr_ui_reset_card", settings::kResetQuestion); }

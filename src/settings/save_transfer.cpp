@@ -9,6 +9,7 @@
 #include "state/world_state.h"
 #include "ui/amount_text.h"
 #include "ui/keys.h"
+#include "ui/speech.h"
 
 namespace ic {
 
@@ -24,11 +25,14 @@ bool card_open(World& w) { return w.first<SaveCard>() || w.first<ResetCard>(); }
 bool on_touch(World& w) { return w.platform().display.touch; }
 bool paste_box(World& w) { return w.platform().clipboard && w.platform().clipboard->paste_box(); }
 
-SaveCard& open_card(World& w, const char* title, std::string body) {
+// A message, or a question (said at once, with its answers) when `question` is set.
+SaveCard& open_card(World& w, const char* title, std::string body, bool question = false) {
   SaveCard& c = w.create<SaveCard>(w.view().x, w.view().y + kCardBelowCentre);
   c.title = title;
   c.body = std::move(body);
   w.play_sound(Sound::snd_card, 2, false);
+  c.question = question;
+  say(w, c.title + std::string(". ") + c.body + (question ? " Yes or no?" : ""), question);
   return c;
 }
 
@@ -105,8 +109,7 @@ void import_now(World& w, bool pasted) {
                      plain_amount_text(in.claimed, n) + " (+" + plain_amount_text(in.unclaimed, n) +
                      " to claim),#achievements " + std::to_string(in.achievements) +
                      " of 31. Yours is kept#" + (on_touch(w) ? std::string("to go back to.") : "as " + std::string(kSaveBeforeImport) + ".");
-  SaveCard& card = open_card(w, "Import this save?", body);
-  card.question = true;
+  SaveCard& card = open_card(w, "Import this save?", body, true);
   card.imported = std::move(in);
   card.set_timer(0, -1);  // a question waits for its answer
   w.create<ImportYes>(card.x - kAnswerDx, card.y + kAnswerDy);

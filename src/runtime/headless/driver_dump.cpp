@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "runtime/headless/driver.h"
+#include "runtime/headless/recording_platform.h"
 
 namespace ic {
 
@@ -57,6 +58,13 @@ std::string Driver::dump_json() {
   out["view"] = {{"w", v.w}, {"h", v.h}};
   out["master_gain"] = world_.platform().audio.master_gain();
   out["sounds"] = std::move(sounds);
+  // What a screen reader was given since the last dump.
+  if (auto* heard = dynamic_cast<RecordingSpeech*>(world_.platform().speech)) {
+    json spoken = json::array();
+    for (const auto& l : heard->lines) spoken.push_back({{"text", l.text}, {"assertive", l.assertive}});
+    heard->lines.clear();
+    out["spoken"] = std::move(spoken);
+  }
   // The advertising service's own state: its load, its card, its banner.
   Vars ad_state;
   world_.platform().ads.report(ad_state, world_.port(), world_.platform().display);

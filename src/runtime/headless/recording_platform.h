@@ -91,6 +91,17 @@ class MemoryClipboard : public Clipboard {
   bool box = false;  // as a page's: a box to paste into where the clipboard cannot be read
 };
 
+// Keeps what the game said, for the driver's dump and the tests.
+class RecordingSpeech : public Speech {
+ public:
+  void say(std::string_view text, bool assertive) override { lines.push_back({std::string(text), assertive}); }
+  struct Line {
+    std::string text;
+    bool assertive;
+  };
+  std::vector<Line> lines;
+};
+
 // The whole headless device around a save folder: recording audio, a frame clock, the house
 // advertisements, a recording portal (or, given a file, the file portal), and the Platform
 // that hands them to a World.
@@ -101,7 +112,9 @@ struct HeadlessDevice {
         ads(ad_settings, {}, display),
         file_portal(portal_file),
         platform{audio,   saves, clock, display, ads, file_portal.present() ? static_cast<Portal&>(file_portal) : portal,
-                 &clipboard} {}
+                 &clipboard} {
+    platform.speech = &speech;
+  }
   HeadlessDevice(const HeadlessDevice&) = delete;
   HeadlessDevice& operator=(const HeadlessDevice&) = delete;
 
@@ -111,6 +124,7 @@ struct HeadlessDevice {
   RecordingPortal portal;
   FilePortal file_portal;
   MemoryClipboard clipboard;
+  RecordingSpeech speech;
   Platform platform;
 };
 

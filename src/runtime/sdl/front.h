@@ -32,6 +32,7 @@ struct WindowOptions {
   ServiceSettings services;         // advertisements and portal
   std::string portal_file;          // the portal's file as a path; empty: no portal
   HouseAdCard ad_card;              // what the house advertisements show
+  Speech* speech = nullptr;         // who hears the game's lines (--speak); null: nobody
 };
 
 // Opens the window and plays until the game ends or the window is closed. Returns the

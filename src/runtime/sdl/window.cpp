@@ -214,6 +214,7 @@ class WindowGame {
         pointer_(input_, sdl.renderer, ratio_),
         presenter_(sdl.renderer, renderer_) {
     if (!options.notices.empty()) platform_.notices = options.notices;
+    platform_.speech = options.speech;
     renderer_.prefetch_offscreen();
     ratio_.update(sdl.window, sdl.renderer);
     const char* stats_env = std::getenv("IRONCLICK_FRAME_STATS");
