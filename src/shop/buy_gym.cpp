@@ -5,6 +5,7 @@
 #include "ui/amount_text.h"
 #include "runtime/world.h"
 #include "ui/depths.h"
+#include "ui/speech.h"
 #include "ui/input_gate.h"
 #include "shop/overview_shop.h"
 
@@ -26,12 +27,14 @@ void BuyGym::on_released() {
   if (!pass_gate(s)) return;
   if (!payable(s.money, price)) {
     set_sprite("spr_buy_gym");
+    say_refusal(world(), "The gym", price);
     return;
   }
   world().play_sound(Sound::snd_buy, 2, false);
   world().play_sound(Sound::snd_gym, 2, false);
   s.money -= price;
   s.gym_unlocked = 1;
+  say_purchase(world(), "the gym", price);
   for (auto* o : world().all<OverviewShop>()) o->slide_in();
   destroy();
   for (auto* b : world().all<GymBlur>()) b->destroy();

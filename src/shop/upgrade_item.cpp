@@ -15,6 +15,7 @@
 #include "ui/keys.h"
 #include "ui/palette.h"
 #include "ui/save_game.h"
+#include "ui/speech.h"
 
 namespace ic {
 
@@ -85,10 +86,16 @@ bool UpgradeItem<Shop>::on_key(Key k) {
 
 template <const auto& Shop>
 void UpgradeItem<Shop>::buy_or_refuse() {
-  if (!buy() && shown_row()) {
+  const Row* shown = shown_row();
+  const std::string name = shown ? shown->name : "";
+  const double price = shown ? whole_price(shown->price) : 0;
+  if (buy()) {
+    say_purchase(world(), name, price);
+  } else if (shown_row()) {
     // Too dear: the card says no, with a short sound and a shake.
     world().play_sound(Sound::snd_refuse, 2, false);
     refused_ = kRefuseFrames;
+    say_refusal(world(), name, price);
   }
 }
 

@@ -21,4 +21,11 @@ inline void say(World& w, std::string_view text, bool assertive = false) {
   s->say(line, assertive);
 }
 
+// The balance as the HUD writes it: "Balance 1.25 K Gains".
+std::string balance_words(const World& w);
+// "Bought Eggs for 250. Balance 1.25 K Gains." after a purchase of `paid`.
+void say_purchase(World& w, std::string_view name, double paid);
+// "Eggs costs 500 Gains: need 185 more." for a purchase the balance cannot pay.
+void say_refusal(World& w, std::string_view name, double price);
+
 }  // namespace ic
