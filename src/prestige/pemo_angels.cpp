@@ -57,7 +57,6 @@ void PemoAngels::draw_info() const {
   d.set_valign(VAlign::middle);
   draw_self();
   if (s.PermaUArray.empty()) return;
-  const PermaURow& row = s.PermaUArray[0];
   d.set_font(Font::font1);
   const double k = std::abs(xscale);
   d.text(x, at_y(-10), plain_amount_text(row.unclaimed, s.notation), kCountRoom * k);
@@ -78,7 +77,6 @@ void PemoAngels::draw_question() const {
   d.set_alpha(1);
   draw_self();
   if (s.PermaUArray.empty()) return;
-  const PermaURow& row = s.PermaUArray[0];
   d.set_font(Font::font1);
   d.set_colour(kBlack);
   d.set_halign(HAlign::center);
