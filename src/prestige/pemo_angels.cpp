@@ -57,6 +57,7 @@ void PemoAngels::draw_info() const {
   d.set_valign(VAlign::middle);
   draw_self();
   if (s.PermaUArray.empty()) return;
+  const PermaURow& row = s.PermaUArray[0];
   d.set_font(Font::font1);
   const double k = std::abs(xscale);
   d.text(x, at_y(-10), plain_amount_text(row.unclaimed, s.notation), kCountRoom * k);
