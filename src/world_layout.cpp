@@ -165,7 +165,7 @@ void place_world(World& w) {
   // --- ads: the television on the main screen's back wall, and the early load of a phone.
   // The two banner kinds stand nowhere: the screens have no free strip, a banner would
   // cover the navigation buttons or the HUD.
-  w.create<TestInterstitial>(1085, 945);
+  w.create<Television>(1085, 945);
   w.create<TestLoadAdd>(0, 0);
 
   // --- fight: the way to the ring, the ring at rest, the challenge screen ---

@@ -47,7 +47,7 @@ const Screen& screen_of(std::string_view sprite) {
 
 }  // namespace
 
-void TestInterstitial::on_create() {
+void Television::on_create() {
   // Over the room and the tap area, under the HUD: a press on it is the television's.
   depth = depth::kTapArea - 5;
   load_pending = 0;
@@ -55,16 +55,16 @@ void TestInterstitial::on_create() {
   choose_look();
 }
 
-void TestInterstitial::on_game_start() { set_timer(0, kFirstLoadFrames); }
+void Television::on_game_start() { set_timer(0, kFirstLoadFrames); }
 
-void TestInterstitial::request_load() {
+void Television::request_load() {
   AdService& ads = world().platform().ads;
   ads.init(ads.units.television);
   ads.load_interstitial();
   load_pending = 1;
 }
 
-void TestInterstitial::on_timer(int index) {
+void Television::on_timer(int index) {
   switch (index) {
     case 0: request_load(); break;
     case 1:
@@ -75,7 +75,7 @@ void TestInterstitial::on_timer(int index) {
   }
 }
 
-void TestInterstitial::on_pressed() {
+void Television::on_pressed() {
   GameState& s = state();
   if (!pass_gate(s)) return;
   AdService& ads = world().platform().ads;
@@ -89,7 +89,7 @@ void TestInterstitial::on_pressed() {
   }
 }
 
-void TestInterstitial::on_step() {
+void Television::on_step() {
   ready_ = world().platform().ads.interstitial_status() == "Ready";
   if (load_pending == 1) {
     std::string status = world().platform().ads.interstitial_status();
@@ -114,7 +114,7 @@ std::string boost_left_text(int frames) {
 
 // The set as its sprite; over its snow the play button only while an advertisement is ready,
 // else a veil and the waiting sign; while the boost runs, the time it has left under it.
-void TestInterstitial::on_draw() const {
+void Television::on_draw() const {
   draw_self();
   Draw& d = draw();
   const Screen& sc = screen_of(sprite_name());
@@ -142,7 +142,7 @@ void TestInterstitial::on_draw() const {
   d.outlined_text(x + (sc.left + sc.w / 2) * k, y + sc.bottom * k + 2, boost_left_text(timer(1)), kBlack);
 }
 
-void TestInterstitial::choose_look() {
+void Television::choose_look() {
   const GameState& s = state();
   auto owned = [&](int row) { return row < 0 || (size_t(row) < s.MpcItems.size() && s.MpcItems[row].times_bought >= 1); };
   for (const Look& look : kLooks) {

@@ -14,7 +14,7 @@ inline constexpr int kRetryCapFrames = 3600;  // a failed load is asked for agai
 // The boost's time left as the television shows it, minutes and seconds: "8:53".
 std::string boost_left_text(int frames);
 
-class TestInterstitial : public GameEntity {
+class Television : public GameEntity {
  public:
   static constexpr const char* kKind = "TEST_INTERSTITIAL";
   void on_create() override;

@@ -87,7 +87,7 @@
   X(gym_pec_deck, GymPecDeck)              \
   X(gym_pull_machine, GymPullMachine)      \
   /* ads */              \
-  X(TEST_INTERSTITIAL, TestInterstitial)   \
+  X(TEST_INTERSTITIAL, Television)   \
   X(TEST_PLACED_BANNER, TestPlacedBanner)  \
   X(TEST_LOAD_ADD, TestLoadAdd)            \
   X(TEST_BANNER, TestBanner)               \

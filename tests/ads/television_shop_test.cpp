@@ -24,7 +24,7 @@ void buy_equipment(ShopWorld& g, int r) {
 
 TEST(TelevisionShop, BoughtEquipmentChangesTheSet) {
   ShopWorld g;
-  auto* tv = g.world->first<TestInterstitial>();
+  auto* tv = g.world->first<Television>();
   ASSERT_NE(tv, nullptr);
   EXPECT_EQ(tv->sprite_name(), "spr_tv_bad");
   ASSERT_EQ(g.s().MpcItems[4].name, "Boxing gloves");

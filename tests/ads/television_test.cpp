@@ -92,7 +92,7 @@ TEST(Television, OneBoostFromTheFirstLoadToItsEnd) {
   EXPECT_DOUBLE_EQ(s.money - money, 12) << "GPS 6, doubled, over a second";
 
   // Presses during the boost do nothing: the boost cannot be lengthened.
-  auto* tv = run.g.world->first<TestInterstitial>();
+  auto* tv = run.g.world->first<Television>();
   ASSERT_NE(tv, nullptr);
   int left = tv->timer(0);
   run.g.frames(1);
@@ -136,7 +136,7 @@ TEST(Television, LooksFollowTheBoostAndTheEquipment) {
   };
   GameWorld g;
   g.start();
-  auto* tv = g.world->first<TestInterstitial>();
+  auto* tv = g.world->first<Television>();
   ASSERT_NE(tv, nullptr);
   for (const Case& c : cases) {
     g.s().video_boost = c.boost;
@@ -192,7 +192,7 @@ TEST(Television, AfterTwoFailedLoadsTheThirdOneBoosts) {
   g.close_tutorial();
   EXPECT_EQ(requests(g, 440), (std::vector<long>{100, 210, 420}));
   EXPECT_EQ(g.ads.interstitial_status(), "Ready");
-  auto* tv = g.world->first<TestInterstitial>();
+  auto* tv = g.world->first<Television>();
   EXPECT_EQ(tv->retry_delay, kFirstLoadFrames) << "a load that succeeds starts the schedule afresh";
   g.press(tv->x, tv->y, true);
   EXPECT_EQ(g.s().video_boost, 2);
@@ -212,7 +212,7 @@ TEST(HouseAdCard, CountsDownToItsCloseButton) {
   g.start();
   g.close_tutorial();
   g.frames(220);
-  auto* tv = g.world->first<TestInterstitial>();
+  auto* tv = g.world->first<Television>();
   g.press(tv->x, tv->y, true);
   const std::vector<std::string> counting{"DOUBLE GAINS!", "Every tap and every second#pays twice for 8:53",
                                           "Back to lifting in 5"};
@@ -237,7 +237,7 @@ TEST(HouseAdCard, TakesTheBackKeyOnlyOnceItsCloseButtonShows) {
     g.start();
     g.close_tutorial();
     g.frames(220);
-    auto* tv = g.world->first<TestInterstitial>();
+    auto* tv = g.world->first<Television>();
     g.press(tv->x, tv->y, true);
     ASSERT_TRUE(g.ads.card_shown());
     InputFrame back;
