@@ -99,7 +99,7 @@ void place_world(World& w) {
 
   // --- navigation: camera, view set-up, buttons, swipes ---
   w.create<Camera>(1000, 1080);
-  w.create<CameraTest>(0, 0);
+  w.create<ViewSetup>(0, 0);
   // Main screen: the row of four round buttons under the biceps.
   w.create<MoveGym>(880, 1390);
   w.create<MoveStats>(960, 1390);

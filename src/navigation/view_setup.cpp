@@ -22,7 +22,7 @@ ViewSize view_size_for(int w, int h) {
 
 // The port and the drawing surface follow the view's size: the front ends draw the view at
 // one surface pixel per world pixel and scale the surface to the display.
-void CameraTest::on_create() {
+void ViewSetup::on_create() {
   visible = false;
   const Display& d = world().platform().display;
   View& v = world().view();

@@ -6,7 +6,7 @@
 
 namespace ic {
 
-class CameraTest : public GameEntity {
+class ViewSetup : public GameEntity {
  public:
   static constexpr const char* kKind = "camera_test";
   void on_create() override;

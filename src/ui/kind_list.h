@@ -47,7 +47,7 @@
   X(gain_text_2, GainText2)                 \
   /* navigation */       \
   X(camera, Camera)                         \
-  X(camera_test, CameraTest)                \
+  X(camera_test, ViewSetup)                \
   X(move_gym, MoveGym)                      \
   X(move_shop, MoveShop)                    \
   X(move_stats, MoveStats)                  \

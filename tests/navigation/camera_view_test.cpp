@@ -25,7 +25,7 @@ TEST(ViewSetUp, OneScreenHighAndAsWideAsTheDisplayAspectDownToTheNarrowestLayout
       {1, 16384, 332, 1440},  {0, 0, 405, 720},     {-5, 100, 405, 720},  // a sliver, and no size at all
   };
   for (const Case& c : cases) {
-    NavWorld n([](World& w) { w.create<CameraTest>(0, 0); }, Display{c.w, c.h, 6});
+    NavWorld n([](World& w) { w.create<ViewSetup>(0, 0); }, Display{c.w, c.h, 6});
     EXPECT_EQ(n.world->view().w, c.view_w) << c.w << "x" << c.h;
     EXPECT_EQ(n.world->view().h, c.view_h) << c.w << "x" << c.h;
   }
