@@ -134,7 +134,7 @@ void place_world(World& w) {
   // Achievements: up to the main screen, in the header over the list; "Home" beside it goes
   // up as well.
   w.create<BackUp>(1000, 1490).scaled(0.75);
-  w.create<MoveMps>(1100, 1490);
+  w.create<HomeButton>(1100, 1490);
   // Fight and challenge screens: no swipe leaves them, so each has its way back.
   // Below a status bar, inside the narrowest views.
   w.create<BackRight>(336, 770).scaled(0.75);  // fight -> gym

@@ -8,18 +8,18 @@
 
 namespace ic {
 
-void MoveMps::on_create() {
+void HomeButton::on_create() {
   set_sprite("spr_ui_button");
   anim_speed = 0;
   depth = depth::kButton;
 }
 
 // Deliberately outside the gate: it neither tests nor closes it.
-void MoveMps::on_pressed() {
+void HomeButton::on_pressed() {
   if (Camera* cam = find_camera(world())) cam->move_target(0, -720);
 }
 
 // The label says where the button leads.
-void MoveMps::on_draw() const { draw_labelled_button(*this, draw(), "Home"); }
+void HomeButton::on_draw() const { draw_labelled_button(*this, draw(), "Home"); }
 
 }  // namespace ic

@@ -5,7 +5,7 @@
 
 namespace ic {
 
-class MoveMps : public GameEntity {
+class HomeButton : public GameEntity {
  public:
   static constexpr const char* kKind = "move_mps";
   void on_create() override;

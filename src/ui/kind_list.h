@@ -57,7 +57,7 @@
   X(back_right, BackRight)                  \
   X(back_up, BackUp)                        \
   X(back_down, BackDown)                    \
-  X(move_mps, MoveMps)                      \
+  X(move_mps, HomeButton)                      \
   X(exit, Exit)                             \
   X(swipe_control, SwipeControl)            \
   /* shop */             \

@@ -148,7 +148,7 @@ TEST(NavButton, TheBackArrowIsTurnedTowardWhereItLeads) {
   EXPECT_EQ(left.depth, depth::kButton);
 }
 
-TEST(MoveMps, MovesUpOnThePressWhateverTheGate) {
+TEST(HomeButton, MovesUpOnThePressWhateverTheGate) {
   NavWorld n;
   n.stand_on(1000, 1800);
   Entity* b = n.world->create_kind("move_mps", 1100, 1480);
@@ -166,7 +166,7 @@ TEST(MoveMps, MovesUpOnThePressWhateverTheGate) {
   EXPECT_EQ(n.camera().yTo, 1080);  // the release does nothing
 }
 
-TEST(MoveMps, DoesNotLeaveTheScreensInUse) {
+TEST(HomeButton, DoesNotLeaveTheScreensInUse) {
   NavWorld n;
   n.stand_on(1000, 360);
   n.world->create_kind("move_mps", 1000, 500);
