@@ -93,9 +93,9 @@ void place_world(World& w) {
   stats.xscale = stats.yscale = 0.88;
   w.create<StatsMore>(1000, 270);  // on the card's footer: opens the records
   // The shop headers; the gym's stays readable over the locked gym's veil.
-  w.create<GroceryTop>(1200, 670);
-  w.create<GroceryTop>(1600, 670);
-  w.create<GroceryTop>(400, 670).depth = depth::kVeilPanel;
+  w.create<ShopHeader>(1200, 670);
+  w.create<ShopHeader>(1600, 670);
+  w.create<ShopHeader>(400, 670).depth = depth::kVeilPanel;
 
   // --- navigation: camera, view set-up, buttons, swipes ---
   w.create<Camera>(1000, 1080);

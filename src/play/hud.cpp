@@ -102,13 +102,13 @@ void MainTop::on_draw() const {
   }
 }
 
-void GroceryTop::on_create() {
+void ShopHeader::on_create() {
   depth = depth::kShopEdge;
   anim_speed = 0;
   set_sprite("spr_grocery_top");
 }
 
-void GroceryTop::on_draw() const {
+void ShopHeader::on_draw() const {
   Draw& d = draw();
   neon_text(d);
   draw_self();

@@ -32,7 +32,7 @@ class MainTop : public GameEntity {
   Rates rates;
 };
 
-class GroceryTop : public GameEntity {
+class ShopHeader : public GameEntity {
  public:
   static constexpr const char* kKind = "grocery_top";
   void on_create() override;

@@ -22,7 +22,7 @@
   X(limit_click, LimitClick)                \
   X(gui, Gui)                               \
   X(main_top, MainTop)                      \
-  X(grocery_top, GroceryTop)                \
+  X(grocery_top, ShopHeader)                \
   X(stats, Stats)                           \
   X(stats_more, StatsMore)                  \
   X(records_show, RecordsShow)              \
