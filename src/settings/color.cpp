@@ -4,7 +4,7 @@
 #include "runtime/world.h"
 #include "settings/credits.h"
 #include "settings/full_restart.h"
-#include "settings/gate.h"
+#include "settings/looks.h"
 #include "settings/save_transfer.h"
 #include "ui/keys.h"
 

@@ -5,7 +5,7 @@
 
 #include "runtime/draw.h"
 #include "runtime/world.h"
-#include "settings/gate.h"
+#include "settings/looks.h"
 #include "ui/keys.h"
 
 namespace ic {

@@ -2,7 +2,7 @@
 #include "settings/full_restart.h"
 
 #include "runtime/world.h"
-#include "settings/gate.h"
+#include "settings/looks.h"
 #include "settings/save_transfer.h"
 #include "ui/keys.h"
 #include "state/resets.h"

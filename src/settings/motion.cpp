@@ -2,7 +2,7 @@
 #include "settings/motion.h"
 
 #include "runtime/world.h"
-#include "settings/gate.h"
+#include "settings/looks.h"
 #include "state/settings_file.h"
 
 namespace ic {

@@ -2,7 +2,7 @@
 #include "settings/mute.h"
 
 #include "runtime/world.h"
-#include "settings/gate.h"
+#include "settings/looks.h"
 
 namespace ic {
 

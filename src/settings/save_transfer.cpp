@@ -4,7 +4,7 @@
 
 #include "runtime/world.h"
 #include "settings/full_restart.h"
-#include "settings/gate.h"
+#include "settings/looks.h"
 #include "state/save_file.h"
 #include "state/world_state.h"
 #include "ui/amount_text.h"

@@ -1,7 +1,7 @@
 // The picture tutorial of the first run, page by page.
 #include "settings/tut_01.h"
 
-#include "settings/gate.h"
+#include "settings/looks.h"
 #include "ui/depths.h"
 #include "ui/keys.h"
 

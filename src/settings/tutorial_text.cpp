@@ -2,7 +2,7 @@
 #include "settings/tutorial_text.h"
 
 #include "runtime/world.h"
-#include "settings/gate.h"
+#include "settings/looks.h"
 #include "ui/depths.h"
 
 namespace ic {

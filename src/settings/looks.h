@@ -1,5 +1,5 @@
-// What the settings screen's buttons share: the input gate (ui/input_gate.h), their look at
-// rest, the cards' title and the depths of the screen's layers.
+// The settings screen's looks: its buttons at rest, the cards' title and the depths of the
+// screen's layers (and the input gate, ui/input_gate.h, that every button passes).
 #pragma once
 #include <string_view>
 
