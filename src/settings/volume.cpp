@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "runtime/world.h"
-#include "settings/gate.h"
+#include "settings/looks.h"
 #include "state/settings_file.h"
 #include "ui/palette.h"
 #include "ui/text_outline.h"
