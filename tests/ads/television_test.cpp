@@ -293,7 +293,7 @@ struct TvDrawn {
 TvDrawn tv_drawn(const World& w) {
   TvDrawn out;
   for (const DrawItem& item : w.last_frame().items) {
-    if (item.kind != TestInterstitial::kKind) continue;
+    if (item.kind != Television::kKind) continue;
     if (auto* sp = std::get_if<DrawSprite>(&item.cmd)) out.sprites.push_back(sp->sprite ? sp->sprite->name : "");
     if (auto* t = std::get_if<DrawText>(&item.cmd)) out.texts.push_back(t->text);
   }
@@ -331,7 +331,7 @@ TEST(Television, ThePlaySignOnlyWhileReadyAndTheTimeLeftWhileBoosting) {
   g.start();
   g.close_tutorial();
   g.frames(221);
-  auto* tv = g.world->first<TestInterstitial>();
+  auto* tv = g.world->first<Television>();
   g.press(tv->x, tv->y, true);  // frame P: the boost begins
   TvDrawn d = tv_drawn(*g.world);
   EXPECT_EQ(d.texts, std::vector<std::string>{"8:54"}) << "31999 frames: 533.3 s, shown rounded up";
