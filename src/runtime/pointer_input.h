@@ -38,9 +38,12 @@ class PointerInput {
 
   // The fewest frames from one pointer change handed to the game to the next.
   static constexpr int kFramesApart = 2;
-  // The most clicks kept waiting: past them (a burst faster than the game takes clicks) a
-  // click is let go whole, press and release, as the gate would drop it.
-  static constexpr int kMostWaiting = 2;
+  // The most clicks kept waiting: past them (a burst faster than the game takes clicks, or
+  // longer than half a second of them) a click is let go whole, press and release, as the gate
+  // would drop it. Eight: a game that stalls for half a second under a busy machine still takes
+  // every click of a quick player (ten a second), each in turn, and catches up within
+  // about half a second.
+  static constexpr int kMostWaiting = 8;
 
  private:
   enum class Kind { press, release, move };

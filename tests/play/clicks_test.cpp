@@ -57,6 +57,13 @@ TEST(Clicks, EachClickBetweenTwoFramesActsOnce) {
   doubles.click("tap_gain_invisible", 5, 20, true);
   EXPECT_EQ(doubles.g.s().number_of_taps, 10);
 
+  // A game that runs no frame for half a second (a busy machine) while a player clicks ten
+  // times a second: each click still counts, once the frames come.
+  Clicking stalled(false);
+  stalled.click("tap_gain_invisible", 5, 0);
+  stalled.frames(40);
+  EXPECT_EQ(stalled.g.s().number_of_taps, 5);
+
   // A button that acts on its release: one click, one move.
   Clicking nav(false);
   double to = nav.g.world->first<Camera>()->xTo;
