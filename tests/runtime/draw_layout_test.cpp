@@ -230,13 +230,15 @@ TEST(SdlPointer, HeldBackChangesKeepTheirOrderAndTheirPositions) {
   EXPECT_TRUE(again.down);
 }
 
-TEST(SdlPointer, ABurstFasterThanTheGameKeepsTwoClicksWaitingAndLetsTheRestGo) {
+TEST(SdlPointer, ABurstFasterThanTheGameKeepsEightClicksWaitingAndLetsTheRestGo) {
   PointerInput in;
-  for (int k = 0; k < 10; ++k) {
+  for (int k = 0; k < 12; ++k) {
     in.press(k, 0);
     in.release(k, 0);
   }
-  EXPECT_EQ(frames_seen(in, 10), "P+ -+ R - P+ -+ R - - - ");
+  std::string eight;
+  for (int k = 0; k < PointerInput::kMostWaiting; ++k) eight += "P+ -+ R - ";
+  EXPECT_EQ(frames_seen(in, 4 * PointerInput::kMostWaiting + 2), eight + "- - ");
   EXPECT_FALSE(in.down());
   // Taken at the game's pace, clicks keep coming through.
   in.press(1, 1);
