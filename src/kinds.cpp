@@ -22,6 +22,7 @@
 #include "play/records.h"
 #include "play/streak_meter.h"
 #include "play/tap.h"
+#include "play/tap_spark.h"
 #include "prestige/ascend.h"
 #include "prestige/flying_angel.h"
 #include "prestige/pemo_angels.h"

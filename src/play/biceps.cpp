@@ -1,6 +1,8 @@
 // The biceps and the run it controls: defaults, the load, passive income, the autosave.
 #include "play/biceps.h"
 
+#include <cmath>
+
 #include "runtime/world.h"
 #include "state/capped.h"
 #include "ui/depths.h"
@@ -102,9 +104,22 @@ void Biceps::place_gym_machines() {
 }
 
 void Biceps::on_step() {
+  if (bounce_left_ > 0) --bounce_left_;
   count_play_frame(state());
   pay_passive_income();
   choose_sprite();
+}
+
+// Squashed wide and low at the tap, then a little tall on the spring back; only drawn so: the
+// entity's own scale, and so the dump's, stays as it was.
+void Biceps::on_draw() const {
+  if (bounce_left_ <= 0 || state().reduce_motion) {
+    draw_self();
+    return;
+  }
+  double t = 1.0 - double(bounce_left_) / kBounceFrames;  // 0 at the tap, 1 at rest
+  double k = 0.07 * std::cos(t * 3.14159265358979) * (1 - t);
+  draw().sprite(sprite(), frame, x, y, xscale * (1 + k), yscale * (1 - k), angle, alpha);
 }
 
 void Biceps::pay_passive_income() {

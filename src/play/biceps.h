@@ -16,7 +16,11 @@ class Biceps : public GameEntity {
   void on_destroy() override;
   void on_back_key() override;
   void on_suspend() override;
+  void on_draw() const override;
   void vars(Vars& out) const override { out.emplace_back("can_get_money", can_get_money); }
+  // A counted tap: the arm squashes and springs back for a few frames (not with reduce motion).
+  void bounce() { bounce_left_ = kBounceFrames; }
+  static constexpr int kBounceFrames = 10;
 
   double can_get_money = 1;
 
@@ -27,7 +31,8 @@ class Biceps : public GameEntity {
   void apply_sound_setting();
   void place_gym_machines();
 
-  double suspend_saved_at_ = -1;  // clock seconds of the last save for leaving sight; -1 none
+  double suspend_saved_at_ = -1;
+  int bounce_left_ = 0;  // clock seconds of the last save for leaving sight; -1 none
 };
 
 // The biceps look for a colour (1 white, 2 black, 3 yellow) and the money achievements held;

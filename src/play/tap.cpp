@@ -1,6 +1,9 @@
 // The tap area, the streak, the floating gain text and the input gate's reopening.
 #include "play/tap.h"
 
+#include "play/biceps.h"
+#include "play/tap_spark.h"
+
 #include <cmath>
 
 #include "state/capped.h"
@@ -44,6 +47,8 @@ void TapGainInvisible::tap_at(double px, double py) {
   world().play_sound(Sound::snd_tap, 3, false);
   world().set_sound_gain(Sound::snd_tap, tap_gain(state()));
   world().create<GainText>(px, py);
+  TapSpark::throw_from(world(), s, px, py);
+  for (Biceps* b : world().all<Biceps>()) b->bounce();
   if (alarm_on == 0) {
     alarm_on = 1;
     set_timer(0, 600);

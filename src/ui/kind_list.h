@@ -18,6 +18,7 @@
   X(tap_gain_invisible, TapGainInvisible)   \
   X(streak_meter, StreakMeter)              \
   X(streak_pop, StreakPop)                  \
+  X(tap_spark, TapSpark)                    \
   X(gain_text, GainText)                    \
   X(limit_click, LimitClick)                \
   X(gui, Gui)                               \

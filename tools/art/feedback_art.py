@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Sprites of the game's answers: the streak meter by the arm, its back with the two bonus
-bands and its front with the marks and labels that the fill shows through.
+bands and its front with the marks and labels that the fill shows through; the spark a tap
+throws, one frame for each skin of the biceps.
 
 The meter's track runs 150 px, three to a tap from 0 to 50 taps: the game fills it between
 the two frames, so the marks here must keep to that scale."""
@@ -9,7 +10,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from artlib import OUT, LIME, GOLD, RED, WHITE, n, svg, write_frames, path, line, round_rect_d, star_d
+from artlib import circle, star_d
 from svgtext import text_path
+import biceps
 
 W, H = 160, 36
 X0, Y0, TH = 5, 16, 12   # the track: left edge, top, height
@@ -50,8 +53,17 @@ def meter_front():
     return svg(W, H, X0 + 75, Y0 + TH / 2, out)
 
 
+def spark(colour):
+    """A small four-pointed star in one skin's colour with a dark rim and a white glint."""
+    base = biceps.SKINS[colour][0]
+    out = [path(star_d(9, 9, 8.5, 2.8, 4), fill=base, stroke=OUT, stroke_width=1.4),
+           circle(9, 9, 1.8, fill=WHITE, fill_opacity=0.8)]
+    return svg(18, 18, 9, 9, out)
+
+
 def main():
     write_frames("spr_streak_meter", [meter_back(), meter_front()])
+    write_frames("spr_spark", [spark(c) for c in ("white", "black", "yellow")])
 
 
 if __name__ == "__main__":
