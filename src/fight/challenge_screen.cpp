@@ -26,8 +26,6 @@ void FightRecord::on_create() {
 void FightRecord::on_draw() const {
   draw_self();
   const GameState& s = state();
-  GameState next = s;  // the prize of the next win counts that win
-  next.fights_won += 1;
   Draw& d = draw();
   d.set_alpha(1);
   d.set_halign(HAlign::center);
@@ -41,7 +39,8 @@ void FightRecord::on_draw() const {
   d.text(x, y - 9, "Fights won: " + plain_amount_text(s.fights_won, n), kRoom);
   d.text(x, y + 11, "Next fight from: " + amount_text(fight::threshold(s), amounts::kGui, Compare::at_least, n) + " Gains",
          kRoom);
-  d.text(x, y + 31, "A win pays: " + amount_text(fight::reward(next), amounts::kGui, Compare::at_least, n) + " Gains",
+  // The prize of the next win counts that win.
+  d.text(x, y + 31, "A win pays: " + amount_text(fight::reward_at(s.fights_won + 1), amounts::kGui, Compare::at_least, n) + " Gains",
          kRoom);
   d.set_colour(kNeon);
   d.text(x, y + 53, "The ring: \"Fight\" on the main screen");

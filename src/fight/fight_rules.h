@@ -10,8 +10,10 @@ namespace ic::fight {
 
 // The balance a fight needs; nothing of it is paid. Grows by 7 % with every fight won.
 inline double threshold(const GameState& s) { return 1000 * std::pow(1.07, s.fights_won + 1); }
+// Paid for a win that makes `fights_won` wins in all.
+inline double reward_at(double fights_won) { return 30 * fights_won; }
 // Paid for a win, with `fights_won` already counting it.
-inline double reward(const GameState& s) { return 30 * s.fights_won; }
+inline double reward(const GameState& s) { return reward_at(s.fights_won); }
 
 inline constexpr double kStartHp = 50;
 inline constexpr int kFallFrames = 20;          // hp falls once every this many frames
