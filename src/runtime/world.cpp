@@ -170,12 +170,10 @@ void World::frame(const InputFrame& device_in) {
   move_and_animate();
   centre_view();
   // Drawing changes nothing (its handlers are const), so a frame whose picture nobody will
-  // look at may leave it out.
-  if (drawing_) {
-    draw_frame();
-    draw_.set_kind("ads");
-    platform_.ads.draw_over(draw_, port(), platform_.display, sprites_);
-  }
+  // look at may leave it out, and the last one may wait until it is read. A frame that
+  // restarts or ends the game draws at once: afterwards its world is gone.
+  picture_owed_ = !drawing_;
+  if (drawing_ || restart_requested_ || end_requested_) draw_picture();
   finish_frame();
   platform_.clock.frame_passed();
 }
@@ -301,7 +299,18 @@ void World::centre_view() {
   }
 }
 
-void World::draw_frame() {
+void World::draw_picture() const {
+  picture_owed_ = false;
+  draw_frame();
+  draw_.set_kind("ads");
+  platform_.ads.draw_over(draw_, port(), platform_.display, sprites_);
+}
+
+void World::settle_picture() const {
+  if (picture_owed_) draw_picture();
+}
+
+void World::draw_frame() const {
   draw_.begin(&drawn_, view_);
   std::vector<Entity*> order;
   for (auto& e : entities_)

@@ -135,10 +135,18 @@ class World {
   void restart_now() { restart(); }
 
   long frame_count() const { return frame_; }
-  const DrawList& last_frame() const { return drawn_; }
-  // Whether frames build their drawing (on unless a front end that reads only some frames'
-  // pictures turns it off between them); the view follows the camera either way.
+  // The last frame's picture, built now if that frame left it to be built when read.
+  const DrawList& last_frame() const {
+    settle_picture();
+    return drawn_;
+  }
+  // Whether frames build their drawing at once (on unless a front end that reads only some
+  // frames' pictures turns it off); off, the last frame's picture is built when it is first
+  // read. The view follows the camera either way.
   void set_drawing(bool on) { drawing_ = on; }
+  // Builds a picture left to be built when read. Drawing reads the world as the frame left
+  // it, so a front end calls this before it changes the world between frames.
+  void settle_picture() const;
 
  private:
   friend class Entity;
@@ -155,7 +163,8 @@ class World {
   void pointer_events();
   void move_and_animate();
   void centre_view();
-  void draw_frame();
+  void draw_frame() const;
+  void draw_picture() const;
   void finish_frame();
   void run_game_end();
   void restart();
@@ -165,8 +174,9 @@ class World {
   const PathBank& paths_;
   Config config_;
   Random random_;
-  Draw draw_;
-  DrawList drawn_;
+  // Built when a picture is, which may be when it is first read.
+  mutable Draw draw_;
+  mutable DrawList drawn_;
   std::vector<std::unique_ptr<Entity>> entities_;
   std::vector<SoundStart> sound_log_;
   Pointer pointer_;
@@ -176,6 +186,7 @@ class World {
   View view_;
   int follow_id_ = -1;
   bool drawing_ = true;
+  mutable bool picture_owed_ = false;  // the last frame's picture is still to be built
   int next_id_ = 100000;
   long frame_ = 0;
   bool restart_requested_ = false, end_requested_ = false, restarting_ = false, ended_ = false;

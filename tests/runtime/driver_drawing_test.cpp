@@ -35,5 +35,25 @@ TEST(DriverDrawing, ALongRunEndsTheSameWithOrWithoutTheUnreadFramesDrawn) {
   EXPECT_EQ(a[1], b[1]);  // the last frame's texts
 }
 
+// A picture left until read shows the world as its frame left it, even when the commands
+// between that frame and the read change the world.
+TEST(DriverDrawing, APictureReadLaterShowsTheWorldAsItsFrameLeftIt) {
+  const std::string scripts[] = {
+      "frames 5\nset money 123456789\ntexts\n",
+      "frames 5\nset money 5000\nframes 1\nset money 77777777\nclock 90000\ntexts\n",
+      "set money 4242\nframes 5\nrestart\ntexts\nframes 3\ntexts\n",
+      "frames 5\nwindow focus-lost\ntexts\n",
+      "frames 5\npress 1000 1110\nframes 1\nrelease 1000 1110\nkey back\ntexts\nscreenshot /nonexistent/x.png\ntexts\n",
+  };
+  for (const std::string& script : scripts) {
+    GameRun skipping, drawing;
+    auto a = skipping.script(script);
+    auto b = drawing.script(script, true);
+    ASSERT_EQ(skipping.status, 0) << skipping.errors;
+    ASSERT_FALSE(a.empty()) << script;
+    EXPECT_EQ(a, b) << script;
+  }
+}
+
 }  // namespace
 }  // namespace ic::test

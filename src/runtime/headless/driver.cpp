@@ -1,6 +1,7 @@
 // The script driver's commands: one table row per command, a handler each.
 #include "runtime/headless/driver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -41,6 +42,15 @@ bool number(const std::string& s, double& v) {
 bool index(std::string_view s, long& v) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   return ec == std::errc() && p == s.data() + s.size() && v >= 0 && v <= INT_MAX;
+}
+
+// Commands that change nothing a frame's picture is drawn from (the pointer and the keys
+// wait for the next frame), so the last frame's picture may still wait until it is read.
+bool leaves_the_world(std::string_view command) {
+  static constexpr std::string_view kLeaving[] = {"frames", "press",   "move",  "release",        "press-on",
+                                                  "move-on", "release-on", "key", "dump", "texts", "screenshot",
+                                                  "clipboard-show"};
+  return std::find(std::begin(kLeaving), std::end(kLeaving), command) != std::end(kLeaving);
 }
 
 }  // namespace
@@ -96,6 +106,7 @@ Driver::Result Driver::line(const std::string& text, int n) {
   };
   for (const Command& c : commands()) {
     if (c.name != w[0]) continue;
+    if (!leaves_the_world(c.name)) world_.settle_picture();
     size_t args = w.size() - 1;
     why_.clear();
     if (args < c.min_args || args > c.max_args || !(this->*c.handler)(w)) return fail(why_.empty() ? c.usage : why_);
@@ -108,9 +119,10 @@ Driver::Result Driver::line(const std::string& text, int n) {
 bool Driver::frames(const Words& w) {
   long k;
   if (!index(w[1], k)) return false;
-  // Only the last frame's picture can be read (`texts`, `screenshot`), so only it is drawn.
+  // Only the last frame's picture can be read (`texts`, `screenshot`), so none is drawn here:
+  // the last one is drawn when it is read, or before a command changes the world.
+  world_.set_drawing(!skip_drawing_);
   for (long f = 0; f < k && !world_.ended(); ++f) {
-    world_.set_drawing(!skip_drawing_ || f == k - 1);
     world_.frame(pending_);
     pending_.pressed = pending_.released = pending_.back = pending_.copy = pending_.paste = false;
     pending_.nav = Nav::none;
