@@ -48,14 +48,14 @@ namespace ic {
 namespace {
 
 // Each class names itself as the list does.
-#define IC_SAME_NAME(kind, Class) \
+#define IC_SAME_NAME(kind, Class, ...) \
   static_assert(std::string_view(Class::kKind) == #kind, "the class " #Class " names itself as its kind");
 IC_KINDS(IC_SAME_NAME)
 #undef IC_SAME_NAME
 
 using Maker = std::unique_ptr<Entity> (*)();
 constexpr Maker kMakers[] = {
-#define IC_MAKER(kind, Class) []() -> std::unique_ptr<Entity> { return std::make_unique<Class>(); },
+#define IC_MAKER(kind, Class, ...) []() -> std::unique_ptr<Entity> { return std::make_unique<Class>(); },
     IC_KINDS(IC_MAKER)
 #undef IC_MAKER
 };

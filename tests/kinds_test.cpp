@@ -27,6 +27,7 @@ TEST(Kinds, EachNameOnceAndEveryKindMakesItselfUnderItsName) {
     EXPECT_NE(entity, nullptr) << name;
     EXPECT_EQ(kind, name);
     EXPECT_EQ(kind_name(kind_named(name).value()), name);
+    EXPECT_FALSE(kKindRoles[static_cast<int>(kind_named(name).value())].empty()) << name << " says what it is for";
   }
   for (std::string_view wrong : {"", "Biceps", "biceps ", "no_such_kind"}) EXPECT_FALSE(is_kind_name(wrong)) << wrong;
 }
