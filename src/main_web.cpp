@@ -7,6 +7,7 @@
 #include "runtime/headless/driver.h"
 #include "runtime/system_clock.h"
 #include "runtime/web/page.h"
+#include "runtime/web/page_speech.h"
 #include "state/world_state.h"
 #include "ui/save_game.h"
 #include "ui/synth.h"
@@ -24,6 +25,7 @@ int main() {
   o.ad_card = ic::house_ad_card();
   o.sounds = ic::synthesise_all();
   o.fonts = ic::game_fonts();
+  o.speech = new ic::PageSpeech();  // the page's live regions hear the game's lines
   // The test hook prints what the driver's `dump` prints, through the driver's own code.
   o.hooks.dump = [game](ic::World& w) {
     ic::FrameClock unused(0);

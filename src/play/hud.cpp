@@ -9,6 +9,7 @@
 #include "state/capped.h"
 #include "ui/depths.h"
 #include "ui/palette.h"
+#include "ui/speech.h"
 #include "ui/text_outline.h"
 
 namespace ic {
@@ -54,6 +55,12 @@ void neon_text(Draw& d) {
 }
 
 }  // namespace
+
+bool Gui::on_key(Key k) {
+  if (k != Key::balance) return false;
+  say(world(), balance_words(world()));
+  return true;
+}
 
 void Gui::on_create() {
   rates = {};

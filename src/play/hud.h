@@ -17,6 +17,7 @@ class Gui : public GameEntity {
   static constexpr const char* kKind = "gui";
   void on_create() override;
   void on_step() override { rates.update(state()); }
+  bool on_key(Key k) override;  // B says the balance
   void on_draw() const override;
   void vars(Vars& out) const override;
   Rates rates;

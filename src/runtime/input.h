@@ -9,7 +9,7 @@ enum class Nav { none, left, right, up, down };
 // A key of the game's own, by the key pressed: the game gives it its meaning (Space taps,
 // the digits buy, Y answers yes, Escape closes an open card or else is the back key, …).
 // `help` is "?" or F1.
-enum class Key { none, space, enter, escape, y, n, x, one, two, three, four, five, help };
+enum class Key { none, space, enter, escape, y, n, x, one, two, three, four, five, help, balance };
 
 // What a clipboard that answers later said no to: the game's read or its write.
 enum class ClipboardRefusal { none, read, write };

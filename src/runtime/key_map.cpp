@@ -1,5 +1,5 @@
 // The key table: the back key, the screen moves (the arrows, or A, D, W, S where the keys sit)
-// and the game's keys (Space, Enter, Escape, Y, N, X, 1 to 5, F1, and "?" as typed).
+// and the game's keys (Space, Enter, Escape, Y, N, X, 1 to 5, F1, B, and "?" as typed).
 #include "runtime/key_map.h"
 
 #include <utility>
@@ -49,6 +49,8 @@ constexpr KeyRow kKeys[] = {
     {"Digit5", "5", game_key<Key::five>},
     {"Numpad5", "Keypad 5", game_key<Key::five>},
     {"F1", "F1", game_key<Key::help>},
+    // Says the balance to a screen reader.
+    {"KeyB", "B", game_key<Key::balance>},
 };
 
 // Keys known by the character they type, wherever the layout puts it.

@@ -21,7 +21,7 @@ void Tut01::on_pressed() { pass_gate(state()); }
 
 bool Tut01::on_key(Key k) {
   // The keys card, the back key, and the screens the tutorial does not lie over.
-  if (k == Key::escape || k == Key::help || !on_screen_in_view(*this, world())) return false;
+  if (k == Key::escape || k == Key::help || k == Key::balance || !on_screen_in_view(*this, world())) return false;
   if (k == Key::space || k == Key::enter) on_released();
   return true;
 }

@@ -418,3 +418,62 @@ TEST(SdlWindow, AWidenedWindowShowsItsFrameGoesFullScreenAndTakesEveryClick) {
 }
 
 }  // namespace
+
+// --speak: the window prints the game's lines on its standard output, one a line, as a
+// screen reader on the terminal reads them: the balance asked by B, a purchase and a refusal
+// by the digit key in the grocery shop.
+TEST(SdlWindow, SpeakPrintsTheBalanceAPurchaseAndARefusal) {
+  if (!on_path("Xvfb") || !on_path("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+  fs::path dir = fs::temp_directory_path() / ("ic_speak_" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "window");
+  std::ofstream(dir / "window" / "Save.sav") << "[save1]\ntutorial=1\nmoney=300\nofm=0\n";
+
+  Xvfb x;
+  ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+  std::string disp = "DISPLAY=" + x.display() + " ";
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  std::string asan_env = "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":detect_leaks=0";
+  const std::string log = (dir / "window.log").string();
+  pid_t game = spawn({IRONCLICK_BIN, "--save-dir", (dir / "window").string(), "--display", "405x720", "--seed", "7",
+                      "--speak"},
+                     {"DISPLAY=" + x.display(), "SDL_AUDIODRIVER=dummy", asan_env}, log);
+  ASSERT_GT(game, 0);
+  auto stop = [&] {
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+  };
+  std::string id;
+  auto until = std::chrono::steady_clock::now() + 60s;
+  while (std::chrono::steady_clock::now() < until && id.empty()) {
+    std::string found = output_of(disp + "xdotool search --onlyvisible --name Ironclick 2>/dev/null");
+    id = found.substr(0, found.find('\n'));
+    if (id.empty()) std::this_thread::sleep_for(50ms);
+  }
+  if (id.empty()) {
+    stop();
+    FAIL() << "no window named Ironclick";
+  }
+  auto printed = [&] {
+    std::ifstream in(log);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  // Presses `key` (again and again, as the first frames may miss one) until `words` are printed.
+  auto heard = [&](const std::string& key, const std::string& words) {
+    auto end = std::chrono::steady_clock::now() + 20s;
+    while (std::chrono::steady_clock::now() < end) {
+      if (run(disp + "xdotool mousemove 200 360 key " + key) != 0) return false;
+      for (int k = 0; k < 10; ++k) {
+        if (printed().find(words) != std::string::npos) return true;
+        std::this_thread::sleep_for(50ms);
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(heard("b", "Balance 300 Gains.\n")) << printed();
+  ASSERT_EQ(run(disp + "xdotool mousemove 200 360 key Right"), 0);
+  EXPECT_TRUE(heard("1", "Bought Eggs for 250. Balance ")) << printed();
+  EXPECT_TRUE(heard("1", "Eggs costs 277 Gains: need ")) << printed();
+  stop();
+  fs::remove_all(dir);
+}

@@ -824,3 +824,65 @@ test('on a phone the save goes out as a file and comes back by the paste box or 
     rmSync(dir, { recursive: true, force: true });
   }
 });
+
+// Played by keys alone, as a screen reader's user plays it: the tutorial's pages turned by
+// Space, ten taps, a purchase and a refusal in the grocery shop, each heard in the page's
+// live region; the canvas says what it is.
+test('the page is played by keys alone and its live region says what happened', { skip }, async () => {
+  const context = await browser.newContext({ viewport: { width: 405, height: 720 } });
+  try {
+    await context.addInitScript(() => {
+      if (!localStorage.getItem('ironclick/Save.sav')) localStorage.setItem('ironclick/Save.sav', '[save1]\ntutorial=0\nmoney=300\nofm=0\n');
+    });
+    const page = await open(context);
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return { role: c.getAttribute('role'), label: c.getAttribute('aria-label') || '' };
+    });
+    assert.equal(canvas.role, 'application');
+    assert.match(canvas.label, /Ironclick/);
+    const regions = await page.evaluate(() => ['said', 'asked'].map((id) => document.getElementById(id).getAttribute('aria-live')));
+    assert.deepEqual(regions, ['polite', 'assertive']);
+    // The region's lines, newest last (an achievement may come right after a purchase).
+    const said = () => page.evaluate(() => [...document.getElementById('said').children].map((p) => p.textContent));
+    // Each key waits for the game to have taken it, and then for a few frames, as a player's
+    // next key comes after the input gate has opened again.
+    const press = async (key, done, what) => {
+      await page.keyboard.press(key);
+      const d = await until(what, async () => { const x = await dump(page); return done(x) ? x : undefined; });
+      await until('the gate open again', async () => ((await dump(page)).frame >= d.frame + 3 ? true : undefined));
+      return d;
+    };
+    const tut = (d) => d.entities.find((e) => e.kind === 'tut_01' && e.active);
+    for (let turns = 0; tut(await dump(page)); turns++) {
+      assert.ok(turns < 20, 'the tutorial did not end in 20 presses of Space');
+      const look = `${tut(await dump(page)).sprite}/${tut(await dump(page)).frame}`;
+      await press('Space', (d) => !tut(d) || `${tut(d).sprite}/${tut(d).frame}` !== look, `tutorial page ${turns + 1} turned`);
+    }
+    assert.equal((await dump(page)).globals.tutorial, 1);
+
+    let d;
+    for (let k = 1; k <= 10; k++) d = await press('Space', (x) => x.globals.number_of_taps === k, `tap ${k} by Space`);
+    const balance = Math.floor(d.globals.money);
+    await page.keyboard.press('b');
+    await until('the balance said', async () => ((await said()).includes(`Balance ${balance} Gains.`) ? true : undefined));
+
+    await press('ArrowRight', (x) => Math.abs(x.camera.x - 1400) < 1, 'the grocery shop in view');
+    await press('Digit1', (x) => x.globals.groceries === 1, 'the eggs bought by 1');
+    await until('the purchase said', async () => {
+      // The balance left: about what the dump holds, less what the eggs have earned since.
+      const line = (await said()).find((t) => t.startsWith('Bought Eggs for 250.'));
+      const left = line && line.match(/^Bought Eggs for 250\. Balance ([\d.]+) Gains\.$/);
+      return left && Math.abs(Number(left[1]) - (balance - 250)) < 1 ? true : undefined;
+    });
+    await page.keyboard.press('Digit1');
+    const refusal = await until('the refusal said', async () => {
+      return (await said()).find((t) => /need \d+ more/.test(t));
+    });
+    assert.match(refusal, /^Eggs costs \d+ Gains: need \d+ more\.$/);
+    assert.equal((await dump(page)).globals.groceries, 1, 'the refused purchase bought nothing');
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await context.close();
+  }
+});

@@ -64,7 +64,7 @@ std::span<const Driver::Command> Driver::commands() {
       {"press-on", 1, 2, "press-on takes KIND [N]", &Driver::pointer_on},
       {"move-on", 1, 2, "move-on takes KIND [N]", &Driver::pointer_on},
       {"release-on", 1, 2, "release-on takes KIND [N]", &Driver::pointer_on},
-      {"key", 1, 1, "key takes back, left, right, up, down, copy, paste, space, enter, escape, y, n, x, 1 to 5 or help",
+      {"key", 1, 1, "key takes back, left, right, up, down, copy, paste, space, enter, escape, y, n, x, 1 to 5, help or b",
        &Driver::key},
       {"set", 2, 2, "set takes NAME VALUE or TABLE[R][C] VALUE", &Driver::set},
       {"clock", 1, 1, "clock takes seconds", &Driver::clock},
@@ -184,7 +184,8 @@ Key key_named(std::string_view w) {
   static constexpr std::pair<std::string_view, Key> kWords[] = {
       {"space", Key::space}, {"enter", Key::enter}, {"escape", Key::escape}, {"y", Key::y}, {"n", Key::n},
       {"x", Key::x},         {"1", Key::one},       {"2", Key::two},         {"3", Key::three}, {"4", Key::four},
-      {"5", Key::five},      {"help", Key::help}};
+      {"5", Key::five},      {"help", Key::help},
+      {"b", Key::balance}};
   for (auto [word, k] : kWords)
     if (w == word) return k;
   return Key::none;

@@ -725,6 +725,20 @@ mergeInto(LibraryManager.library, {
     return inflator.ended && inflator.err === 0 && got === size ? 1 : 0;
   },
 
+  // --- speech -----------------------------------------------------------------------------
+
+  // A line for a screen reader: added to the page's polite live region, or to its assertive
+  // one for a question. Each line is an element of its own, so that two lines of one frame
+  // are both read; the last few stay, older ones go.
+  page_speak: function (ptr, len, assertive) {
+    var region = document.getElementById(assertive ? 'asked' : 'said');
+    if (!region) return;
+    var line = document.createElement('p');
+    line.textContent = UTF8ToString(ptr, len);
+    region.appendChild(line);
+    while (region.childNodes.length > 4) region.removeChild(region.firstChild);
+  },
+
   // --- the clipboard ----------------------------------------------------------------------
 
   // Puts the text on the clipboard: the browser's asynchronous clipboard, whose refusal

@@ -33,6 +33,7 @@ struct Page {
         canvas(options.sprites ? *options.sprites : no_sprites, options.fonts) {
     ads.units = services.units;
     platform.notices = "NOTICES.txt beside this page";
+    platform.speech = options.speech;
     options.sounds = {};  // the browser holds its own copy now
   }
 

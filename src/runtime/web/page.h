@@ -35,6 +35,7 @@ struct PageOptions {
   HouseAdCard ad_card;       // the page shows the house advertisements, as the desktop does
   std::vector<Pcm> sounds;   // the game's sounds, by index
   FontSet fonts;             // font1 .. font4; each file is served with the page by its name
+  Speech* speech = nullptr;  // who hears the game's lines: the page's live regions
 };
 
 // Starts the game on the page. It never returns: the browser's frames run it from here on.

@@ -34,6 +34,7 @@ int page_store_committed();
 void page_store_persist();
 char* page_zlib_pack(const char* data, int len, int* size);  // malloc'd stream, or null
 int page_zlib_unpack(const char* stream, int len, char* out, int size);
+void page_speak(const char* text, int len, int assertive);
 int page_clipboard_write(const char* text, int len);
 int page_clipboard_read();
 void page_clipboard_start(void* page);
