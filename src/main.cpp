@@ -259,6 +259,7 @@ int play(Options& o, const std::string& data, const ic::Assets& assets, const ic
     o.save_dir = scratch->dir;
   }
   ic::FileSaveStore saves(o.save_dir.empty() ? ic::default_save_dir() : o.save_dir);
+  if (scratch) saves.set_durable(false);  // deleted at exit: no write need wait for the disk
   // The player's settings live where the desktop keeps settings; a save folder named on the
   // command line keeps its settings beside it, so that a scripted run stays in its folder.
   if (o.config_dir.empty()) o.config_dir = o.save_dir.empty() ? ic::default_config_dir() : o.save_dir;

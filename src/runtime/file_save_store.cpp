@@ -89,6 +89,7 @@ FileSaveStore::~FileSaveStore() {
 }
 
 void FileSaveStore::sync_dir(const std::string& dir) const {
+  if (!durable_) return;
   int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     ::fsync(dfd);
@@ -249,7 +250,7 @@ bool FileSaveStore::write(const std::string& name, std::string_view data) {
   read_only_ = false;
   struct stat old;
   if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);  // its mode is kept
-  bool ok = write_all(fd, data) && ::fsync(fd) == 0;
+  bool ok = write_all(fd, data) && (!durable_ || ::fsync(fd) == 0);
   ok = ::close(fd) == 0 && ok;
   if (!ok || ::rename(tmp.c_str(), target.c_str()) != 0) {
     ::unlink(tmp.c_str());

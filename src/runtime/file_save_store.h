@@ -33,6 +33,9 @@ class FileSaveStore : public SaveStore {
   bool still_mine() override;
   bool read_only() const override { return read_only_; }
   const std::string& dir() const { return dir_; }
+  // Whether each write waits until the disk holds it (on by default). A scratch folder that
+  // is deleted at exit needs no such wait: a write still replaces the old file whole.
+  void set_durable(bool on) { durable_ = on; }
 
  private:
   bool path_of(const std::string& name, std::string& out) const;
@@ -45,6 +48,7 @@ class FileSaveStore : public SaveStore {
   unsigned long long dir_dev_ = 0, dir_ino_ = 0;
   bool refused_ = false;  // another copy holds the lock
   bool read_only_ = false;
+  bool durable_ = true;
   unsigned long serial_ = 0;  // makes each temporary name unique within the process
 };
 
