@@ -240,6 +240,10 @@ void UpgradeItem<Shop>::on_draw() const {
   d.set_valign(VAlign::middle);
   d.set_font(Font::font3);
   d.text(sx - 109 * xscale, y - 18 * yscale, t.price, kPriceRoom * xscale);
+  // Not by colour alone: a padlock hangs on the price badge's corner while it cannot be paid.
+  if (!affordable())
+    if (const Sprite* lock = world().sprites().find("spr_ui_price_lock"))
+      d.sprite(lock, 0, sx - 66 * xscale, y - 36 * yscale, xscale, yscale, 0, 1);
   d.set_colour(kBlack);
   d.set_font(Font::font1);
   d.text(sx, y - 24 * yscale, t.name);

@@ -67,3 +67,32 @@ TEST(ShopFeedback, AnArrowAtTheEndOfItsListLooksSpent) {
 
 }  // namespace
 }  // namespace ic
+
+namespace ic {
+namespace {
+
+// Not by colour alone: a card the balance cannot pay hangs a padlock on its price; paying
+// row 1 of the equipment (300) takes its padlock off and leaves the dearer rows' on.
+TEST(ShopFeedback, ACardTheBalanceCannotPayCarriesAPadlock) {
+  auto locks_at = [](double money) {
+    test::GameWorld g;
+    g.start();
+    g.close_tutorial();
+    g.s().money = money;
+    g.frames(2);
+    const Sprite* lock = g.world->sprites().find("spr_ui_price_lock");
+    EXPECT_NE(lock, nullptr);
+    int locks = 0;
+    for (const DrawItem& item : g.world->last_frame().items) {
+      const auto* s = std::get_if<DrawSprite>(&item.cmd);
+      if (item.kind == "upgrade_mpc" && s && lock && s->sprite == lock) ++locks;
+    }
+    return locks;
+  };
+  const int poor = locks_at(299), paid = locks_at(300);
+  EXPECT_GT(paid, 0) << "the dearer rows keep theirs";
+  EXPECT_EQ(poor, paid + 1);
+}
+
+}  // namespace
+}  // namespace ic
