@@ -9,7 +9,11 @@ namespace ic {
 
 Draw& Entity::draw() const { return world_->draw(); }
 
-void Entity::set_sprite(std::string_view name) { sprite_ = world_->sprites().find(name); }
+// Handlers set their sprite every step; the same name again needs no look-up.
+void Entity::set_sprite(std::string_view name) {
+  if (sprite_ && sprite_->name == name) return;
+  sprite_ = world_->sprites().find(name);
+}
 
 std::string_view Entity::sprite_name() const { return sprite_ ? std::string_view(sprite_->name) : std::string_view(); }
 
