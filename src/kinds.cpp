@@ -30,6 +30,7 @@
 #include "scenery/view_frame.h"
 #include "settings/color.h"
 #include "settings/credits.h"
+#include "settings/icon_labels.h"
 #include "settings/keys_card.h"
 #include "settings/full_restart.h"
 #include "settings/motion.h"

@@ -31,6 +31,7 @@
 #include "scenery/view_frame.h"
 #include "settings/color.h"
 #include "settings/credits.h"
+#include "settings/icon_labels.h"
 #include "settings/keys_card.h"
 #include "settings/full_restart.h"
 #include "settings/motion.h"
@@ -131,6 +132,7 @@ void place_world(World& w) {
   w.create<SaveImport>(1128, 546);
   w.create<NotationSwitch>(872, 614);
   w.create<VolumeSwitch>(1128, 614);
+  w.create<SettingsLabels>(1000, 546);
   // Achievements: up to the main screen, in the header over the list; "Home" beside it goes
   // up as well.
   w.create<BackUp>(1000, 1490).scaled(0.75);

@@ -1,0 +1,28 @@
+// The settings icons' labels, drawn under whichever of the icons stand on the screen.
+#include "settings/icon_labels.h"
+
+#include "runtime/world.h"
+
+namespace ic {
+
+namespace {
+constexpr Color kCream{246, 241, 227};
+constexpr double kBelow = 29;  // from an icon's centre to the gap under it
+constexpr double kRoom = 64;   // a label wider than this is drawn smaller
+}  // namespace
+
+void SettingsLabels::on_create() { depth = -1; }
+
+void SettingsLabels::on_draw() const {
+  Draw& d = draw();
+  d.set_alpha(1);
+  d.set_font(Font::font3);
+  d.set_halign(HAlign::center);
+  d.set_valign(VAlign::middle);
+  d.set_colour(kCream);
+  for (const IconLabel& l : kIconLabels)
+    for (Entity* e : world().all_of(l.kind))
+      if (e->active() && e->visible) d.outlined_text(e->x, e->y + kBelow, l.label, kBlack, kRoom);
+}
+
+}  // namespace ic
