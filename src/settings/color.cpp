@@ -81,8 +81,9 @@ bool ColorPicker::on_key(Key k) {
   return true;
 }
 
-void ColorChoice::setup(int value, const char* sprite) {
+void ColorChoice::setup(int value, const char* sprite, const char* name) {
   value_ = value;
+  name_ = name;
   fade = 0;
   alpha = 1;
   set_sprite(sprite);
@@ -116,7 +117,16 @@ void ColorChoice::on_step() {
   if (fade == 1) alpha -= 0.02;
 }
 
-void ColorChoice::on_draw() const { draw().sprite(sprite(), 0, x, y, xscale, yscale, angle, alpha); }
+void ColorChoice::on_draw() const {
+  Draw& d = draw();
+  d.sprite(sprite(), 0, x, y, xscale, yscale, angle, alpha);
+  d.set_alpha(alpha);
+  d.set_font(Font::font3);
+  d.set_halign(HAlign::center);
+  d.set_valign(VAlign::middle);
+  d.set_colour(Color{246, 241, 227});
+  d.outlined_text(x, y + 30 * yscale, name_, kBlack, 60 * xscale);
+}
 
 void ColorYellow::on_pressed() { pass_gate(state()); }
 

@@ -32,22 +32,23 @@ class ColorChoice : public GameEntity {
 
  protected:
   // 1 white, 2 black, 3 yellow.
-  void setup(int value, const char* sprite);
+  void setup(int value, const char* sprite, const char* name);
 
  private:
   int value_ = 1;
+  const char* name_ = "";  // written on the swatch, so that the colour is named, not only shown
 };
 
 class ColorWhite : public ColorChoice {
  public:
   static constexpr const char* kKind = "color_white";
-  void on_create() override { setup(1, "spr_ui_white"); }
+  void on_create() override { setup(1, "spr_ui_white", "Light"); }
 };
 
 class ColorBlack : public ColorChoice {
  public:
   static constexpr const char* kKind = "color_black";
-  void on_create() override { setup(2, "spr_ui_black"); }
+  void on_create() override { setup(2, "spr_ui_black", "Dark"); }
 };
 
 // Yellow alone answers the press, through the gate: a quick tap on it closes the gate before
@@ -55,7 +56,7 @@ class ColorBlack : public ColorChoice {
 class ColorYellow : public ColorChoice {
  public:
   static constexpr const char* kKind = "color_yellow";
-  void on_create() override { setup(3, "spr_ui_yellow"); }
+  void on_create() override { setup(3, "spr_ui_yellow", "Gold"); }
   void on_pressed() override;
 };
 

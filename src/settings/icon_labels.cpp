@@ -1,6 +1,8 @@
 // The settings icons' labels, drawn under whichever of the icons stand on the screen.
 #include "settings/icon_labels.h"
 
+#include <cmath>
+
 #include "runtime/world.h"
 
 namespace ic {
@@ -9,6 +11,15 @@ namespace {
 constexpr Color kCream{246, 241, 227};
 constexpr double kBelow = 29;  // from an icon's centre to the gap under it
 constexpr double kRoom = 64;   // a label wider than this is drawn smaller
+
+// The colour picker's swatches open over the top row: a label they cover is not drawn, so
+// that none peeks out beside them.
+bool under_swatch(World& w, double x, double y) {
+  for (const char* kind : {"color_white", "color_black", "color_yellow"})
+    for (Entity* e : w.all_of(kind))
+      if (std::abs(e->x - x) < 80 && std::abs(e->y - y) < 60) return true;
+  return false;
+}
 }  // namespace
 
 void SettingsLabels::on_create() { depth = -1; }
@@ -22,7 +33,8 @@ void SettingsLabels::on_draw() const {
   d.set_colour(kCream);
   for (const IconLabel& l : kIconLabels)
     for (Entity* e : world().all_of(l.kind))
-      if (e->active() && e->visible) d.outlined_text(e->x, e->y + kBelow, l.label, kBlack, kRoom);
+      if (e->active() && e->visible && !under_swatch(world(), e->x, e->y + kBelow))
+        d.outlined_text(e->x, e->y + kBelow, l.label, kBlack, kRoom);
 }
 
 }  // namespace ic

@@ -202,5 +202,33 @@ TEST(Credits, TheOverlayTakesTheTapsOfWhatItCoversAndLeavesExitFree) {
   }
 }
 
+// No icon to guess: each settings icon has its name just under it, and the colour picker's
+// swatches name their colours (the labels they cover step aside).
+TEST(SettingsLabels, EachIconIsNamedUnderItAndEachSwatchByItsColour) {
+  GameRun run(test::kSoundOnSave);
+  auto out = run.script("frames 2\ntexts\ndump\nrelease-on color\nframes 3\ntexts\n");
+  ASSERT_EQ(out.size(), 3u);
+  auto said = [](const json& texts, const char* kind, const std::string& words) -> const json* {
+    for (const json& t : texts)
+      if (t["kind"] == kind && t["text"] == words) return &t;
+    return nullptr;
+  };
+  const struct {
+    const char *kind, *label;
+  } icons[] = {{"motion", "Motion"},         {"mute", "Sound"},     {"credits", "Credits"},
+               {"color", "Colour"},          {"save_export", "Export"}, {"full_restart", "Reset"},
+               {"save_import", "Import"},    {"notation", "Notation"},  {"volume", "Volume"}};
+  for (const auto& icon : icons) {
+    const json* e = entity(out[1], icon.kind);
+    const json* t = said(out[0], "settings_labels", icon.label);
+    ASSERT_TRUE(e && t) << icon.kind;
+    EXPECT_EQ((*t)["x"], (*e)["x"]) << icon.label;
+    EXPECT_GT((*t)["y"].get<double>(), (*e)["y"].get<double>() + 20) << icon.label << " stands under its icon";
+  }
+  for (const auto& [kind, name] : {std::pair{"color_white", "Light"}, {"color_black", "Dark"}, {"color_yellow", "Gold"}})
+    EXPECT_TRUE(said(out[2], kind, name)) << kind;
+  EXPECT_FALSE(said(out[2], "settings_labels", "Sound")) << "covered by a swatch";
+}
+
 }  // namespace
 }  // namespace ic
