@@ -49,6 +49,9 @@ void BuyGym::on_draw() const {
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
   d.text(x - 10, y + 22, plain_amount_text(price, state().notation), 120);  // on the sign
+  // While the balance cannot pay, a padlock hangs on the sign's corner, as on a shop card.
+  if (!payable(state().money, price))
+    if (const Sprite* lock = world().sprites().find("spr_ui_price_lock")) d.sprite(lock, 0, x + 36, y + 4, 1, 1, 0, 1);
 }
 
 void GymBlur::on_create() {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 #include "game_world.h"
 
@@ -72,9 +73,10 @@ namespace ic {
 namespace {
 
 // Not by colour alone: a card the balance cannot pay hangs a padlock on its price; paying
-// row 1 of the equipment (300) takes its padlock off and leaves the dearer rows' on.
+// row 1 of the equipment (300) takes its padlock off and leaves the dearer rows' on; the
+// gym's buy button hangs one the same way.
 TEST(ShopFeedback, ACardTheBalanceCannotPayCarriesAPadlock) {
-  auto locks_at = [](double money) {
+  auto locks_at = [](double money, std::string_view kind = "upgrade_mpc") {
     test::GameWorld g;
     g.start();
     g.close_tutorial();
@@ -85,13 +87,16 @@ TEST(ShopFeedback, ACardTheBalanceCannotPayCarriesAPadlock) {
     int locks = 0;
     for (const DrawItem& item : g.world->last_frame().items) {
       const auto* s = std::get_if<DrawSprite>(&item.cmd);
-      if (item.kind == "upgrade_mpc" && s && lock && s->sprite == lock) ++locks;
+      if (item.kind == kind && s && lock && s->sprite == lock) ++locks;
     }
     return locks;
   };
   const int poor = locks_at(299), paid = locks_at(300);
   EXPECT_GT(paid, 0) << "the dearer rows keep theirs";
   EXPECT_EQ(poor, paid + 1);
+  // The gym's buy button, 15000, as well.
+  EXPECT_EQ(locks_at(14999, "buy_gym"), 1);
+  EXPECT_EQ(locks_at(15000, "buy_gym"), 0);
 }
 
 }  // namespace
