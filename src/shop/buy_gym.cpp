@@ -7,6 +7,7 @@
 #include "ui/depths.h"
 #include "ui/speech.h"
 #include "ui/input_gate.h"
+#include "shop/card_answer.h"
 #include "shop/overview_shop.h"
 
 namespace ic {
@@ -28,6 +29,9 @@ void BuyGym::on_released() {
   if (!payable(s.money, price)) {
     set_sprite("spr_buy_gym");
     say_refusal(world(), "The gym", price);
+    const double short_by = amount_missing(price, s.money);
+    world().create<CardAnswer>(x, y - 90).missing(short_by, plain_amount_text(short_by, s.notation));
+    refused_ = kRedFrames;
     return;
   }
   world().play_sound(Sound::snd_buy, 2, false);
@@ -40,11 +44,15 @@ void BuyGym::on_released() {
   for (auto* b : world().all<GymBlur>()) b->destroy();
 }
 
+void BuyGym::on_begin_step() {
+  if (refused_ > 0) refused_ -= 1;
+}
+
 void BuyGym::on_draw() const {
   draw_self();
   Draw& d = draw();
   d.set_font(Font::font2);
-  d.set_colour(kBlack);
+  d.set_colour(refused_ > 0 ? CardAnswer::kRefusalRed : kBlack);
   d.set_alpha(1);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);

@@ -12,10 +12,16 @@ class BuyGym : public GameEntity {
   void on_create() override;
   void on_pressed() override;
   void on_released() override;
+  void on_begin_step() override;
   void on_draw() const override;
   void vars(Vars& out) const override { out.emplace_back("price", price); }
 
   double price = 15000;
+  // A refused price shows red this many frames.
+  static constexpr int kRedFrames = 24;
+
+ private:
+  int refused_ = 0;
 };
 
 class GymBlur : public GameEntity {

@@ -8,6 +8,7 @@
 #include "runtime/draw.h"
 #include "runtime/world.h"
 #include "state/capped.h"
+#include "shop/card_answer.h"
 #include "ui/sound.h"
 #include "ui/depths.h"
 #include "ui/gym_scene.h"
@@ -21,6 +22,11 @@ namespace ic {
 
 namespace {
 constexpr double kRefuseFrames = 14;
+constexpr int kPopFrames = 10;
+// The refused price stays red a little longer than the shake lasts.
+constexpr double kRedFrames = 24;
+// The answers begin over the card's top edge, in the card's own pixels.
+constexpr double kAnswerAbove = 58;
 constexpr Color kMutedPrice{150, 146, 138};
 constexpr Color kCream{246, 241, 227};
 constexpr Color kBarBack{28, 44, 92};
@@ -89,19 +95,35 @@ void UpgradeItem<Shop>::buy_or_refuse() {
   const Row* shown = shown_row();
   const std::string name = shown ? shown->name : "";
   const double price = shown ? whole_price(shown->price) : 0;
+  const double before = state().money;
+  // What the release asks for: the batch's sum at x10 and x100, one unit's price otherwise.
+  const double asked = state().buy_quantity == 1 || state().buy_quantity == kBuyMax ? price : batch(state(), row()).price;
   if (buy()) {
     say_purchase(world(), name, price);
+    if (!state().reduce_motion) popped_ = kPopFrames;
+    const double cost = before - state().money;
+    world().create<CardAnswer>(x, y - kAnswerAbove * yscale).paid(cost, price_text(cost, state().notation), Shop.colour);
   } else if (shown_row()) {
-    // Too dear: the card says no, with a short sound and a shake.
+    // Too dear: the card says no, with a short sound, a shake and a red price, and says how
+    // much is missing.
     world().play_sound(Sound::snd_refuse, 2, false);
-    refused_ = kRefuseFrames;
+    refused_ = kRedFrames;
     say_refusal(world(), name, price);
+    const double short_by = amount_missing(asked, state().money);
+    world().create<CardAnswer>(x, y - kAnswerAbove * yscale).missing(short_by, price_text(short_by, state().notation));
   }
 }
 
 template <const auto& Shop>
 void UpgradeItem<Shop>::on_begin_step() {
   if (refused_ > 0) refused_ -= 1;
+  if (popped_ > 0) popped_ -= 1;
+}
+
+template <const auto& Shop>
+std::string UpgradeItem<Shop>::price_text(double amount, Notation n) {
+  return Shop.whole_price ? whole_amount_text(amount, Shop.price_rows, Compare::at_least, n)
+                          : amount_text(amount, Shop.price_rows, Compare::at_least, n);
 }
 
 template <const auto& Shop>
@@ -201,8 +223,7 @@ CardTexts UpgradeItem<Shop>::texts(const GameState& s, int r, const Batch* known
   // At x1 the price is the row's own, as the table holds it; a batch's is the sum it charges.
   const Batch b = s.buy_quantity == 1 ? Batch{} : known ? *known : batch(s, r);
   const double price = s.buy_quantity == 1 ? row.price : b.price;
-  t.price = Shop.whole_price ? whole_amount_text(price, Shop.price_rows, Compare::at_least, s.notation)
-                             : amount_text(price, Shop.price_rows, Compare::at_least, s.notation);
+  t.price = price_text(price, s.notation);
   t.name = row.name;
   // Joined by a helper: GCC 12 warns falsely (-Wrestrict) on a short literal plus a string.
   t.gain = joined({"+", whole_amount_text(row.effect * multiplier(row), Shop.gain_rows, Compare::at_least, s.notation),
@@ -223,10 +244,13 @@ CardTexts UpgradeItem<Shop>::texts(const GameState& s, int r, const Batch* known
 template <const auto& Shop>
 void UpgradeItem<Shop>::on_draw() const {
   if (list_away(state(), Shop.list)) return;
-  // The refusal shake: a few pixels left and right, dying away.
-  double sx = x + (refused_ > 0 ? 4 * std::sin(refused_ * 1.9) * refused_ / kRefuseFrames : 0);
+  // The refusal shake: a few pixels left and right, dying away; none with reduce motion on.
+  const double shake = refused_ - (kRedFrames - kRefuseFrames);
+  double sx = x + (shake > 0 && !state().reduce_motion ? 4 * std::sin(shake * 1.9) * shake / kRefuseFrames : 0);
+  // The purchase's pop: the card swells a little and settles back, in its drawing only.
+  const double pop = popped_ > 0 ? 1 + 0.08 * std::sin(popped_ * 3.14159265 / kPopFrames) : 1;
   Draw& d = draw();
-  d.sprite(sprite(), frame, sx, y, xscale, yscale, angle, alpha);
+  d.sprite(sprite(), frame, sx, y, xscale * pop, yscale * pop, angle, alpha);
   const auto& table = state().*Shop.table;
   if (row() < 0 || row() >= static_cast<int>(table.size())) return;
   // The batch of the last step, if it still holds (a purchase or a scroll since changes it).
@@ -234,8 +258,8 @@ void UpgradeItem<Shop>::on_draw() const {
   const BatchFrom now{row(), state().buy_quantity, state().money, shown.price, shown.times_bought, shown.base_price};
   CardTexts t = texts(state(), row(), now == batch_from_ ? &batch_ : nullptr);
   d.set_alpha(1);
-  // A price the balance cannot pay is shown muted.
-  d.set_colour(affordable() ? kBlack : kMutedPrice);
+  // A price the balance cannot pay is shown muted; red for a moment after a refusal.
+  d.set_colour(refused_ > 0 ? CardAnswer::kRefusalRed : affordable() ? kBlack : kMutedPrice);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
   d.set_font(Font::font3);

@@ -30,19 +30,20 @@ struct ShopTraits {
   bool whole_price;                    // the gym writes its prices in whole units
   std::span<const AmountRow> gain_rows;
   const char* gain_unit;
+  Color colour;                        // the card's own, as its art has it
 };
 
 // kind, list, row index, table, filler, growth, rate, counter, price rows, whole units,
-// gain rows, gain unit.
+// gain rows, gain unit, colour.
 inline constexpr ShopTraits<MpcItem> kEquipmentShop{
     "upgrade_mpc", ShopList::equipment, "mpc_array", &GameState::MpcItems, fill_mpc_items, 1.08,
-    &GameState::mpc, &GameState::equipement, amounts::kShopPrice, false, amounts::kGainB, " GPC"};
+    &GameState::mpc, &GameState::equipement, amounts::kShopPrice, false, amounts::kGainB, " GPC", {74, 123, 209}};
 inline constexpr ShopTraits<MpsItem> kGroceryShop{
     "upgrade_mps", ShopList::grocery, "mps_array", &GameState::MPSArray, fill_mps_array, 1.11,
-    &GameState::mps, &GameState::groceries, amounts::kShopPrice, false, amounts::kGainT, " GPS"};
+    &GameState::mps, &GameState::groceries, amounts::kShopPrice, false, amounts::kGainT, " GPS", {79, 174, 74}};
 inline constexpr ShopTraits<GymItem> kGymShop{
     "upgrade_ofm", ShopList::gym, "ofm_array", &GameState::GymArray, fill_gym_array, 1.15,
-    &GameState::ofm, &GameState::gym_items, amounts::kGymPrice, true, amounts::kGainB, " OFG"};
+    &GameState::ofm, &GameState::gym_items, amounts::kGymPrice, true, amounts::kGainB, " OFG", {255, 138, 61}};
 
 // The integer part a price is tested and paid by: cut toward zero in floating point, so a
 // price beyond 2^63 keeps its size.
@@ -106,7 +107,10 @@ class UpgradeItem : public ListItem {
   Row* shown_row();
   void buy_unit(Row& r);
   void buy_or_refuse();
+  // "250" as the card writes its prices.
+  static std::string price_text(double amount, Notation n);
   double refused_ = 0;  // frames left of the refusal shake
+  int popped_ = 0;      // frames left of the purchase's pop
   // The batch the card shows, and what it was worked out from: at Max with a large balance it
   // takes thousands of units, too many to count again in every frame's drawing.
   struct BatchFrom {

@@ -204,11 +204,13 @@ TEST(Gym, AMachinesFirstPurchasePlacesItsDecorationOnlyOnce) {
     g.unlock_gym();
     for (int n = 0; n < c.scrolls; ++n) g.scroll(kGym, ScrollDirection::later_rows);
     ASSERT_EQ(g.row(kGym, c.slot), c.row);
-    size_t before = g.world->entities().size();
+    // The card's answer to each purchase comes and goes by itself: the world less those.
+    auto placed = [&] { return g.world->entities().size() - g.world->all_of("card_answer").size(); };
+    size_t before = placed();
     g.s().money = 1e20;
     g.tap(*g.slot(kGym, c.slot));
     ASSERT_EQ(g.s().GymArray[c.row].times_bought, 1);
-    ASSERT_EQ(g.world->entities().size(), before + c.placed.size()) << "row " << c.row;
+    ASSERT_EQ(placed(), before + c.placed.size()) << "row " << c.row;
     for (const auto& [kind, x, y] : c.placed) {
       Entity* d = g.first(kind);
       ASSERT_NE(d, nullptr) << kind;
@@ -218,7 +220,7 @@ TEST(Gym, AMachinesFirstPurchasePlacesItsDecorationOnlyOnce) {
     }
     g.tap(*g.slot(kGym, c.slot));
     EXPECT_EQ(g.s().GymArray[c.row].times_bought, 2);
-    EXPECT_EQ(g.world->entities().size(), before + c.placed.size()) << "row " << c.row << ": nothing more";
+    EXPECT_EQ(placed(), before + c.placed.size()) << "row " << c.row << ": nothing more";
   }
 }
 
