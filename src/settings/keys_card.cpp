@@ -11,7 +11,7 @@ namespace ic {
 namespace {
 // The card's art: 324 x 470 around its centre, the first keycap well 72 pixels below its top
 // edge and one every 34, the well 112 wide at the card's left.
-constexpr double kHalfW = 162, kHalfH = 235, kFirstRow = 72 + 13, kRowPitch = 34;
+constexpr double kHalfW = 162, kHalfH = 252, kFirstRow = 72 + 13, kRowPitch = 34;
 constexpr Color kCream{246, 241, 227};
 }  // namespace
 

@@ -37,6 +37,7 @@ inline constexpr KeyLine kKeyLines[] = {
     {"Esc", "Close a card"},
     {"Backspace, Esc", "Save and leave the game"},
     {"Ctrl+C, Ctrl+V", "Copy or import the save"},
+    {"B", "Say the balance"},
     {"?, F1", "Show these keys"},
 };
 inline constexpr const char* kKeysClose = "Tap or Esc to close";

@@ -59,9 +59,9 @@ def badge():
 
 
 def keys_card():
-    """The card, 324 x 470 centred, in the charcoal and lime of the credits; keycap wells down
+    """The card, 324 x 504 centred, in the charcoal and lime of the credits; keycap wells down
     its left side for the keys' names."""
-    W, H = 324, 470
+    W, H = 324, 504
     out = [path(round_rect_d(4, 8, W - 8, H - 10, 20), fill=OUT),
            path(round_rect_d(4, 4, W - 8, H - 10, 20), fill=CHAR1, stroke=OUT, stroke_width=3),
            path(round_rect_d(10, 10, W - 20, H - 22, 15), fill="none", stroke=LIME, stroke_width=2),
@@ -69,7 +69,7 @@ def keys_card():
     for x in (30, W - 30):
         out.append(path(star_d(x, 32, 8, 3, 4), fill=GOLD, stroke=OUT, stroke_width=1.2))
     top, pitch = 72, 34
-    for k in range(10):
+    for k in range(11):
         y = top + k * pitch
         out.append(path(round_rect_d(20, y, 112, 26, 7), fill=darker(CHAR2, 0.15), stroke=OUT, stroke_width=1.5))
         out.append(rect(24, y + 20, 104, 3, fill=OUT, fill_opacity=0.35))
