@@ -74,7 +74,7 @@ def arrow(x1, y1, x2, y2, colour=RED, sw=4):
 # ---- the eight pictures (inside the picture frame 40..360 x 112..392) ----------------------
 
 def pic_tap():
-    return [sprite("spr_white_02", 200, 262, 0.85, 1), finger(236, 214),
+    return [sprite("spr_white_02", 200, 262, 0.85, 1), finger(190, 282),  # on the biceps, as the page says
             words("+1", 300, 168, 30, fill=LIME, bold=True), words("+1", 320, 140, 22, fill=LIME, bold=True),
             chip(110, 150, "x1.2", fill=GOLD), chip(110, 186, "x1.4", fill=ORANGE_SOFT)]
 
@@ -99,10 +99,11 @@ def pic_balance():
 
 
 def pic_shops():
-    return [sprite("spr_icon_weight", 200, 186, 0.9, 0), sprite("spr_icon_steak", 200, 306, 0.9, 0),
-            words("Weight", 204, 172, 14, bold=True), words("+ GPC", 204, 196, 15, fill=BLUE, bold=True),
-            words("Steak", 204, 292, 14, bold=True), words("+ GPS", 204, 316, 15, fill="#3d8f3c", bold=True),
-            words("500", 104, 178, 15, bold=True), words("300", 104, 298, 15, bold=True),
+    # The first card of each shop as the game prices it: Hand Grip (equipment) and Eggs (groceries).
+    return [sprite("spr_icon_hand_grip", 200, 186, 0.9, 0), sprite("spr_icon_eggs", 200, 306, 0.9, 0),
+            words("Hand Grip", 204, 172, 14, bold=True), words("+ GPC", 204, 196, 15, fill=BLUE, bold=True),
+            words("Eggs", 204, 292, 14, bold=True), words("+ GPS", 204, 316, 15, fill="#3d8f3c", bold=True),
+            words("300", 104, 178, 15, bold=True), words("250", 104, 298, 15, bold=True),
             sprite("spr_ui_shop", 340, 130, 0.8)]
 
 
