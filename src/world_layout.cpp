@@ -177,6 +177,7 @@ void place_world(World& w) {
   w.create<FightText>(200, 880);
   w.create<FightStart>(200, 1290);
   w.create<FightRecord>(1800, 2000);
+  w.create<ToRing>(1922, 1850);  // beside the next fight's card: the board sends the player to the ring
 
   // The card of the keys, over whatever screen is in view.
   w.create<KeysCard>(1000, 1080);

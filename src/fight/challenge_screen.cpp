@@ -43,7 +43,7 @@ void FightRecord::on_draw() const {
   d.text(x, y + 31, "A win pays: " + amount_text(fight::reward_at(s.fights_won + 1), amounts::kGui, Compare::at_least, n) + " Gains",
          kRoom);
   d.set_colour(kNeon);
-  d.text(x, y + 53, "The ring: \"Fight\" on the main screen");
+  d.text(x, y + 53, "The ring: tap \"Ring\" above");
 }
 
 }  // namespace ic

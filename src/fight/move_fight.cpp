@@ -29,6 +29,20 @@ void MoveFight::on_pressed() {
 
 void MoveFight::on_draw() const { draw_labelled_button(*this, draw(), "Fight", frame, 1); }
 
+void ToRing::on_create() {
+  set_sprite("spr_move_fight");
+  anim_speed = 0;
+  depth = depth::kButton;
+}
+
+// From the challenge screen (1800, 1800) to the ring (200, 1080).
+void ToRing::on_pressed() {
+  if (!pass_gate(state())) return;
+  move_camera(world(), -1600, -720);
+}
+
+void ToRing::on_draw() const { draw_labelled_button(*this, draw(), "Ring", frame, 1); }
+
 void Challange::on_create() {
   set_sprite("spr_challange");
   anim_speed = 0;

@@ -123,6 +123,7 @@
   /* fight */                                                               \
   X(move_fight, MoveFight, "to the ring")                                   \
   X(challange, Challange, "to the challenge screen")                        \
+  X(to_ring, ToRing, "from the challenge screen to the ring")               \
   X(start_fight, StartFight, "the challenge screen's fight card")           \
   X(fight_record, FightRecord, "the fight record")                          \
   X(fight_start, FightStart, "the Ready button")                            \

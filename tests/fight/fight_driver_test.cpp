@@ -156,5 +156,22 @@ TEST(FightDriver, ManyPressesOnTheChallengeButtonStayOnTheChallengeScreen) {
   EXPECT_EQ(one(d[1], "challange")["frame"], 1);
 }
 
+// The challenge screen sends the player to the ring, and its button answers through the gate.
+TEST(FightDriver, TheChallengeScreensRingButtonGlidesToTheRing) {
+  const std::string to_challenge =
+      "key right\nframes 70\nkey right\nframes 70\nset lifetime_earning 10000\nframes 1\n"
+      "press 1942 768\nframes 1\nrelease 1942 768\nframes 80\n";
+  for (bool gate_open : {true, false}) {
+    SCOPED_TRACE(gate_open ? "gate open" : "gate closed");
+    GameRun r;
+    auto d = r.script(to_challenge + (gate_open ? "" : "set limit_clicks 1\n") +
+                      "press-on to_ring\nframes 1\nrelease-on to_ring\nframes 120\ndump\ntexts\n");
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(d[0]["camera"]["xTo"], gate_open ? 200 : 1800);
+    EXPECT_EQ(d[0]["camera"]["yTo"], gate_open ? 1080 : 1800);
+    EXPECT_EQ(texts_of(d[1], "to_ring"), std::vector<std::string>{"Ring"});
+  }
+}
+
 }  // namespace
 }  // namespace ic
