@@ -24,6 +24,7 @@
 #include "play/tap.h"
 #include "play/tap_spark.h"
 #include "prestige/ascend.h"
+#include "prestige/ascend_card.h"
 #include "prestige/flying_angel.h"
 #include "prestige/pemo_angels.h"
 #include "scenery/backdrop.h"

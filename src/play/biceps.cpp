@@ -73,6 +73,10 @@ void Biceps::on_game_start() {
   GameState& s = state();
   laodgame(world());
   if (s.tutorial == 0) create_kind(world(), Kind::tut_01, 800, 720);
+  if (s.ascension_moment) {
+    s.ascension_moment = false;
+    create_kind(world(), Kind::ascend_card, x, y - 250);  // over the arm, on the tutorial's picture
+  }
   if (s.gym_unlocked == 0) {
     for (Entity* e : all_of(world(), Kind::overview_shop)) e->set_timer(0, 1);
     create_kind(world(), Kind::buy_gym, 600, 1080);

@@ -49,6 +49,7 @@ void AngelResetYes::on_released() {
   set_sprite("spr_ui_ascend_accept");
   if (!pass_gate(state())) return;
   restart_new(state());
+  state().ascension_moment = true;
   world().request_restart();
 }
 

@@ -166,6 +166,9 @@ struct GameState {
 
   // The player's records in "stats.ini" beside the save (not saved in Save.sav).
   PlayerStats records;
+  // Set by an ascension for the start it makes: the card that shows the new income factor
+  // is due. Not saved.
+  bool ascension_moment = false;
 
   // One fifth more income for each claimed angel: the one prestige rule, for the angels
   // claimed (`prestige_factor`) or for any count of them.

@@ -41,6 +41,7 @@
   /* prestige */                                                            \
   X(PemoAngels, PemoAngels, "the angels panel")                             \
   X(angel_ascend, AngelAscend, "the ascend button")                         \
+  X(ascend_card, AscendCard, "the new income factor after an ascension")    \
   X(angel_reset_yes, AngelResetYes, "confirms the ascension")               \
   X(angel_reset_no, AngelResetNo, "declines the ascension")                 \
   X(angel, Angel, "a flying angel from the left")                           \

@@ -165,3 +165,48 @@ TEST(Ascend, AClosedGateStopsEveryAnswerButNotThePressedLook) {
 
 }  // namespace
 }  // namespace ic
+
+namespace ic {
+namespace {
+
+bool heard(const json& dump, const char* sound) {
+  for (const json& s : dump["sounds"])
+    if (s["sound"] == sound) return true;
+  return false;
+}
+
+// After a yes: the card with the new factor (1 + 3 / 5), its sound, the tutorial open under it;
+// it goes after two seconds, or at once at a tap that the tutorial still takes.
+TEST(Ascend, TheRestartShowsTheNewFactorOverTheTutorialUntilTimeOrATap) {
+  struct Case {
+    const char* what;
+    std::string then;
+    bool tutorial_page_turned;
+  };
+  const Case cases[] = {
+      {"waited", "frames 120\ndump\n", false},
+      {"tapped", "press-on tut_01\nframes 2\nrelease-on tut_01\nframes 2\ndump\n", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameRun run;
+    auto out = run.script("set PermaUArray[0][2] 3\nframes 1\n" + std::string(kOpen) + "frames 1\ndump\n" +
+                          "release-on angel_reset_yes\nframes 2\ndump\ntexts\n" + c.then);
+    ASSERT_EQ(out.size(), 4u) << run.errors;
+    EXPECT_TRUE(of_kind(out[0], "ascend_card").empty());
+    auto card = of_kind(out[1], "ascend_card");
+    ASSERT_EQ(card.size(), 1u) << "the card on the restart's frame";
+    EXPECT_EQ(card[0]["vars"]["factor"], 1.6);
+    EXPECT_TRUE(heard(out[1], "snd_ascend"));
+    auto tut = of_kind(out[1], "tut_01");
+    ASSERT_EQ(tut.size(), 1u) << "the tutorial opens as before";
+    EXPECT_EQ(texts_of(out[2], "ascend_card"), std::vector<std::string>{"Ascended: income \u00d71.60"});
+    EXPECT_TRUE(of_kind(out[3], "ascend_card").empty()) << "then it goes";
+    auto tut_after = of_kind(out[3], "tut_01");
+    ASSERT_EQ(tut_after.size(), 1u);
+    EXPECT_EQ(tut_after[0]["frame"] != tut[0]["frame"], c.tutorial_page_turned) << "the tap still turns the page";
+  }
+}
+
+}  // namespace
+}  // namespace ic
