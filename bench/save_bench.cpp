@@ -78,7 +78,13 @@ void BM_SaveToDisk(benchmark::State& st) {
     savegame(world);
   }
 }
-BENCHMARK(BM_SaveToDisk)->Iterations(1)->Repetitions(1000)->ComputeStatistics("p99", p99)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_SaveToDisk)
+    ->Iterations(1)
+    ->Repetitions(1000)
+    ->ComputeStatistics("p99", p99)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 // The text of a save only, without the disk.
 void BM_SaveText(benchmark::State& st) {
@@ -104,7 +110,13 @@ void BM_LoadFromDisk(benchmark::State& st) {
     benchmark::DoNotOptimize(load_save(t, store, 86400, 365 * 86400.0));
   }
 }
-BENCHMARK(BM_LoadFromDisk)->Iterations(1)->Repetitions(200)->ComputeStatistics("p99", p99)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_LoadFromDisk)
+    ->Iterations(1)
+    ->Repetitions(200)
+    ->ComputeStatistics("p99", p99)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 }  // namespace
 

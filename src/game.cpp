@@ -54,7 +54,8 @@ std::string missing_fonts(const FontSet& fonts) {
   bool book = !fonts[0].path.empty(), bold = !fonts[1].path.empty();
   if (book && bold) return "";
   std::string what = !book && !bold ? "DejaVu Sans and DejaVu Sans Bold" : !book ? "DejaVu Sans" : "DejaVu Sans Bold";
-  return what + " (looked through fontconfig and in /usr/share/fonts/truetype/dejavu; Debian's fonts-dejavu-core has them)";
+  return what +
+         " (looked through fontconfig and in /usr/share/fonts/truetype/dejavu; Debian's fonts-dejavu-core has them)";
 }
 
 World::Config game_config(GameState& state, std::uint64_t seed) {

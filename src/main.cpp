@@ -29,7 +29,8 @@ namespace {
 const char* kUsage =
     "usage: ironclick [--help] [--version]\n"
     "       ironclick [--headless | --speak] [--save-dir DIR] [--display WxH] [--seed N] [--clock S] [--script FILE]\n"
-    "                 [--config-dir DIR] [--data DIR] [--setting KEY=VALUE]... [--portal-file FILE] [--ad-fail-loads N]\n"
+    "                 [--config-dir DIR] [--data DIR] [--setting KEY=VALUE]... [--portal-file FILE] [--ad-fail-loads "
+    "N]\n"
     "       ironclick --simulate [--hours H] [--strategy NAME] [--plot FILE.svg|FILE.png] [--stats FILE]\n"
     "                 [--seed N] [--check]\n"
     "\n"

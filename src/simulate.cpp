@@ -123,7 +123,8 @@ class Player {
     }
     if (!s_.PermaUArray.empty()) {
       const PermaURow& p = s_.PermaUArray[0];
-      if (p.unclaimed >= 1 && GameState::prestige_factor_for(p.claimed + p.unclaimed) >= 2 * GameState::prestige_factor_for(p.claimed)) {
+      if (p.unclaimed >= 1 &&
+          GameState::prestige_factor_for(p.claimed + p.unclaimed) >= 2 * GameState::prestige_factor_for(p.claimed)) {
         if (Entity* yes = live(w_, Kind::angel_reset_yes)) return button(yes, 10);
         if (Entity* ascend = live(w_, Kind::angel_ascend)) return button(ascend, 5);
       }
@@ -149,7 +150,8 @@ class Player {
     };
     for (size_t r = 1; r + 1 < s_.MpcItems.size(); ++r) {
       const MpcItem& i = s_.MpcItems[r];
-      consider(ShopList::equipment, static_cast<int>(r), std::trunc(i.price), i.effect * i.multiplier * taps_per_second);
+      consider(ShopList::equipment, static_cast<int>(r), std::trunc(i.price),
+               i.effect * i.multiplier * taps_per_second);
     }
     for (size_t r = 1; r + 1 < s_.MPSArray.size(); ++r) {
       const MpsItem& i = s_.MPSArray[r];
@@ -278,17 +280,18 @@ std::string plot_svg(const std::vector<Sample>& samples, const std::string& titl
     double y = py(std::pow(10.0, d));
     o << "<line x1=\"" << left << "\" x2=\"" << W - right << "\" y1=\"" << y << "\" y2=\"" << y
       << R"(" stroke="#3a3753" stroke-width="1"/>)"
-      << "<text x=\"" << left - 8 << "\" y=\"" << y + 4 << R"(" fill="#b9b4cc" font-size="12" text-anchor="end">1e)" << d
-      << "</text>\n";
+      << "<text x=\"" << left - 8 << "\" y=\"" << y + 4 << R"(" fill="#b9b4cc" font-size="12" text-anchor="end">1e)"
+      << d << "</text>\n";
   }
   int ticks = 8;
   for (int k = 0; k <= ticks; ++k) {
     double h = hours * k / ticks;
-    o << "<text x=\"" << px(h) << "\" y=\"" << H - bottom + 20 << R"(" fill="#b9b4cc" font-size="12" text-anchor="middle">)"
-      << PlotFrame::hours_label(h) << "</text>\n";
+    o << "<text x=\"" << px(h) << "\" y=\"" << H - bottom + 20
+      << R"(" fill="#b9b4cc" font-size="12" text-anchor="middle">)" << PlotFrame::hours_label(h) << "</text>\n";
   }
   o << "<text x=\"" << (left + W - right) / 2 << "\" y=\"" << H - 15
-    << R"(" fill="#b9b4cc" font-size="13" text-anchor="middle">game time</text>)" << "\n";
+    << R"(" fill="#b9b4cc" font-size="13" text-anchor="middle">game time</text>)"
+    << "\n";
   int n = 0;
   for (const Series& s : kSeries) {
     o << "<polyline fill=\"none\" stroke=\"" << s.hex << R"(" stroke-width="1.6" points=")";
@@ -329,7 +332,9 @@ DrawList plot_picture(const std::vector<Sample>& samples, const std::string& tit
     fill(f.left, y, f.W - f.right, y + 1, grid);
     text(f.left - 8, y, "1e" + std::to_string(k), Font::font1, HAlign::right, label);
   }
-  for (int k = 0; k <= 8; ++k) text(f.x(f.hours * k / 8), f.H - f.bottom + 20, PlotFrame::hours_label(f.hours * k / 8), Font::font1, HAlign::center, label);
+  for (int k = 0; k <= 8; ++k)
+    text(f.x(f.hours * k / 8), f.H - f.bottom + 20, PlotFrame::hours_label(f.hours * k / 8), Font::font1,
+         HAlign::center, label);
   text((f.left + f.W - f.right) / 2, f.H - 15, "game time", Font::font1, HAlign::center, label);
   int n = 0;
   for (const Series& s : kSeries) {

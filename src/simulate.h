@@ -13,12 +13,12 @@
 namespace ic {
 
 struct SimulateOptions {
-  double hours = 10;               // game time to play
-  std::string strategy = "steady"; // see kStrategies in simulate.cpp
-  std::string plot;                // an SVG or PNG file for the balance and rates over time
-  std::string stats;               // a file for the records of the run, as stats.ini holds them
+  double hours = 10;                // game time to play
+  std::string strategy = "steady";  // see kStrategies in simulate.cpp
+  std::string plot;                 // an SVG or PNG file for the balance and rates over time
+  std::string stats;                // a file for the records of the run, as stats.ini holds them
   std::uint64_t seed = 1;
-  bool check = false;              // stop at the first value that is not finite or a total that falls
+  bool check = false;  // stop at the first value that is not finite or a total that falls
 };
 
 // What --check watches: every number of the state finite, and the lifetime totals never

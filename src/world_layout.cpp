@@ -49,13 +49,14 @@ namespace {
 void backdrop(World& w, const char* sprite, double x, double y) { w.create<Backdrop>(x, y).set_sprite(sprite); }
 
 // A shop screen from its left edge: the list at (left+174, 850) with five slots 133 apart,
-// its arrows at the right, all within x 39..361, a margin inside the narrowest view; a hidden counter edge over the header (where the slot above the window hides)
-// and a visible rail over the bottom edge. The hidden edge takes the header's
-// taps after the header's buttons and before the cards, so those buttons still work.
+// its arrows at the right, all within x 39..361, a margin inside the narrowest view; a hidden counter edge over the
+// header (where the slot above the window hides) and a visible rail over the bottom edge. The hidden edge takes the
+// header's taps after the header's buttons and before the cards, so those buttons still work.
 template <class Container, class Up, class Down>
 void shop_screen(World& w, double left) {
   w.create<Container>(left + 174, 850);
-  for (Entity* arrow : {static_cast<Entity*>(&w.create<Up>(left + 340, 912)), static_cast<Entity*>(&w.create<Down>(left + 340, 1340))})
+  for (Entity* arrow :
+       {static_cast<Entity*>(&w.create<Up>(left + 340, 912)), static_cast<Entity*>(&w.create<Down>(left + 340, 1340))})
     arrow->xscale = arrow->yscale = 0.68;
   auto& header_edge = w.create<ShopBottom>(left, 720);
   header_edge.visible = false;
@@ -161,7 +162,8 @@ void place_world(World& w) {
   // rest, so the list and its buttons fit the narrowest views (x 839..1161) ---
   w.create<AchievementCont>(913, 1552);
   w.create<AchTop>(800, 1440);
-  for (Entity* arrow : {static_cast<Entity*>(&w.create<AchUp>(1143, 1623)), static_cast<Entity*>(&w.create<AchDown>(1143, 2043))})
+  for (Entity* arrow :
+       {static_cast<Entity*>(&w.create<AchUp>(1143, 1623)), static_cast<Entity*>(&w.create<AchDown>(1143, 2043))})
     arrow->xscale = arrow->yscale = 0.64;
 
   // --- ads: the television on the main screen's back wall, and the early load of a phone.

@@ -110,7 +110,6 @@ TEST(CommandLine, SettingsBesideAnOldSaveMoveToTheSettingsFolder) {
   ASSERT_EQ(second.status, 0) << second.err;
   EXPECT_EQ(motion_sprite(second), "spr_ui_motion_off");
   EXPECT_EQ(slurp(config / "settings.ini"), "[settings]\nreduce_motion=1\n");
-
 }
 
 // The window's folders without options: where the desktop's variables say, else under HOME.
@@ -213,7 +212,8 @@ TEST(CommandLine, AHeadlessRunWithoutASaveFolderLeavesThePlayersSavesAlone) {
 // takes another course (the taps' camera shake and floating texts draw on the generator).
 TEST(CommandLine, TheSameScriptSeedAndClockReplayByteForByte) {
   std::string script;
-  for (int k = 0; k < 12; ++k) script += "press-on tap_gain_invisible\nframes 1\nrelease-on tap_gain_invisible\nframes 3\n";
+  for (int k = 0; k < 12; ++k)
+    script += "press-on tap_gain_invisible\nframes 1\nrelease-on tap_gain_invisible\nframes 3\n";
   script += "dump\ntexts\nframes 200\ndump\n";
   auto run = [&](const std::string& seed) {
     TempDir saves("replay");

@@ -85,7 +85,8 @@ TEST(Layers, NoIncludeUnderSrcPointsUp) {
         auto slash = rel.rfind('/');
         to = rel.substr(0, slash + 1) + to;
       }
-      if (std::string why = fault(rel, to); !why.empty()) ADD_FAILURE() << rel << ":" << n << " includes " << to << ": " << why;
+      if (std::string why = fault(rel, to); !why.empty())
+        ADD_FAILURE() << rel << ":" << n << " includes " << to << ": " << why;
     }
   }
   EXPECT_GT(files, 0) << "no sources under " << src;

@@ -141,17 +141,20 @@ TEST(Release, TheWindowCarriesTheDesktopEntrysClassAndOurIcon) {
   TempDir dir("window-class");
   fs::create_directories(dir / "saves");
   // The game in a display of its own; the window is looked for with a deadline, then read.
-  std::string script =
-      "'" + std::string(IRONCLICK_BIN) + "' --save-dir '" + (dir / "saves") +
-      "' --display 270x480 > '" + (dir / "game.log") +
-      "' 2>&1 & game=$!; id=; for k in $(seq 600); do "
-      "id=$(xdotool search --class '^" + kId + "$' 2>/dev/null | head -n 1); [ -n \"$id\" ] && break; "
-      "kill -0 $game 2>/dev/null || break; sleep 0.1; done; "
-      "[ -n \"$id\" ] && xprop -id $id WM_CLASS && xprop -id $id _NET_WM_ICON | head -n 1; "
-      "kill -9 $game; wait $game 2>/dev/null; true";
+  std::string script = "'" + std::string(IRONCLICK_BIN) + "' --save-dir '" + (dir / "saves") +
+                       "' --display 270x480 > '" + (dir / "game.log") +
+                       "' 2>&1 & game=$!; id=; for k in $(seq 600); do "
+                       "id=$(xdotool search --class '^" +
+                       kId +
+                       "$' 2>/dev/null | head -n 1); [ -n \"$id\" ] && break; "
+                       "kill -0 $game 2>/dev/null || break; sleep 0.1; done; "
+                       "[ -n \"$id\" ] && xprop -id $id WM_CLASS && xprop -id $id _NET_WM_ICON | head -n 1; "
+                       "kill -9 $game; wait $game 2>/dev/null; true";
   std::ofstream(dir / "look.sh") << script << "\n";
-  std::string said = output_of("SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 600x900x24' "
-                               "sh '" + (dir / "look.sh") + "'");
+  std::string said = output_of(
+      "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 600x900x24' "
+      "sh '" +
+      (dir / "look.sh") + "'");
   EXPECT_NE(said.find("WM_CLASS(STRING) = \"" + kId + "\", \"" + kId + "\""), std::string::npos)
       << said << slurp(dir / "game.log");
   EXPECT_NE(said.find("Icon (128 x 128)"), std::string::npos) << said;

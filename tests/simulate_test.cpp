@@ -62,7 +62,11 @@ TEST(Simulate, TheCheckPassesAPlayedRunAndNamesTheFirstValueGoneWrong) {
       {[](GameState& s) { s.MpcItems[2].price = -inf; }, "MpcItems[2][4] is -inf"},
       {[](GameState& s) { s.lifetime_earning = 4; }, "lifetime_earning fell from 5 to 4"},
       {[](GameState& s) { s.lifetime_number_of_taps -= 1; }, "lifetime_number_of_taps fell from 7 to 6"},
-      {[](GameState& s) { s.money = -3; s.session_earning = 0; }, ""},  // a balance may fall, a run's total too
+      {[](GameState& s) {
+         s.money = -3;
+         s.session_earning = 0;
+       },
+       ""},  // a balance may fall, a run's total too
   };
   for (const Case& c : cases) {
     GameState s;

@@ -35,19 +35,18 @@ class AchievementCont : public GameEntity {
   bool area(Rect&) const override { return false; }
 };
 
-inline constexpr ListTraits kAchList{
-    "achievement_cont",
-    "ach",
-    {&GameState::ach_butD, &GameState::ach_but1, &GameState::ach_but2, &GameState::ach_but3, &GameState::ach_but4,
-     &GameState::ach_but5},
-    {"ach_up", &GameState::movedup_ach, &GameState::not_moving_up_ach, 10},
-    {"ach_down", &GameState::moved_ach, &GameState::not_moving_ach, 1},
-    32,  // the filler that closes the list, always locked
-    AchievementCont::kSpacing,
-    nullptr,
-    &GameState::move_by_ach,
-    nullptr,
-    false};
+inline constexpr ListTraits kAchList{"achievement_cont",
+                                     "ach",
+                                     {&GameState::ach_butD, &GameState::ach_but1, &GameState::ach_but2,
+                                      &GameState::ach_but3, &GameState::ach_but4, &GameState::ach_but5},
+                                     {"ach_up", &GameState::movedup_ach, &GameState::not_moving_up_ach, 10},
+                                     {"ach_down", &GameState::moved_ach, &GameState::not_moving_ach, 1},
+                                     32,  // the filler that closes the list, always locked
+                                     AchievementCont::kSpacing,
+                                     nullptr,
+                                     &GameState::move_by_ach,
+                                     nullptr,
+                                     false};
 
 // The row shown in slot 0 (the one above the window) to 5; -1 when the list is not laid out.
 inline int ach_slot_row(GameEntity& any, int slot) { return list_row(any.world(), kAchList, slot); }

@@ -34,9 +34,9 @@ struct Look {
   const Screen* screen;
 };
 constexpr Look kLooks[] = {
-    {true, 7, "spr_tv_best_2", 0.55, 0.05, &kBestScreen},   {true, 4, "spr_tv_middle_2", 0.6, 0.05, &kMiddleScreen},
-    {true, -1, "spr_tv_bad_2", 0.69, 0.05, &kBadScreen},    {false, 7, "spr_tv_best", 0.55, 1, &kBestScreen},
-    {false, 4, "spr_tv_middle", 0.6, 1, &kMiddleScreen},    {false, -1, "spr_tv_bad", 0.5, 1, &kBadScreen},
+    {true, 7, "spr_tv_best_2", 0.55, 0.05, &kBestScreen}, {true, 4, "spr_tv_middle_2", 0.6, 0.05, &kMiddleScreen},
+    {true, -1, "spr_tv_bad_2", 0.69, 0.05, &kBadScreen},  {false, 7, "spr_tv_best", 0.55, 1, &kBestScreen},
+    {false, 4, "spr_tv_middle", 0.6, 1, &kMiddleScreen},  {false, -1, "spr_tv_bad", 0.5, 1, &kBadScreen},
 };
 
 const Screen& screen_of(std::string_view sprite) {
@@ -144,7 +144,9 @@ void Television::on_draw() const {
 
 void Television::choose_look() {
   const GameState& s = state();
-  auto owned = [&](int row) { return row < 0 || (size_t(row) < s.MpcItems.size() && s.MpcItems[row].times_bought >= 1); };
+  auto owned = [&](int row) {
+    return row < 0 || (size_t(row) < s.MpcItems.size() && s.MpcItems[row].times_bought >= 1);
+  };
   for (const Look& look : kLooks) {
     if (look.boosted != (s.video_boost == 2) || !owned(look.equipment_row)) continue;
     if (sprite_name() != look.sprite) set_sprite(look.sprite);

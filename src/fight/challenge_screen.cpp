@@ -37,11 +37,13 @@ void FightRecord::on_draw() const {
   constexpr double kRoom = 290;  // inside the record's board
   const Notation n = s.notation;
   d.text(x, y - 9, "Fights won: " + plain_amount_text(s.fights_won, n), kRoom);
-  d.text(x, y + 11, "Next fight from: " + amount_text(fight::threshold(s), amounts::kGui, Compare::at_least, n) + " Gains",
-         kRoom);
+  d.text(x, y + 11,
+         "Next fight from: " + amount_text(fight::threshold(s), amounts::kGui, Compare::at_least, n) + " Gains", kRoom);
   // The prize of the next win counts that win.
-  d.text(x, y + 31, "A win pays: " + amount_text(fight::reward_at(s.fights_won + 1), amounts::kGui, Compare::at_least, n) + " Gains",
-         kRoom);
+  d.text(
+      x, y + 31,
+      "A win pays: " + amount_text(fight::reward_at(s.fights_won + 1), amounts::kGui, Compare::at_least, n) + " Gains",
+      kRoom);
   d.set_colour(kNeon);
   d.text(x, y + 53, "The ring: tap \"Ring\" above");
 }

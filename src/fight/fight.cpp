@@ -27,10 +27,8 @@ void Fight::on_step() {
     set_timer(0, fight::kFallFrames);
     can_hit = 0;
   }
-  if (hp < 0)
-    end(false);
-  else if (hp > 100)
-    end(true);
+  if (hp < 0) end(false);
+  else if (hp > 100) end(true);
 }
 
 void Fight::on_timer(int index) {

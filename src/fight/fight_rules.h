@@ -16,10 +16,10 @@ inline double reward_at(double fights_won) { return 30 * fights_won; }
 inline double reward(const GameState& s) { return reward_at(s.fights_won); }
 
 inline constexpr double kStartHp = 50;
-inline constexpr int kFallFrames = 20;          // hp falls once every this many frames
+inline constexpr int kFallFrames = 20;  // hp falls once every this many frames
 inline constexpr double kFallMin = 3, kFallMax = 5;
-inline constexpr int kHitMin = 2, kHitMax = 5;   // added by one press on the hand
-inline constexpr int kResultFrames = 150;        // the result shows this long
+inline constexpr int kHitMin = 2, kHitMax = 5;  // added by one press on the hand
+inline constexpr int kResultFrames = 150;       // the result shows this long
 
 inline constexpr double kHandX = 190, kHandY = 1080;
 inline constexpr double kResultX = 192, kResultY = 1056;

@@ -5,9 +5,8 @@ namespace ic {
 
 namespace {
 constexpr Screen kScreens[] = {
-    {"main", 1000, 1080},      {"gym", 600, 1080},          {"grocery", 1400, 1080},
-    {"equipment", 1800, 1080}, {"stats", 1000, 360},        {"achievements", 1000, 1800},
-    {"fight", 200, 1080},      {"challenge", 1800, 1800},
+    {"main", 1000, 1080}, {"gym", 600, 1080},           {"grocery", 1400, 1080}, {"equipment", 1800, 1080},
+    {"stats", 1000, 360}, {"achievements", 1000, 1800}, {"fight", 200, 1080},    {"challenge", 1800, 1800},
 };
 }  // namespace
 

@@ -21,8 +21,8 @@ struct SwipeRule {
   Band band;
   double x_lo, x_hi, y_lo, y_hi;  // camera position, both ends excluded
   Travel travel;
-  double dx, dy;                  // a screen change of the camera target, or
-  std::optional<Kind> list;       // a scroll request to this list's container
+  double dx, dy;             // a screen change of the camera target, or
+  std::optional<Kind> list;  // a scroll request to this list's container
   ScrollDirection scroll;
 };
 

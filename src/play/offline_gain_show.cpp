@@ -12,7 +12,8 @@
 namespace ic {
 
 std::string offline_gain_text(double a, Notation n) {
-  return "While you weren't lifitng# your gym earned#" + amount_text(a, amounts::kOffline, Compare::greater, n) + " Gains";
+  return "While you weren't lifitng# your gym earned#" + amount_text(a, amounts::kOffline, Compare::greater, n) +
+         " Gains";
 }
 
 void OfflineGainShow::on_create() {

@@ -15,13 +15,13 @@
 namespace ic {
 
 namespace {
-constexpr int kCardDepth = -90;       // over the settings screen's buttons, as the credits are
+constexpr int kCardDepth = -90;  // over the settings screen's buttons, as the credits are
 constexpr Color kCaption{214, 208, 228};
 constexpr Color kGrid{58, 54, 80};
 constexpr Color kEarlier{141, 136, 168};
 constexpr Color kMark{242, 194, 48};
 constexpr double kRowTop = 92, kRowStep = 19;  // the card's bands
-constexpr Rect kChart{58, 292, 342, 500};       // the well, from the card's corner
+constexpr Rect kChart{58, 292, 342, 500};      // the well, from the card's corner
 
 std::string amount(double v, Notation n) { return amount_text(v, amounts::kStats, Compare::at_least, n); }
 std::string count(double v, Notation n) { return plain_amount_text(std::floor(v), n); }
@@ -75,8 +75,8 @@ std::vector<RecordLine> record_lines(const PlayerStats& p, Notation n) {
     std::snprintf(f, sizeof f, "\u00d7%.1f, ", p.best_streak_factor);
     streak = f + streak;
   }
-  std::string best = p.best_run_gains > 0 ? amount(p.best_run_gains, n) + " in " + duration_text(p.best_run_seconds)
-                                          : "none yet";
+  std::string best =
+      p.best_run_gains > 0 ? amount(p.best_run_gains, n) + " in " + duration_text(p.best_run_seconds) : "none yet";
   std::string since = p.first_year > 0 ? date_text(static_cast<int>(p.first_year), p.first_second) : "today";
   return {{"Time played", duration_text(p.played_total)},
           {"This run", duration_text(p.played_run)},

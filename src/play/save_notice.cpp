@@ -10,9 +10,9 @@
 namespace ic {
 
 namespace {
-constexpr double kBelowTop = 200;  // under the main screen's top panel, so the HUD stays readable
+constexpr double kBelowTop = 200;   // under the main screen's top panel, so the HUD stays readable
 constexpr double kTextWidth = 262;  // between the icon and the frame
-}
+}  // namespace
 
 void SaveNotice::on_create() {
   depth = depth::kNotice;
@@ -40,7 +40,8 @@ void SaveNotice::on_pressed() {
   if (!pass_gate(s)) return;
   // A notice of news (the backup was loaded) is read once; one of a reason that stays
   // (saves blocked, a write failing) comes back with the next save.
-  if (!s.saves_blocked && s.save_notice != kNoticeWriteFailed && s.save_notice != kNoticeReadOnly) s.save_notice.clear();
+  if (!s.saves_blocked && s.save_notice != kNoticeWriteFailed && s.save_notice != kNoticeReadOnly)
+    s.save_notice.clear();
   destroy();
 }
 

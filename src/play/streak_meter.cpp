@@ -54,8 +54,8 @@ void StreakMeter::on_draw() const {
   double window = state().fast_multiplier > 1 ? 400 : 600;
   double left = std::clamp(tap->timer(0) / window, 0.0, 1.0);
   d.set_alpha(0.8);
-  d.healthbar(x + kTrackLeft, y + kTrackBottom + 4, x + kTrackLeft + 150 * left, y + kTrackBottom + 6, 100, kBlack, kWhite,
-              kWhite, false, false);
+  d.healthbar(x + kTrackLeft, y + kTrackBottom + 4, x + kTrackLeft + 150 * left, y + kTrackBottom + 6, 100, kBlack,
+              kWhite, kWhite, false, false);
   d.set_alpha(1);
   d.sprite(spr, 1, x, y);
 }

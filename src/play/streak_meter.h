@@ -13,8 +13,8 @@ namespace ic {
 class StreakMeter : public GameEntity {
  public:
   static constexpr const char* kKind = "streak_meter";
-  static constexpr int kTrackTaps = 50;     // the track's end, in taps
-  static constexpr double kTapPixels = 3;   // its art's scale
+  static constexpr int kTrackTaps = 50;    // the track's end, in taps
+  static constexpr double kTapPixels = 3;  // its art's scale
   void on_create() override;
   void on_step() override;
   void on_draw() const override;

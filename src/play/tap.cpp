@@ -131,8 +131,8 @@ void GainText::on_draw() const {
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
   // As wide as a third of the screen at most, so a gain at the top still floats clear of the edges.
-  draw_text_outline(d, x, y, "+ " + amount_text(amount, amounts::kGainText, Compare::at_least, state().notation), kBlack,
-                    140);
+  draw_text_outline(d, x, y, "+ " + amount_text(amount, amounts::kGainText, Compare::at_least, state().notation),
+                    kBlack, 140);
   d.set_alpha(1);
 }
 

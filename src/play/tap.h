@@ -24,7 +24,7 @@ class TapGainInvisible : public GameEntity {
 
  private:
   void tap_at(double px, double py);  // the gain text rises from (px, py)
-  int camera_id_ = -1;  // the camera the shake moves, once found
+  int camera_id_ = -1;                // the camera the shake moves, once found
 };
 
 // "+ 12.50" drifting away from the finger.

@@ -12,7 +12,9 @@
 namespace ic {
 
 namespace {
-bool question_open(World& w) { return !w.all_of(AngelResetYes::kKind).empty() || !w.all_of(AngelResetNo::kKind).empty(); }
+bool question_open(World& w) {
+  return !w.all_of(AngelResetYes::kKind).empty() || !w.all_of(AngelResetNo::kKind).empty();
+}
 
 void button(Entity& e, const char* look) {
   e.anim_speed = 0;
@@ -37,8 +39,10 @@ void AngelAscend::on_released() {
   world().create<AngelResetYes>(x - 90, y);
   world().create<AngelResetNo>(x + 90, y);
   world().play_sound(Sound::snd_card, 2, false);
-  say(world(), std::string("Ascend? ") + ascension_claim_text(state()) + ". " + kAscensionResets + " " + kAscensionKeeps +
-                   " Yes or no?", true);
+  say(world(),
+      std::string("Ascend? ") + ascension_claim_text(state()) + ". " + kAscensionResets + " " + kAscensionKeeps +
+          " Yes or no?",
+      true);
 }
 
 void AngelResetYes::on_create() { button(*this, "spr_ui_ascend_accept"); }

@@ -35,9 +35,10 @@ void AscendCard::on_step() {
 void AscendCard::on_draw() const {
   Draw& d = draw();
   d.set_alpha(0.95);
-  d.healthbar(x - kHalfWidth - 5, y - kHalfHeight - 5, x + kHalfWidth + 5, y + kHalfHeight + 5, 100, kGoldEdge, kGoldEdge,
-              kGoldEdge, false, false);
-  d.healthbar(x - kHalfWidth, y - kHalfHeight, x + kHalfWidth, y + kHalfHeight, 100, kNight, kNight, kNight, false, false);
+  d.healthbar(x - kHalfWidth - 5, y - kHalfHeight - 5, x + kHalfWidth + 5, y + kHalfHeight + 5, 100, kGoldEdge,
+              kGoldEdge, kGoldEdge, false, false);
+  d.healthbar(x - kHalfWidth, y - kHalfHeight, x + kHalfWidth, y + kHalfHeight, 100, kNight, kNight, kNight, false,
+              false);
   d.set_alpha(1);
   d.set_font(Font::font4);
   d.set_halign(HAlign::center);

@@ -20,7 +20,9 @@ const char* angel_sprite(double biceps_color) {
   return "spr_angel_white";  // colour 1, and a colour the save file should never hold
 }
 
-std::string angel_gain_text(double v, Notation n) { return "+ " + amount_text(v, amounts::kGainText, Compare::at_least, n); }
+std::string angel_gain_text(double v, Notation n) {
+  return "+ " + amount_text(v, amounts::kGainText, Compare::at_least, n);
+}
 
 void FlyingAngel::on_create() {
   set_sprite(angel_sprite(state().biceps_color));

@@ -67,7 +67,8 @@ void PemoAngels::draw_info() const {
   d.set_halign(HAlign::left);
   double next = next_angel_threshold(row);
   if (std::isfinite(next))
-    d.text(at_x(52), at_y(-10), "next: " + amount_text(next, amounts::kGui, Compare::at_least, s.notation), kNoteRoom * k);
+    d.text(at_x(52), at_y(-10), "next: " + amount_text(next, amounts::kGui, Compare::at_least, s.notation),
+           kNoteRoom * k);
   d.text(at_x(52), at_y(32), "income " + factor_text(s.prestige_factor(), s.notation), kNoteRoom * k);
 }
 
@@ -94,8 +95,8 @@ std::string ascension_claim_text(const GameState& s) {
   if (!(row.unclaimed > 0)) return "No unclaimed angels: ascending gains nothing.";
   double before = s.prestige_factor();
   double after = GameState::prestige_factor_for(row.claimed + row.unclaimed);
-  return "Claims " + angels_text(row.unclaimed, s.notation) + ": income " + factor_text(before, s.notation) + " \u2192 " +
-         factor_text(after, s.notation);
+  return "Claims " + angels_text(row.unclaimed, s.notation) + ": income " + factor_text(before, s.notation) +
+         " \u2192 " + factor_text(after, s.notation);
 }
 
 }  // namespace ic

@@ -58,12 +58,11 @@ void Draw::sprite(const Sprite* s, double frame, double x, double y, double xsca
   out().push_back({kind_, DrawSprite{s, f, x, y, xscale, yscale, angle, std::clamp(alpha, 0.0, 1.0)}});
 }
 
-void Draw::healthbar(double x1, double y1, double x2, double y2, double amount, Color back, Color mincol,
-                     Color maxcol, bool show_back, bool show_border) {
+void Draw::healthbar(double x1, double y1, double x2, double y2, double amount, Color back, Color mincol, Color maxcol,
+                     bool show_back, bool show_border) {
   if (!list_) return;
-  out().push_back(
-      {kind_, DrawBar{x1, y1, x2, y2, std::clamp(amount, 0.0, 100.0), back, mincol, maxcol, show_back, show_border,
-                      std::clamp(alpha_, 0.0, 1.0)}});
+  out().push_back({kind_, DrawBar{x1, y1, x2, y2, std::clamp(amount, 0.0, 100.0), back, mincol, maxcol, show_back,
+                                  show_border, std::clamp(alpha_, 0.0, 1.0)}});
 }
 
 }  // namespace ic

@@ -26,10 +26,10 @@ class Draw {
   void text(double x, double y, std::string_view s, double fit = 0);
   // The same text ringed with a one-pixel outline, faded as one piece.
   void outlined_text(double x, double y, std::string_view s, Color outline, double fit = 0);
-  void sprite(const Sprite* s, double frame, double x, double y, double xscale = 1, double yscale = 1,
-              double angle = 0, double alpha = 1);
-  void healthbar(double x1, double y1, double x2, double y2, double amount, Color back, Color mincol,
-                 Color maxcol, bool show_back, bool show_border);
+  void sprite(const Sprite* s, double frame, double x, double y, double xscale = 1, double yscale = 1, double angle = 0,
+              double alpha = 1);
+  void healthbar(double x1, double y1, double x2, double y2, double amount, Color back, Color mincol, Color maxcol,
+                 bool show_back, bool show_border);
 
  private:
   std::vector<DrawItem>& out() { return surround_ ? list_->surround : list_->items; }

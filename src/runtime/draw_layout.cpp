@@ -25,7 +25,8 @@ Rect sprite_extent(const DrawSprite& d) {
     double t = d.y - (d.yscale < 0 ? sp.height - sp.yorig : sp.yorig) * ays;
     return {l, t, l + sp.width * axs, t + sp.height * ays};
   }
-  double reach = std::hypot(std::max(sp.xorig, sp.width - sp.xorig) * axs, std::max(sp.yorig, sp.height - sp.yorig) * ays);
+  double reach =
+      std::hypot(std::max(sp.xorig, sp.width - sp.xorig) * axs, std::max(sp.yorig, sp.height - sp.yorig) * ays);
   return {d.x - reach, d.y - reach, d.x + reach, d.y + reach};
 }
 

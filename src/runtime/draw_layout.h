@@ -11,7 +11,6 @@
 
 namespace ic {
 
-
 // How many texture pixels per world pixel sprites and glyphs are rasterised at for an output
 // scale: ceil(scale), between 1 and 3.
 int supersample_for(double scale);

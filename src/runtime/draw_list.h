@@ -97,7 +97,8 @@ void bar_rects(const DrawBar& d, Fill&& fill) {
   if (d.show_back) fill(l, t, r, b, d.back);
   const double f = std::isfinite(d.amount) ? std::clamp(d.amount, 0.0, 100.0) / 100 : 0;
   auto mix = [f](std::uint8_t p, std::uint8_t q) { return static_cast<std::uint8_t>(std::lround(p + (q - p) * f)); };
-  fill(l, t, l + (r - l) * f, b, Color{mix(d.mincol.r, d.maxcol.r), mix(d.mincol.g, d.maxcol.g), mix(d.mincol.b, d.maxcol.b)});
+  fill(l, t, l + (r - l) * f, b,
+       Color{mix(d.mincol.r, d.maxcol.r), mix(d.mincol.g, d.maxcol.g), mix(d.mincol.b, d.maxcol.b)});
   if (d.show_border) {
     const double px = 1;  // one world pixel
     fill(l, t, r, t + px, kBlack);

@@ -28,7 +28,9 @@ class Entity {
 
   std::string_view kind() const { return kind_; }
   // Kind names are mostly the same static strings, so the pointers are compared first.
-  bool is_kind(std::string_view k) const { return (k.data() == kind_.data() && k.size() == kind_.size()) || k == kind_; }
+  bool is_kind(std::string_view k) const {
+    return (k.data() == kind_.data() && k.size() == kind_.size()) || k == kind_;
+  }
   int id() const { return id_; }
   World& world() const { return *world_; }
 
@@ -40,7 +42,7 @@ class Entity {
   double at_x(double dx) const { return x + dx * xscale; }
   double at_y(double dy) const { return y + dy * yscale; }
   bool visible = true;
-  int depth = 0;          // higher is further back
+  int depth = 0;                    // higher is further back
   double speed = 0, direction = 0;  // pixels per frame; degrees counter-clockwise, y down
 
   void set_sprite(std::string_view name);

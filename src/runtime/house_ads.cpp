@@ -13,10 +13,10 @@
 namespace ic {
 
 namespace {
-constexpr double kCardW = 360, kCardH = 600;  // the card sprite's size
+constexpr double kCardW = 360, kCardH = 600;   // the card sprite's size
 constexpr double kCloseX = 318, kCloseY = 42;  // the close button's centre on the card
 constexpr double kCloseR = 28;
-constexpr double kPhoneWidth = 360;            // banner sizes are in units of this display width
+constexpr double kPhoneWidth = 360;  // banner sizes are in units of this display width
 
 std::string with_seconds(const std::string& text, int seconds) {
   std::string out = text;

@@ -20,7 +20,7 @@ struct HouseAdSettings {
 // What the card and the banner show: the game's own sprites and words.
 struct HouseAdCard {
   std::string card_sprite, close_sprite, banner_sprite, banner_logo_sprite;
-  std::string headline;   // what watching gives
+  std::string headline;  // what watching gives
   std::string body;
   std::string countdown;  // until the close button shows; "{}" stands for the seconds left
   std::string closable;   // once it shows
@@ -71,14 +71,14 @@ class HouseAds : public AdService {
   std::string unit_, test_device_;
   bool test_on_ = false;
   Load load_ = Load::none;
-  int load_left_ = 0;         // frames until the pending load ends
-  bool load_fails_ = false;   // how the pending load ends
-  int fails_left_ = 0;        // loads still to fail; negative: all
+  int load_left_ = 0;        // frames until the pending load ends
+  bool load_fails_ = false;  // how the pending load ends
+  int fails_left_ = 0;       // loads still to fail; negative: all
   bool card_shown_ = false;
-  int card_frames_ = 0;       // frames the card has shown
+  int card_frames_ = 0;  // frames the card has shown
   bool close_pressed_ = false;
   std::optional<Banner> banner_;
-  Display display_;           // the display as last seen, for the banner's size
+  Display display_;  // the display as last seen, for the banner's size
 };
 
 // Banner size types: 1 standard (320 x 50), 2 large (320 x 100), 3 the display's full width

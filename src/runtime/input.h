@@ -21,10 +21,10 @@ struct InputFrame {
   bool down = false;      // is down at the end of the frame's input
   double x = 0, y = 0;    // display position
   bool back = false;
-  Nav nav = Nav::none;    // a screen-move key went down since the last frame
-  bool copy = false;      // the copy key (Ctrl+C) went down since the last frame
-  bool paste = false;     // the paste key (Ctrl+V), or the text of a read that answered later
-  Key key = Key::none;    // a game key went down since the last frame
+  Nav nav = Nav::none;  // a screen-move key went down since the last frame
+  bool copy = false;    // the copy key (Ctrl+C) went down since the last frame
+  bool paste = false;   // the paste key (Ctrl+V), or the text of a read that answered later
+  Key key = Key::none;  // a game key went down since the last frame
   ClipboardRefusal refused = ClipboardRefusal::none;  // since the last frame
 };
 
@@ -38,7 +38,7 @@ struct Pointer {
   // The pointer has gone farther than a tap's slop from where it went down: the stroke is a
   // swipe, and no entity is held or released by it.
   bool travelled = false;
-  Nav nav = Nav::none;  // the frame's screen-move key; swipe_control treats it as a stroke
+  Nav nav = Nav::none;               // the frame's screen-move key; swipe_control treats it as a stroke
   bool copy = false, paste = false;  // the frame's copy and paste keys
   Key key = Key::none;               // the frame's game key, offered to entities topmost first
   ClipboardRefusal refused = ClipboardRefusal::none;  // the clipboard's answer to the game

@@ -23,7 +23,7 @@ struct SoundId {
   constexpr SoundId() = default;
   constexpr SoundId(int i) : index(i) {}
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   constexpr SoundId(E e) : index(static_cast<int>(e)) {}
   friend constexpr bool operator==(SoundId, SoundId) = default;
 };
@@ -87,20 +87,20 @@ class Clock {
 inline constexpr int kMaxDisplaySide = 8192;
 
 struct Display {
-  int width = 1080, height = 1920;  // pixels
-  int os_type = 6;                  // the runtime's system type code: 4 Android, 6 Linux
+  int width = 1080, height = 1920;      // pixels
+  int os_type = 6;                      // the runtime's system type code: 4 Android, 6 Linux
   bool prefers_reduced_motion = false;  // the system (or browser) asks apps to keep motion down
-  bool touch = false;  // worked by touch (a phone, a tablet): no keyboard shortcuts to speak of
+  bool touch = false;                   // worked by touch (a phone, a tablet): no keyboard shortcuts to speak of
 };
 
 // The identifiers the game's advertising entities hand the service: settings (the config
 // file beside the save, or the command line), never built into the code.
 struct AdUnits {
-  std::string television = "house-interstitial-television";      // `TEST_INTERSTITIAL`
-  std::string placed_banner = "house-banner-placed";             // `TEST_PLACED_BANNER`
-  std::string load_add = "house-interstitial-preload";           // `TEST_LOAD_ADD`
-  std::string banner = "house-banner-bottom";                    // `TEST_BANNER`
-  std::string test_device = "house-test-device";                 // `TEST_BANNER`'s test device
+  std::string television = "house-interstitial-television";  // `TEST_INTERSTITIAL`
+  std::string placed_banner = "house-banner-placed";         // `TEST_PLACED_BANNER`
+  std::string load_add = "house-interstitial-preload";       // `TEST_LOAD_ADD`
+  std::string banner = "house-banner-bottom";                // `TEST_BANNER`
+  std::string test_device = "house-test-device";             // `TEST_BANNER`'s test device
 };
 
 // The advertising service. The null service never has an advertisement ready.
@@ -175,10 +175,10 @@ struct Platform {
   Display display;
   AdService& ads;
   Portal& portal;
-  Clipboard* clipboard = nullptr;  // none where the device has no clipboard
-  SaveStore* settings = nullptr;   // the player's settings files; none: beside the save
+  Clipboard* clipboard = nullptr;   // none where the device has no clipboard
+  SaveStore* settings = nullptr;    // the player's settings files; none: beside the save
   std::string notices = "NOTICES";  // where the licences of what the game uses can be read
-  Speech* speech = nullptr;        // none where nobody listens
+  Speech* speech = nullptr;         // none where nobody listens
 
   SaveStore& settings_store() { return settings ? *settings : saves; }
 };

@@ -52,13 +52,13 @@ class PointerInput {
     double x, y;
   };
   std::deque<Event> events_;
-  bool down_ = false;          // as the game was last told
-  bool device_down_ = false;   // as the device last said
-  bool drop_release_ = false;  // the press of a click let go: its release goes too
-  int waiting_presses_ = 0;    // presses in events_
+  bool down_ = false;                // as the game was last told
+  bool device_down_ = false;         // as the device last said
+  bool drop_release_ = false;        // the press of a click let go: its release goes too
+  int waiting_presses_ = 0;          // presses in events_
   int since_change_ = kFramesApart;  // frames taken since the last change handed over
   double x_ = 0, y_ = 0;
-  long long finger_ = -1;      // the finger that is the pointer, while it is down
+  long long finger_ = -1;  // the finger that is the pointer, while it is down
   bool back_ = false, copy_ = false, paste_ = false;
   ClipboardRefusal refused_ = ClipboardRefusal::none;
   std::deque<Nav> navs_;

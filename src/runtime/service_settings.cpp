@@ -74,7 +74,8 @@ std::string portal_path(const ServiceSettings& s, const std::string& save_dir, s
   };
   if (s.portal_file.empty()) return {};
   if (s.portal_file.front() == '/') {
-    if (s.portal_from_file) return refuse("services.ini may name a file in the save folder only (an absolute path goes on the command line)");
+    if (s.portal_from_file)
+      return refuse("services.ini may name a file in the save folder only (an absolute path goes on the command line)");
     return s.portal_file;
   }
   fs::path name = fs::path(s.portal_file).lexically_normal();

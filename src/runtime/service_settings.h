@@ -15,7 +15,7 @@ inline constexpr const char* kServicesFile = "services.ini";
 struct ServiceSettings {
   AdUnits units;
   HouseAdSettings house;
-  std::string portal_file;  // empty: no portal; a relative name is in the save folder
+  std::string portal_file;        // empty: no portal; a relative name is in the save folder
   bool portal_from_file = false;  // portal_file came from services.ini, not the command line
 };
 

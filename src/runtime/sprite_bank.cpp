@@ -44,7 +44,8 @@ bool read_svg_header(const std::string& path, double& w, double& h, double& ox, 
   auto e = head.find('>', s);
   if (e == std::string::npos) return false;
   std::string tag = head.substr(s, e - s);
-  for (auto& c : tag) if (c == '\n' || c == '\t' || c == '\r') c = ' ';
+  for (auto& c : tag)
+    if (c == '\n' || c == '\t' || c == '\r') c = ' ';
   std::string sw, sh, so;
   if (!attr(tag, "width", sw) || !attr(tag, "height", sh) || !number(sw, w) || !number(sh, h) || w <= 0 || h <= 0)
     return false;

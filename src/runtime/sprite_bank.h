@@ -12,8 +12,8 @@ namespace ic {
 struct Sprite {
   std::string name;
   double width = 0, height = 0;
-  double xorig = 0, yorig = 0;        // the entity's position inside the sprite
-  std::vector<std::string> files;     // one SVG file per frame, in frame order
+  double xorig = 0, yorig = 0;     // the entity's position inside the sprite
+  std::vector<std::string> files;  // one SVG file per frame, in frame order
   int frames() const { return static_cast<int>(files.size()); }
 };
 

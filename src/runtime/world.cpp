@@ -163,8 +163,7 @@ void World::frame(const InputFrame& device_in) {
   run_timers();
   // An Escape that no open card or question takes is the back key.
   const bool key_taken = in.key != Key::none && offer_key(in.key);
-  if (in.back || (in.key == Key::escape && !key_taken))
-    each_live([](Entity& e) { e.on_back_key(); });
+  if (in.back || (in.key == Key::escape && !key_taken)) each_live([](Entity& e) { e.on_back_key(); });
   pointer_events();
   each_live([](Entity& e) { e.on_step(); });
   move_and_animate();

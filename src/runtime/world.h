@@ -26,14 +26,14 @@ class World {
   using Factory = std::function<std::pair<std::unique_ptr<Entity>, std::string_view>(std::string_view kind)>;
 
   struct Config {
-    Placer place;             // creates the world's placed entities, in order
-    Factory factory;          // makes an entity of a kind named at run time
+    Placer place;     // creates the world's placed entities, in order
+    Factory factory;  // makes an entity of a kind named at run time
     // Whether a name is one of the game's kinds (built or still to come). A kind named in a
     // creation or a lookup that is not one is a fault in the code: every build but Release
     // stops there with the name.
     std::function<bool(std::string_view kind)> known_kind;
     std::vector<std::string_view> sound_names;  // the game's sounds, by index
-    void* game = nullptr;     // the game's own data, owned by the game; the world only holds it
+    void* game = nullptr;                       // the game's own data, owned by the game; the world only holds it
     // Keep a log of the sounds started, for a reader that takes it (the headless driver's
     // dump). Off in the window, where nothing reads it and it would grow for ever.
     bool keep_sound_log = false;

@@ -18,9 +18,9 @@ struct ChoiceRow {
   int fade_after[3];
 };
 constexpr ChoiceRow kChoices[3] = {
-    {-170, -160, {0, 5, 5}},   // white
-    {0, -170, {1, 0, 30}},     // black
-    {-170, 0, {1, 30, 0}},     // yellow
+    {-170, -160, {0, 5, 5}},  // white
+    {0, -170, {1, 0, 30}},    // black
+    {-170, 0, {1, 30, 0}},    // yellow
 };
 
 // Timer 0 of every choice of a kind, `frames` from now.

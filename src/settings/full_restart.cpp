@@ -11,9 +11,9 @@
 namespace ic {
 
 namespace {
-constexpr double kAnswerDx = 90;   // yes to the left of the button, no to its right
+constexpr double kAnswerDx = 90;  // yes to the left of the button, no to its right
 constexpr double kAnswerScale = 0.94;
-constexpr double kCardDy = -36;    // the card's centre, over the button's row and the one above
+constexpr double kCardDy = -36;  // the card's centre, over the button's row and the one above
 
 // The save card sits where the question would: one card at a time.
 bool question_open(World& w) {

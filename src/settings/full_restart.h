@@ -45,7 +45,8 @@ class ResetNo : public GameEntity {
 
 // The question's words, as the card shows them: what a full reset takes and what it keeps.
 inline constexpr const char* kResetTitle = "Erase everything?";
-inline constexpr const char* kResetLoses = "Gains, items, the gym, achievements,#stats, records and every angel are lost for good.";
+inline constexpr const char* kResetLoses =
+    "Gains, items, the gym, achievements,#stats, records and every angel are lost for good.";
 inline constexpr const char* kResetKeeps = "Only sound, colour and motion stay.";
 
 }  // namespace ic

@@ -19,9 +19,9 @@ struct IconLabel {
   const char* label;
 };
 inline constexpr IconLabel kIconLabels[] = {
-    {"motion", "Motion"}, {"mute", "Sound"},       {"credits", "Credits"},   {"color", "Colour"},
-    {"save_export", "Export"}, {"full_restart", "Reset"}, {"save_import", "Import"},
-    {"notation", "Notation"}, {"volume", "Volume"},
+    {"motion", "Motion"},      {"mute", "Sound"},         {"credits", "Credits"},
+    {"color", "Colour"},       {"save_export", "Export"}, {"full_restart", "Reset"},
+    {"save_import", "Import"}, {"notation", "Notation"},  {"volume", "Volume"},
 };
 
 }  // namespace ic

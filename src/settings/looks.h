@@ -39,8 +39,8 @@ inline void card_title(Draw& d, double x, double y, std::string_view title, Colo
 inline constexpr int kSettingsButton = 0;
 inline constexpr int kResetQuestion = -30;  // the reset card, then its yes/no over it
 inline constexpr int kResetAnswer = -31;
-inline constexpr int kColorChoice = -40;    // the picker's swatches, over every button
-inline constexpr int kCredits = -90;        // the credits overlay covers the whole band
+inline constexpr int kColorChoice = -40;  // the picker's swatches, over every button
+inline constexpr int kCredits = -90;      // the credits overlay covers the whole band
 inline constexpr int kCreditsPiece = -91;
 
 }  // namespace ic::settings

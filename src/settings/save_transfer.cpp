@@ -14,7 +14,7 @@
 namespace ic {
 
 namespace {
-constexpr double kCardBelowCentre = 160;  // the card's centre, below the view's
+constexpr double kCardBelowCentre = 160;          // the card's centre, below the view's
 constexpr double kAnswerDx = 82, kAnswerDy = 36;  // the answers on the card, side by side
 constexpr int kMessageFrames = 300;
 
@@ -45,19 +45,22 @@ void close_cards(World& w) {
 void export_now(World& w) {
   if (card_open(w)) return;
   Clipboard* clip = w.platform().clipboard;
-  std::string line = clip ? export_line(save_text(state_of(w), w.platform().clock.now()), stats_text(state_of(w).records)) : "";
+  std::string line =
+      clip ? export_line(save_text(state_of(w), w.platform().clock.now()), stats_text(state_of(w).records)) : "";
   if (line.empty() || !clip->set_text(line)) {
     open_card(w, "Nothing copied", "This device gives the game no#clipboard to copy the save to.");
     return;
   }
-  open_card(w, "Save copied", on_touch(w) ? "Paste it into Ironclick on another#device with its Import button."
-                                          : "Paste it into Ironclick on another#machine: Import, or Ctrl+V.");
+  open_card(w, "Save copied",
+            on_touch(w) ? "Paste it into Ironclick on another#device with its Import button."
+                        : "Paste it into Ironclick on another#machine: Import, or Ctrl+V.");
 }
 
 std::string refusal(const ImportedSave& in, bool touch) {
   switch (in.error) {
     case ImportError::too_large:
-      return "The clipboard holds " + std::to_string((in.bytes + 1023) / 1024) + " KB of text,#far more than a save line.";
+      return "The clipboard holds " + std::to_string((in.bytes + 1023) / 1024) +
+             " KB of text,#far more than a save line.";
     case ImportError::empty: return "The clipboard is empty.#Copy an exported save first.";
     case ImportError::newer: return "That save is from a newer Ironclick.#Update this game to import it.";
     case ImportError::damaged: return "That save is damaged or cut short.#Copy the whole line again.";
@@ -105,10 +108,10 @@ void import_now(World& w, bool pasted) {
     return;
   }
   const Notation n = state_of(w).notation;
-  std::string body = "Balance " + plain_amount_text(in.money, n) + ", angels " +
-                     plain_amount_text(in.claimed, n) + " (+" + plain_amount_text(in.unclaimed, n) +
-                     " to claim),#achievements " + std::to_string(in.achievements) +
-                     " of 31. Yours is kept#" + (on_touch(w) ? std::string("to go back to.") : "as " + std::string(kSaveBeforeImport) + ".");
+  std::string body = "Balance " + plain_amount_text(in.money, n) + ", angels " + plain_amount_text(in.claimed, n) +
+                     " (+" + plain_amount_text(in.unclaimed, n) + " to claim),#achievements " +
+                     std::to_string(in.achievements) + " of 31. Yours is kept#" +
+                     (on_touch(w) ? std::string("to go back to.") : "as " + std::string(kSaveBeforeImport) + ".");
   SaveCard& card = open_card(w, "Import this save?", body, true);
   card.imported = std::move(in);
   card.set_timer(0, -1);  // a question waits for its answer

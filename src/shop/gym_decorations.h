@@ -11,10 +11,10 @@ struct DecorationRow {
 };
 
 inline constexpr DecorationRow kGymDecorations[] = {
-    {"gym_weights", "spr_gym_weights"},       {"gym_weight_right", "spr_gym_weight_right"},
-    {"gym_treadmill", "spr_gym_treadmill"},   {"gym_squat_rack", "spr_gym_squat_rack"},
-    {"gym_bench", "spr_gym_bench"},           {"gym_leg_press", "spr_gym_leg_press"},
-    {"gym_pec_deck", "spr_gym_pec_deck"},     {"gym_pull_machine", "spr_gym_pull_machine"},
+    {"gym_weights", "spr_gym_weights"},     {"gym_weight_right", "spr_gym_weight_right"},
+    {"gym_treadmill", "spr_gym_treadmill"}, {"gym_squat_rack", "spr_gym_squat_rack"},
+    {"gym_bench", "spr_gym_bench"},         {"gym_leg_press", "spr_gym_leg_press"},
+    {"gym_pec_deck", "spr_gym_pec_deck"},   {"gym_pull_machine", "spr_gym_pull_machine"},
 };
 
 // A decoration stands still in the scenery layer, showing its sprite.

@@ -35,10 +35,8 @@ void OverviewShop::on_released() {
   if (!pass_gate(s)) return;
   // Refused while a slide runs: two opposite slides would leave the list between its slots.
   if (s.gym_unlocked == 1 && !sliding()) {
-    if (s.overview_on == 0)
-      set_timer(0, 1);
-    else if (s.overview_on == 1)
-      set_timer(1, 1);
+    if (s.overview_on == 0) set_timer(0, 1);
+    else if (s.overview_on == 1) set_timer(1, 1);
   }
   set_sprite("spr_ui_overview");
 }
@@ -47,10 +45,8 @@ void OverviewShop::slide_in() {
   const GameState& s = state();
   if (timer(0) >= 1 && s.not_moving_overview == 1)
     in_after_out_ = true;  // the slide out at start still runs: come back when it is done
-  else if (s.distance_moved > 0 || s.overview_on != 1)
-    return;  // already coming in, or in view
-  else
-    set_timer(1, 1);
+  else if (s.distance_moved > 0 || s.overview_on != 1) return;  // already coming in, or in view
+  else set_timer(1, 1);
 }
 
 void OverviewShop::slide(int timer, double dy, double overview_on) {

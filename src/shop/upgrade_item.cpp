@@ -37,11 +37,14 @@ constexpr double kPriceRoom = 74;
 constexpr double kLineRoom = 110;
 
 template <class Row>
-constexpr bool kHasMultiplier = requires(Row r) { r.multiplier; };
+constexpr bool kHasMultiplier = requires(Row r) {
+  r.multiplier;
+};
 
 template <class Row>
 double multiplier(const Row& r) {
-  if constexpr (kHasMultiplier<Row>) return r.multiplier; else return 1;
+  if constexpr (kHasMultiplier<Row>) return r.multiplier;
+  else return 1;
 }
 }  // namespace
 
@@ -97,12 +100,15 @@ void UpgradeItem<Shop>::buy_or_refuse() {
   const double price = shown ? whole_price(shown->price) : 0;
   const double before = state().money;
   // What the release asks for: the batch's sum at x10 and x100, one unit's price otherwise.
-  const double asked = state().buy_quantity == 1 || state().buy_quantity == kBuyMax ? price : batch(state(), row()).price;
+  const double asked =
+      state().buy_quantity == 1 || state().buy_quantity == kBuyMax ? price : batch(state(), row()).price;
   if (buy()) {
     say_purchase(world(), name, price);
     if (!state().reduce_motion) popped_ = kPopFrames;
     const double cost = before - state().money;
-    world().create<CardAnswer>(x, y - kAnswerAbove * yscale).paid(cost, price_text(cost, state().notation), Shop.colour);
+    world()
+        .create<CardAnswer>(x, y - kAnswerAbove * yscale)
+        .paid(cost, price_text(cost, state().notation), Shop.colour);
   } else if (shown_row()) {
     // Too dear: the card says no, with a short sound, a shake and a red price, and says how
     // much is missing.

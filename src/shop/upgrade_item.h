@@ -20,30 +20,39 @@ struct ShopTraits {
   using RowType = Row;
   const char* kind;
   ShopList list;
-  const char* row_var;                 // the button's row index, as the dump names it
+  const char* row_var;  // the button's row index, as the dump names it
   std::vector<Row> GameState::*table;
-  void (*fill)(GameState&);            // every button refills the whole table when created
-  double growth;                       // price = base price x growth ^ times bought
-  double GameState::*rate;             // what a purchase raises
-  double GameState::*counter;          // purchases of the shop, whatever the row
+  void (*fill)(GameState&);    // every button refills the whole table when created
+  double growth;               // price = base price x growth ^ times bought
+  double GameState::*rate;     // what a purchase raises
+  double GameState::*counter;  // purchases of the shop, whatever the row
   std::span<const AmountRow> price_rows;
-  bool whole_price;                    // the gym writes its prices in whole units
+  bool whole_price;  // the gym writes its prices in whole units
   std::span<const AmountRow> gain_rows;
   const char* gain_unit;
-  Color colour;                        // the card's own, as its art has it
+  Color colour;  // the card's own, as its art has it
 };
 
 // kind, list, row index, table, filler, growth, rate, counter, price rows, whole units,
 // gain rows, gain unit, colour.
-inline constexpr ShopTraits<MpcItem> kEquipmentShop{
-    "upgrade_mpc", ShopList::equipment, "mpc_array", &GameState::MpcItems, fill_mpc_items, 1.08,
-    &GameState::mpc, &GameState::equipement, amounts::kShopPrice, false, amounts::kGainB, " GPC", {74, 123, 209}};
-inline constexpr ShopTraits<MpsItem> kGroceryShop{
-    "upgrade_mps", ShopList::grocery, "mps_array", &GameState::MPSArray, fill_mps_array, 1.11,
-    &GameState::mps, &GameState::groceries, amounts::kShopPrice, false, amounts::kGainT, " GPS", {79, 174, 74}};
-inline constexpr ShopTraits<GymItem> kGymShop{
-    "upgrade_ofm", ShopList::gym, "ofm_array", &GameState::GymArray, fill_gym_array, 1.15,
-    &GameState::ofm, &GameState::gym_items, amounts::kGymPrice, true, amounts::kGainB, " OFG", {255, 138, 61}};
+inline constexpr ShopTraits<MpcItem> kEquipmentShop{"upgrade_mpc",       ShopList::equipment,
+                                                    "mpc_array",         &GameState::MpcItems,
+                                                    fill_mpc_items,      1.08,
+                                                    &GameState::mpc,     &GameState::equipement,
+                                                    amounts::kShopPrice, false,
+                                                    amounts::kGainB,     " GPC",
+                                                    {74, 123, 209}};
+inline constexpr ShopTraits<MpsItem> kGroceryShop{"upgrade_mps",       ShopList::grocery,
+                                                  "mps_array",         &GameState::MPSArray,
+                                                  fill_mps_array,      1.11,
+                                                  &GameState::mps,     &GameState::groceries,
+                                                  amounts::kShopPrice, false,
+                                                  amounts::kGainT,     " GPS",
+                                                  {79, 174, 74}};
+inline constexpr ShopTraits<GymItem> kGymShop{"upgrade_ofm",      ShopList::gym, "ofm_array",     &GameState::GymArray,
+                                              fill_gym_array,     1.15,          &GameState::ofm, &GameState::gym_items,
+                                              amounts::kGymPrice, true,          amounts::kGainB, " OFG",
+                                              {255, 138, 61}};
 
 // The integer part a price is tested and paid by: cut toward zero in floating point, so a
 // price beyond 2^63 keeps its size.

@@ -66,14 +66,14 @@ struct GymItem {
 
 // AchArray: achievements.
 struct AchRow {
-  std::string title;        // 0
-  std::string requirement;  // 1
-  std::string flavour;      // 2
-  std::string reward;       // 3
-  double achieved = 0;      // 4
-  std::string list_icon;    // 5
-  std::string popup_sprite; // 6
-  double threshold = 0;     // 7
+  std::string title;         // 0
+  std::string requirement;   // 1
+  std::string flavour;       // 2
+  std::string reward;        // 3
+  double achieved = 0;       // 4
+  std::string list_icon;     // 5
+  std::string popup_sprite;  // 6
+  double threshold = 0;      // 7
   static constexpr int kColumns = 8;
   Cell cell(int c) const;
   bool set(int c, double v);
@@ -122,7 +122,7 @@ struct GameState {
   double fight_start = 0;
   std::optional<double> angel_worth;  // none until the first angel is created
   double overview_on = 0;
-  std::optional<double> AchGotten;     // empty text until the first grant
+  std::optional<double> AchGotten;  // empty text until the first grant
   double color_pick = 0;
 
   // Item lists: handles of the six buttons of each list (entity ids, -1 none).

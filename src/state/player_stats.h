@@ -13,16 +13,16 @@ class SaveStore;
 struct GameState;
 
 inline constexpr const char* kStatsFile = "stats.ini";
-inline constexpr double kSampleSeconds = 60;   // the first history samples: one a minute of play
+inline constexpr double kSampleSeconds = 60;     // the first history samples: one a minute of play
 inline constexpr std::size_t kMaxSamples = 480;  // then every pair is merged, and samples come half as often
 
 // One point of the history.
 struct HistorySample {
-  double played = 0;        // seconds played in all when it was taken
-  double lifetime = 0;      // lifetime Gains then
-  double run = 0;           // the run's Gains then
-  double income = 0;        // Gains earned a minute of play since the sample before
-  bool ascension = false;   // the first sample after an ascension
+  double played = 0;       // seconds played in all when it was taken
+  double lifetime = 0;     // lifetime Gains then
+  double run = 0;          // the run's Gains then
+  double income = 0;       // Gains earned a minute of play since the sample before
+  bool ascension = false;  // the first sample after an ascension
   bool operator==(const HistorySample&) const = default;
 };
 
@@ -30,7 +30,7 @@ struct PlayerStats {
   double played_run = 0;    // seconds of play since the last reset
   double played_total = 0;  // seconds of play in all
   double ascensions = 0;
-  double best_run_gains = 0, best_run_seconds = 0;  // the most Gains of one run, and when it had them
+  double best_run_gains = 0, best_run_seconds = 0;      // the most Gains of one run, and when it had them
   double best_streak_factor = 1, best_streak_taps = 0;  // the best bonus, the most taps in one window
   double fights_won = 0, fights_lost = 0;
   double angels_caught = 0;
@@ -39,8 +39,8 @@ struct PlayerStats {
   double first_year = 0, first_second = 0;  // the first start: its year, and seconds into it (0: not yet)
   std::vector<HistorySample> history;
   double sample_seconds = kSampleSeconds;  // seconds of play between two samples
-  double last_lifetime = 0;   // lifetime Gains at the last sample, for the next one's income
-  bool ascended = false;      // an ascension since the last sample
+  double last_lifetime = 0;                // lifetime Gains at the last sample, for the next one's income
+  bool ascended = false;                   // an ascension since the last sample
   bool operator==(const PlayerStats&) const = default;
 };
 

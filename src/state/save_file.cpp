@@ -172,8 +172,7 @@ const IniSection* open_save(GameState& s, SaveStore& store, Copy& file, Copy& ba
         return &file.section;
       }
       // A file read key by key replaces a whole backup only when it holds as much progress.
-      if (backup.raw != file.raw &&
-          (!backup.usable() || file.number("lifetime", 0) >= backup.number("lifetime", 0)))
+      if (backup.raw != file.raw && (!backup.usable() || file.number("lifetime", 0) >= backup.number("lifetime", 0)))
         write_tried(store, kSaveBackup, file.raw);
       return &file.section;
     case Copy::Kind::missing:
@@ -197,9 +196,7 @@ const IniSection* open_save(GameState& s, SaveStore& store, Copy& file, Copy& ba
       // Not damage: nothing is moved, and nothing is saved over a file that may come back.
       block(kNoticeUnreadable);
       return backup.usable() ? &backup.section : nullptr;
-    case Copy::Kind::not_a_file:
-      block(kNoticeNotAFile);
-      return backup.usable() ? &backup.section : nullptr;
+    case Copy::Kind::not_a_file: block(kNoticeNotAFile); return backup.usable() ? &backup.section : nullptr;
   }
   return nullptr;
 }

@@ -14,7 +14,8 @@ class SaveStore;
 struct GameState;
 
 inline constexpr const char* kSaveFile = "Save.sav";
-inline constexpr const char* kSaveBackup = "Save.sav.bak";   // the save before the last: each save keeps the whole file it replaces
+inline constexpr const char* kSaveBackup =
+    "Save.sav.bak";  // the save before the last: each save keeps the whole file it replaces
 inline constexpr const char* kSaveDamaged = "Save.sav.bad";  // the last damaged file, kept for the player
 inline constexpr int kDamagedNames = 9;  // where Save.sav.bad cannot be written: Save.sav.bad-2 and on
 inline constexpr const char* kSaveSection = "save1";

@@ -115,15 +115,16 @@ CheckVerdict verify_check(std::string_view text, int& keys) {
     // A check line that is not the last: the file goes on past its end (a mixed write).
     std::string after_line_end = "\n";  // built in two steps: GCC 12 warns falsely on "\n" + string
     after_line_end += kCheckStart;
-    bool elsewhere = text.substr(0, kCheckStart.size()) == kCheckStart ||
-                     text.find(after_line_end) != std::string_view::npos;
+    bool elsewhere =
+        text.substr(0, kCheckStart.size()) == kCheckStart || text.find(after_line_end) != std::string_view::npos;
     return elsewhere ? CheckVerdict::failed : CheckVerdict::none;
   }
   unsigned n = 0;
   std::uint32_t crc = 0;
   char tail = 0;
   std::string line(last);
-  if (std::sscanf(line.c_str(), ";check keys=%u crc32=%8x%c", &n, &crc, &tail) != 2 || n > 100000) return CheckVerdict::failed;
+  if (std::sscanf(line.c_str(), ";check keys=%u crc32=%8x%c", &n, &crc, &tail) != 2 || n > 100000)
+    return CheckVerdict::failed;
   std::string_view body = text.substr(0, start);
   if (check_line(body, static_cast<int>(n)) != std::string(last) + "\n") return CheckVerdict::failed;
   keys = static_cast<int>(n);

@@ -26,7 +26,7 @@ std::optional<double> save_text_to_number(std::string_view text);
 struct IniSection {
   bool found = false;  // the section's header was seen
   std::unordered_map<std::string, std::optional<double>> values;
-  int valid = 0;       // keys with a finite number
+  int valid = 0;  // keys with a finite number
 
   std::optional<double> get(const std::string& key) const;
 };

@@ -58,21 +58,26 @@ constexpr double one(const GameState&, std::size_t) { return 1; }
 constexpr CellKey kEquipment[] = {
     {"_price", [](GameState& s, std::size_t r) -> double& { return s.MpcItems[r].price; },
      [](const GameState& s, std::size_t r) { return s.MpcItems[r].base_price; }, R::not_negative},
-    {"_times_bought", [](GameState& s, std::size_t r) -> double& { return s.MpcItems[r].times_bought; }, zero, R::count},
+    {"_times_bought", [](GameState& s, std::size_t r) -> double& { return s.MpcItems[r].times_bought; }, zero,
+     R::count},
     {"_cycle", [](GameState& s, std::size_t r) -> double& { return s.MpcItems[r].cycle; }, zero, R::cycle},
-    {"_multiplier", [](GameState& s, std::size_t r) -> double& { return s.MpcItems[r].multiplier; }, one, R::multiplier},
+    {"_multiplier", [](GameState& s, std::size_t r) -> double& { return s.MpcItems[r].multiplier; }, one,
+     R::multiplier},
 };
 constexpr CellKey kGroceries[] = {
     {"_price", [](GameState& s, std::size_t r) -> double& { return s.MPSArray[r].price; },
      [](const GameState& s, std::size_t r) { return s.MPSArray[r].base_price; }, R::not_negative},
-    {"_times_bought", [](GameState& s, std::size_t r) -> double& { return s.MPSArray[r].times_bought; }, zero, R::count},
+    {"_times_bought", [](GameState& s, std::size_t r) -> double& { return s.MPSArray[r].times_bought; }, zero,
+     R::count},
     {"_cycle", [](GameState& s, std::size_t r) -> double& { return s.MPSArray[r].cycle; }, zero, R::cycle},
-    {"_multiplier", [](GameState& s, std::size_t r) -> double& { return s.MPSArray[r].multiplier; }, one, R::multiplier},
+    {"_multiplier", [](GameState& s, std::size_t r) -> double& { return s.MPSArray[r].multiplier; }, one,
+     R::multiplier},
 };
 constexpr CellKey kMachines[] = {
     {"_price", [](GameState& s, std::size_t r) -> double& { return s.GymArray[r].price; },
      [](const GameState& s, std::size_t r) { return s.GymArray[r].base_price; }, R::not_negative},
-    {"_times_bought", [](GameState& s, std::size_t r) -> double& { return s.GymArray[r].times_bought; }, zero, R::count},
+    {"_times_bought", [](GameState& s, std::size_t r) -> double& { return s.GymArray[r].times_bought; }, zero,
+     R::count},
 };
 constexpr CellKey kAchieved[] = {
     {"", [](GameState& s, std::size_t r) -> double& { return s.AchArray[r].achieved; }, zero, R::flag},

@@ -16,7 +16,7 @@ namespace ic {
 
 namespace {
 constexpr const char* kPrefixStem = "IRONCLICK-SAVE-";
-constexpr std::size_t kMaxSaveText = 1 << 20;    // far above any real save (about 4 KiB)
+constexpr std::size_t kMaxSaveText = 1 << 20;  // far above any real save (about 4 KiB)
 constexpr std::size_t kMaxLine = 1 << 18;
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -157,7 +157,9 @@ ImportedSave read_export_line(std::string_view raw) {
 bool import_save(GameState& s, SaveStore& store, const ImportedSave& in, double now) {
   if (in.error != ImportError::none || s.saves_blocked) return false;
   // The runs that earlier imports replaced move one name on, the oldest of three going.
-  auto kept = [](int n) { return n == 1 ? std::string(kSaveBeforeImport) : std::string(kSaveBeforeImport) + "." + std::to_string(n); };
+  auto kept = [](int n) {
+    return n == 1 ? std::string(kSaveBeforeImport) : std::string(kSaveBeforeImport) + "." + std::to_string(n);
+  };
   for (int n = kKeptBeforeImports - 1; n >= 1; --n)
     if (store.exists(kept(n))) store.rename(kept(n), kept(n + 1));
   if (!store.write(kSaveBeforeImport, save_text(s, now))) return false;

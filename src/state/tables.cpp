@@ -18,18 +18,25 @@ struct Face {
 };
 
 constexpr Face kEquipment[] = {
-    {"Jump Rope", "spr_icon_jump_rope"},   {"Hand Grip", "spr_icon_hand_grip"}, {"Jump Rope", "spr_icon_jump_rope"},
-    {"bPod", "spr_icon_bpod"},             {"Boxing gloves", "spr_icon_boxing_gloves"},
-    {"Weight", "spr_icon_weight"},         {"Tyre", "spr_icon_tyre"},           {"Muscle Oil", "spr_icon_muscle_oil"},
-    {"Synthol", "spr_icon_synthol"},       {"Steroids", "spr_icon_steroids"},   {"Steroids", "spr_icon_steroids"},
+    {"Jump Rope", "spr_icon_jump_rope"},
+    {"Hand Grip", "spr_icon_hand_grip"},
+    {"Jump Rope", "spr_icon_jump_rope"},
+    {"bPod", "spr_icon_bpod"},
+    {"Boxing gloves", "spr_icon_boxing_gloves"},
+    {"Weight", "spr_icon_weight"},
+    {"Tyre", "spr_icon_tyre"},
+    {"Muscle Oil", "spr_icon_muscle_oil"},
+    {"Synthol", "spr_icon_synthol"},
+    {"Steroids", "spr_icon_steroids"},
+    {"Steroids", "spr_icon_steroids"},
 };
 
 constexpr Face kGroceries[] = {
-    {"Fruit Basket", "spr_icon_fruit"}, {"Eggs", "spr_icon_eggs"},
-    {"Fruit", "spr_icon_fruit"},        {"Steak", "spr_icon_steak"},
-    {"Chicken", "spr_icon_chicken"},    {"Rice", "spr_icon_rice"},
+    {"Fruit Basket", "spr_icon_fruit"},    {"Eggs", "spr_icon_eggs"},
+    {"Fruit", "spr_icon_fruit"},           {"Steak", "spr_icon_steak"},
+    {"Chicken", "spr_icon_chicken"},       {"Rice", "spr_icon_rice"},
     {"Energy Bar", "spr_icon_energy_bar"}, {"Biceps Bull", "spr_icon_biceps_bull"},
-    {"Shaker", "spr_icon_shaker"},      {"Whey", "spr_icon_whey"},
+    {"Shaker", "spr_icon_shaker"},         {"Whey", "spr_icon_whey"},
     {"Jebach", "spr_icon_shaker"},
 };
 

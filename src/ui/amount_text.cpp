@@ -96,7 +96,8 @@ std::string power_text(double v, Notation n) {
   const int power = std::atoi(s.c_str() + e_at + 1);
   const std::string figures{s[0], s[2], s[3]};
   std::string sign = v < 0 ? "-" : "";
-  if (n != Notation::engineering) return sign + figures.substr(0, 1) + "." + figures.substr(1) + "e" + std::to_string(power);
+  if (n != Notation::engineering)
+    return sign + figures.substr(0, 1) + "." + figures.substr(1) + "e" + std::to_string(power);
   const int shift = ((power % 3) + 3) % 3;
   const int step = power - shift;
   std::string m = shift == 2 ? figures : figures.substr(0, 1 + shift) + "." + figures.substr(1 + shift);
@@ -111,7 +112,9 @@ std::string whole_amount_text(double v, std::span<const AmountRow> rows, Compare
   return format(v, v, rows, cmp, Quotient::whole, n);
 }
 
-std::string plain_amount_text(double v, Notation n) { return format(v, v, {}, Compare::at_least, Quotient::decimals, n); }
+std::string plain_amount_text(double v, Notation n) {
+  return format(v, v, {}, Compare::at_least, Quotient::decimals, n);
+}
 
 std::string short_amount_text(double v, Notation n) {
   if (std::isnan(v) || v < 0) v = 0;

@@ -46,28 +46,35 @@ std::string power_text(double v, Notation n);
 
 namespace amounts {
 // HUD `gui`: balance and GPC/GPS with " Qua" ... " K"; its OFG has no K row.
-inline constexpr AmountRow kGui[] = {{1e15, 1e15, " Qua"}, {1e12, 1e12, " T"}, {1e9, 1e9, " B"}, {1e6, 1e6, " M"}, {1e3, 1e3, " K"}};
+inline constexpr AmountRow kGui[] = {
+    {1e15, 1e15, " Qua"}, {1e12, 1e12, " T"}, {1e9, 1e9, " B"}, {1e6, 1e6, " M"}, {1e3, 1e3, " K"}};
 inline constexpr AmountRow kGuiOfg[] = {{1e12, 1e12, " T"}, {1e9, 1e9, " B"}, {1e6, 1e6, " M"}};
 // HUD `main_top`: the balance without blanks, the rates with them.
-inline constexpr AmountRow kMainTopMoney[] = {{1e15, 1e15, "Q"}, {1e12, 1e12, "T"}, {1e9, 1e9, "B"}, {1e6, 1e6, "M"}, {1e3, 1e3, "K"}};
+inline constexpr AmountRow kMainTopMoney[] = {
+    {1e15, 1e15, "Q"}, {1e12, 1e12, "T"}, {1e9, 1e9, "B"}, {1e6, 1e6, "M"}, {1e3, 1e3, "K"}};
 inline constexpr AmountRow kMainTopRate[] = {{1e12, 1e12, " T"}, {1e9, 1e9, " B"}, {1e6, 1e6, " M"}, {1e3, 1e3, " K"}};
 // The shop screens' balance.
 inline constexpr AmountRow kGroceryTop[] = {{1e12, 1e12, "T"}, {1e9, 1e9, "B"}, {1e6, 1e6, "M"}, {1e3, 1e3, "K"}};
 // The statistics panel; taps since the last reset show as thousands only from 10000.
-inline constexpr AmountRow kStats[] = {{1e15, 1e15, " Qua"}, {1e12, 1e12, " T"}, {1e9, 1e9, " B"}, {1e6, 1e6, " M"}, {1e3, 1e3, " K"}};
-inline constexpr AmountRow kStatsTaps[] = {{1e15, 1e15, " Qua"}, {1e12, 1e12, " T"}, {1e9, 1e9, " B"}, {1e6, 1e6, " M"}, {1e4, 1e3, " K"}};
+inline constexpr AmountRow kStats[] = {
+    {1e15, 1e15, " Qua"}, {1e12, 1e12, " T"}, {1e9, 1e9, " B"}, {1e6, 1e6, " M"}, {1e3, 1e3, " K"}};
+inline constexpr AmountRow kStatsTaps[] = {
+    {1e15, 1e15, " Qua"}, {1e12, 1e12, " T"}, {1e9, 1e9, " B"}, {1e6, 1e6, " M"}, {1e4, 1e3, " K"}};
 // Floating texts of a tap and of a caught angel ("+ " stands before).
 inline constexpr AmountRow kGainText[] = {{1e12, 1e12, "T"}, {1e9, 1e9, "B"}, {1e6, 1e6, "M"}, {1e3, 1e3, "K"}};
 // The offline notice (" Gains" follows every amount).
 inline constexpr AmountRow kOffline[] = {{1e12, 1e12, " T"}, {1e9, 1e9, " B"}, {1e6, 1e6, " M"}, {1e3, 1e3, " K"}};
 // Shop prices: equipment and groceries with " Q", the gym with " Qua".
-inline constexpr AmountRow kShopPrice[] = {{1e15, 1e15, " Q"}, {1e12, 1e12, " T"}, {1e9, 1e9, " B"}, {1e6, 1e6, " M"}, {1e3, 1e3, " K"}};
-inline constexpr AmountRow kGymPrice[] = {{1e15, 1e15, " Qua"}, {1e12, 1e12, " T"}, {1e9, 1e9, " B"}, {1e6, 1e6, " M"}, {1e3, 1e3, " K"}};
+inline constexpr AmountRow kShopPrice[] = {
+    {1e15, 1e15, " Q"}, {1e12, 1e12, " T"}, {1e9, 1e9, " B"}, {1e6, 1e6, " M"}, {1e3, 1e3, " K"}};
+inline constexpr AmountRow kGymPrice[] = {
+    {1e15, 1e15, " Qua"}, {1e12, 1e12, " T"}, {1e9, 1e9, " B"}, {1e6, 1e6, " M"}, {1e3, 1e3, " K"}};
 // Shop gains (whole units): equipment and gym stop at B, groceries go on to T.
 inline constexpr AmountRow kGainB[] = {{1e9, 1e9, " B"}, {1e6, 1e6, " M"}, {1e3, 1e3, " K"}};
 inline constexpr AmountRow kGainT[] = {{1e12, 1e12, " T"}, {1e9, 1e9, " B"}, {1e6, 1e6, " M"}, {1e3, 1e3, " K"}};
 // The short column: thousands from 10000.
-inline constexpr AmountRow kShort[] = {{1e15, 1e15, "Q"}, {1e12, 1e12, "T"}, {1e9, 1e9, "B"}, {1e6, 1e6, "M"}, {1e4, 1e3, "K"}};
+inline constexpr AmountRow kShort[] = {
+    {1e15, 1e15, "Q"}, {1e12, 1e12, "T"}, {1e9, 1e9, "B"}, {1e6, 1e6, "M"}, {1e4, 1e3, "K"}};
 }  // namespace amounts
 
 }  // namespace ic

@@ -5,10 +5,10 @@
 namespace ic::depth {
 inline constexpr int kBackground = 1000;
 inline constexpr int kRoom = 900;
-inline constexpr int kScenery = 500;       // gym machines standing in the gym
-inline constexpr int kHiddenHud = 200;     // `gui`, under `main_top`'s panel
-inline constexpr int kActor = 150;         // the biceps
-inline constexpr int kListItem = 100;      // item cards of the shop lists
+inline constexpr int kScenery = 500;    // gym machines standing in the gym
+inline constexpr int kHiddenHud = 200;  // `gui`, under `main_top`'s panel
+inline constexpr int kActor = 150;      // the biceps
+inline constexpr int kListItem = 100;   // item cards of the shop lists
 inline constexpr int kTapArea = 60;
 inline constexpr int kPanel = 50;          // HUD panels, the stats card
 inline constexpr int kButton = 0;          // navigation buttons, arrows

@@ -13,7 +13,8 @@ namespace ic {
 inline bool on_screen_in_view(const Entity& e, const World& w) {
   const View& v = w.view();
   auto cell = [](double at, double size) { return std::floor(at / size); };
-  return cell(e.x, screen::kWidth) == cell(v.x, screen::kWidth) && cell(e.y, screen::kHeight) == cell(v.y, screen::kHeight);
+  return cell(e.x, screen::kWidth) == cell(v.x, screen::kWidth) &&
+         cell(e.y, screen::kHeight) == cell(v.y, screen::kHeight);
 }
 
 // The visible row of a shop list that a digit key buys: 1 to 5, or 0 for another key.

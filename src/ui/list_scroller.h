@@ -45,9 +45,7 @@ struct ListTraits {
   double GameState::*step;        // pixels slid a frame
   const ListAside* aside;         // none for a list always in view
   bool shows_end;                 // the arrows fade at the list's end, and the dump says so
-  constexpr const ArrowTraits& arrow(ScrollDirection d) const {
-    return d == ScrollDirection::earlier_rows ? up : down;
-  }
+  constexpr const ArrowTraits& arrow(ScrollDirection d) const { return d == ScrollDirection::earlier_rows ? up : down; }
 };
 
 bool list_asleep(const GameState& s, const ListTraits& l);

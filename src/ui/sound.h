@@ -25,9 +25,9 @@ enum class Sound {
   snd_card,
 };
 inline constexpr std::string_view kSoundNames[] = {
-    "snd_tap",       "snd_move",       "snd_buy",         "snd_music",     "snd_refuse",
-    "snd_achievement", "snd_angel",    "snd_punch",       "snd_fight_won", "snd_fight_lost",
-    "snd_boost_start", "snd_boost_end", "snd_ascend",     "snd_gym",       "snd_card"};
+    "snd_tap",         "snd_move",      "snd_buy",    "snd_music",     "snd_refuse",
+    "snd_achievement", "snd_angel",     "snd_punch",  "snd_fight_won", "snd_fight_lost",
+    "snd_boost_start", "snd_boost_end", "snd_ascend", "snd_gym",       "snd_card"};
 inline constexpr int kSoundCount = 15;
 static_assert(std::size(kSoundNames) == kSoundCount);
 

@@ -256,7 +256,8 @@ Pcm fight_won() {
 Pcm fight_lost() {
   Buffer b(samples(1.20), false);
   const int notes[] = {62, 61, 60};
-  for (int k = 0; k < 3; ++k) glide(b, samples(0.22 * k), 0.2, midi_hz(notes[k]), midi_hz(notes[k]) * 0.985, 0.3, 0.55, 5);
+  for (int k = 0; k < 3; ++k)
+    glide(b, samples(0.22 * k), 0.2, midi_hz(notes[k]), midi_hz(notes[k]) * 0.985, 0.3, 0.55, 5);
   glide(b, samples(0.66), 0.52, midi_hz(59), midi_hz(55), 0.5, 0.55, 5);
   fade_out(b, 40);
   return to_pcm(b, 0.5);
@@ -344,7 +345,8 @@ constexpr Piece kPieces[] = {
     {112,
      4,
      {{50, {57, 61, 62, 66}}, {47, {54, 57, 59, 62}}, {52, {55, 59, 62, 64}}, {45, {55, 57, 61, 64}}},
-     {74, 0, 78, 76, 74, 0, 71, 0, 73, 0, 74, 76, 78, 0, 0, 0, 76, 0, 74, 71, 0, 0, 69, 0, 71, 73, 74, 0, 73, 0, 69, 0}},
+     {74, 0, 78, 76, 74, 0, 71, 0, 73, 0,  74, 76, 78, 0, 0,  0,
+      76, 0, 74, 71, 0,  0, 69, 0, 71, 73, 74, 0,  73, 0, 69, 0}},
     {92,
      4,
      {{40, {55, 59, 62, 66}}, {36, {55, 59, 60, 64}}, {45, {55, 57, 60, 64}}, {47, {54, 57, 59, 63}}},
@@ -369,7 +371,8 @@ void play_piece(Buffer& b, std::size_t origin, const Piece& piece, std::uint32_t
       double t = i / kRate;
       double env = std::min(1.0, t / 0.006) * std::exp(-t / 0.35);
       if (i > len) env *= 1.0 - double(i - len) / double(tail);
-      double v = std::sin(kTwoPi * hz * t) + 0.28 * std::sin(2 * kTwoPi * hz * t) + 0.08 * std::sin(3 * kTwoPi * hz * t);
+      double v =
+          std::sin(kTwoPi * hz * t) + 0.28 * std::sin(2 * kTwoPi * hz * t) + 0.08 * std::sin(3 * kTwoPi * hz * t);
       b.add(start + i, level * env * v, 0.5);
     }
   };

@@ -125,7 +125,8 @@ TEST(AchList, ARestartDuringAScrollOrItsLockLaysTheListOutAgainReadyToScroll) {
     int frames;  // after the release: 8 in the slide, 24 in the up button's lock
   } cases[] = {{true, 8}, {false, 8}, {false, 24}};
   for (const auto& c : cases) {
-    const std::string when = std::string(c.later ? "down" : "up") + ", restarted " + std::to_string(c.frames) + " frames in";
+    const std::string when =
+        std::string(c.later ? "down" : "up") + ", restarted " + std::to_string(c.frames) + " frames in";
     ListWorld g;
     if (!c.later) g.scroll(g.down());
     g.release_on(c.later ? g.down() : g.up());
@@ -187,7 +188,8 @@ TEST(AchList, AnEntryShowsItsLockAndCountUntilTheFrameOfTheGrant) {
   g.frames(1);
   d = drawn_at(g, 1552);
   EXPECT_EQ(d.sprites, (std::vector<std::string>{"spr_ach_row", "spr_ach_icon_1"})) << "the medal in the grant's frame";
-  EXPECT_EQ(d.texts, (std::vector<std::string>{"First Money", "Earn 100 Gainz", "Slow but Steady", "Reward: + 1 gain"}));
+  EXPECT_EQ(d.texts,
+            (std::vector<std::string>{"First Money", "Earn 100 Gainz", "Slow but Steady", "Reward: + 1 gain"}));
   EXPECT_TRUE(drawn_at(g, 1412).sprites.empty()) << "row 0 stays out of sight above the window";
   for (int n = 1; n <= 27; ++n) g.scroll(g.down());
   d = drawn_at(g, 2112);
@@ -203,9 +205,14 @@ TEST(AchList, ACountIsShortAndItsBarStaysWithinItsEnds) {
     double have, need;
     const char* text;
     double done;
-  } cases[] = {{742, 1000, "742/1000", 0.742},    {120000, 200000, "120K/200K", 0.6}, {2.57e6, 1e7, "2.5M/10M", 0.257},
-               {9999, 10000, "9999/10K", 0.9999}, {4.5e11, 1e12, "450B/1T", 0.45},  {nan, 100, "0/100", 0},
-               {-5, 10, "0/10", 0},               {250, 100, "250/100", 1}};
+  } cases[] = {{742, 1000, "742/1000", 0.742},
+               {120000, 200000, "120K/200K", 0.6},
+               {2.57e6, 1e7, "2.5M/10M", 0.257},
+               {9999, 10000, "9999/10K", 0.9999},
+               {4.5e11, 1e12, "450B/1T", 0.45},
+               {nan, 100, "0/100", 0},
+               {-5, 10, "0/10", 0},
+               {250, 100, "250/100", 1}};
   for (const auto& c : cases) {
     EXPECT_EQ(ach_progress_text(c.have, c.need, Notation::game), c.text) << c.have;
     EXPECT_NEAR(ach_progress(c.have, c.need), c.done, 1e-12) << c.have;

@@ -67,12 +67,14 @@ TEST(PortalStatistic, AFileOutsideTheSaveFolderIsRefused) {
   fs::create_directories(f.dir / "save");
   std::ofstream(f.dir / "save" / "services.ini") << "[services]\nportal_file=../outside.txt\n";
   std::string cmd = std::string("'") + IRONCLICK_BIN + "' --headless --save-dir '" + (f.dir / "save").string() +
-                    "' --script - <<< 'frames 1\nset session_earning 5\nquit' > /dev/null 2> '" + (f.dir / "err").string() + "'";
+                    "' --script - <<< 'frames 1\nset session_earning 5\nquit' > /dev/null 2> '" +
+                    (f.dir / "err").string() + "'";
   std::ofstream(f.dir / "run.sh") << cmd << "\n";
   int raw = std::system(("bash '" + (f.dir / "run.sh").string() + "'").c_str());
   ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << slurp(f.dir / "err");
   EXPECT_FALSE(fs::exists(f.dir / "outside.txt"));
-  EXPECT_NE(slurp(f.dir / "err").find("portal_file ../outside.txt is refused"), std::string::npos) << slurp(f.dir / "err");
+  EXPECT_NE(slurp(f.dir / "err").find("portal_file ../outside.txt is refused"), std::string::npos)
+      << slurp(f.dir / "err");
 }
 
 TEST(PortalStatistic, NoPortalNoFile) {
@@ -95,7 +97,8 @@ TEST(AdLoads, TheCommandLineMakesThemFailOrSucceed) {
     const char* status;
     int retry_timer;  // the television's timer 2
   };
-  const Case cases[] = {{"--ad-fail-loads -1", "Failed", 99}, {"--ad-fail-loads 0", "Ready", -1},
+  const Case cases[] = {{"--ad-fail-loads -1", "Failed", 99},
+                        {"--ad-fail-loads 0", "Ready", -1},
                         // failed at 105, asked again at 205, ready at 210
                         {"--setting ad_ready_frames=5 --ad-fail-loads 1", "Ready", -1}};
   for (const Case& c : cases) {

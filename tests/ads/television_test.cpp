@@ -127,10 +127,14 @@ TEST(Television, LooksFollowTheBoostAndTheEquipment) {
     double scale, speed;
   };
   const Case cases[] = {
-      {2, 1, 1, "spr_tv_best_2", 0.55, 0.05}, {2, 0, 1, "spr_tv_best_2", 0.55, 0.05},
-      {2, 1, 0, "spr_tv_middle_2", 0.6, 0.05}, {2, 0, 0, "spr_tv_bad_2", 0.69, 0.05},
-      {1, 1, 1, "spr_tv_best", 0.55, 1},       {1, 0, 3, "spr_tv_best", 0.55, 1},
-      {1, 2, 0, "spr_tv_middle", 0.6, 1},      {1, 0, 0, "spr_tv_bad", 0.5, 1},
+      {2, 1, 1, "spr_tv_best_2", 0.55, 0.05},
+      {2, 0, 1, "spr_tv_best_2", 0.55, 0.05},
+      {2, 1, 0, "spr_tv_middle_2", 0.6, 0.05},
+      {2, 0, 0, "spr_tv_bad_2", 0.69, 0.05},
+      {1, 1, 1, "spr_tv_best", 0.55, 1},
+      {1, 0, 3, "spr_tv_best", 0.55, 1},
+      {1, 2, 0, "spr_tv_middle", 0.6, 1},
+      {1, 0, 0, "spr_tv_bad", 0.5, 1},
       // Only a boost of exactly 2 is a boost.
       {3, 0, 0, "spr_tv_bad", 0.5, 1},
   };
@@ -299,7 +303,9 @@ TvDrawn tv_drawn(const World& w) {
   }
   return out;
 }
-bool has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+bool has(const std::vector<std::string>& v, const std::string& s) {
+  return std::find(v.begin(), v.end(), s) != v.end();
+}
 
 TEST(Television, ThePlaySignOnlyWhileReadyAndTheTimeLeftWhileBoosting) {
   const struct {
@@ -347,7 +353,8 @@ TEST(Television, ThePlaySignOnlyWhileReadyAndTheTimeLeftWhileBoosting) {
   const struct {
     int frames;
     const char* text;
-  } times[] = {{32000, "8:54"}, {31980, "8:53"}, {3600, "1:00"}, {3601, "1:01"}, {1, "0:01"}, {0, "0:00"}, {-5, "0:00"}};
+  } times[] = {{32000, "8:54"}, {31980, "8:53"}, {3600, "1:00"}, {3601, "1:01"},
+               {1, "0:01"},     {0, "0:00"},     {-5, "0:00"}};
   for (const auto& t : times) EXPECT_EQ(boost_left_text(t.frames), t.text) << t.frames;
 }
 

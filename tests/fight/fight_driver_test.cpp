@@ -64,9 +64,10 @@ TEST(FightDriver, MoveFightLeadsFromTheMainScreenToTheRingThroughTheGate) {
 
 TEST(FightDriver, TheRingAtRestAsksForTheThresholdAndAPressBelowItDoesNothing) {
   GameRun r;
-  auto d = r.script(std::string(kToTheRing) +
-                    "set money 1069\nframes 1\ntexts\ndump\npress-on fight_start\nframes 1\nrelease 200 1290\nframes 1\ndump\n"
-                    "set money 1070\nframes 1\ndump\npress-on fight_start\nframes 1\nrelease 200 1290\nframes 1\ndump\n");
+  auto d = r.script(
+      std::string(kToTheRing) +
+      "set money 1069\nframes 1\ntexts\ndump\npress-on fight_start\nframes 1\nrelease 200 1290\nframes 1\ndump\n"
+      "set money 1070\nframes 1\ndump\npress-on fight_start\nframes 1\nrelease 200 1290\nframes 1\ndump\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   ASSERT_EQ(d.size(), 5u);
   EXPECT_EQ(texts_of(d[0], "text"), std::vector<std::string>{"Come back# when you have #1070 $"});
@@ -129,7 +130,8 @@ TEST(FightDriver, ATappedFightIsWonAndTheNextOneAsksForMore) {
 TEST(FightDriver, TheChallengeButtonWaitsForTenThousandEarned) {
   GameRun r;
   const char* to_equipment = "key right\nframes 70\nkey right\nframes 70\n";
-  auto d = r.script(std::string(to_equipment) + "set lifetime_earning 9999\nframes 1\ntexts\npress-on challange\nframes 2\ndump\n");
+  auto d = r.script(std::string(to_equipment) +
+                    "set lifetime_earning 9999\nframes 1\ntexts\npress-on challange\nframes 2\ndump\n");
   ASSERT_EQ(r.status, 0) << r.errors;
   EXPECT_TRUE(texts_of(d[0], "challange").empty());
   EXPECT_EQ(one(d[1], "challange")["frame"], 0);

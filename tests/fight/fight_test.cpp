@@ -20,8 +20,8 @@ TEST(FightStart, TheThresholdOnlyTestsTheBalance) {
   struct Case {
     double fights_won, money;
     bool starts;
-  } cases[] = {{0, 1069, false}, {0, 1069.99, false}, {0, 1070, true}, {1, 1144, false}, {1, 1145, true}, {9, 1967, false},
-               {9, 1967.2, true}};
+  } cases[] = {{0, 1069, false}, {0, 1069.99, false}, {0, 1070, true},  {1, 1144, false},
+               {1, 1145, true},  {9, 1967, false},    {9, 1967.2, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.fights_won << " won, " << c.money);
     FightWorld g;

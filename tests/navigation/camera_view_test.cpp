@@ -17,12 +17,19 @@ TEST(ViewSetUp, OneScreenHighAndAsWideAsTheDisplayAspectDownToTheNarrowestLayout
     int w, h;
     double view_w, view_h;
   } cases[] = {
-      {1080, 1920, 405, 720}, {1080, 2340, 332, 720}, {1536, 2048, 540, 720},  // 9:16, 9:19.5, 3:4
-      {720, 720, 720, 720},   {2048, 1536, 960, 720},                          // square, landscape
+      {1080, 1920, 405, 720},
+      {1080, 2340, 332, 720},
+      {1536, 2048, 540, 720},  // 9:16, 9:19.5, 3:4
+      {720, 720, 720, 720},
+      {2048, 1536, 960, 720},  // square, landscape
       // Narrower than 9:19.5: as wide as that, taller by the aspect (20:9, 9:21), at most two
       // screens high however thin the display.
-      {1080, 2400, 332, 738}, {412, 915, 332, 737}, {1080, 2520, 332, 775},
-      {1, 16384, 332, 1440},  {0, 0, 405, 720},     {-5, 100, 405, 720},  // a sliver, and no size at all
+      {1080, 2400, 332, 738},
+      {412, 915, 332, 737},
+      {1080, 2520, 332, 775},
+      {1, 16384, 332, 1440},
+      {0, 0, 405, 720},
+      {-5, 100, 405, 720},  // a sliver, and no size at all
   };
   for (const Case& c : cases) {
     NavWorld n([](World& w) { w.create<ViewSetup>(0, 0); }, Display{c.w, c.h, 6});
@@ -90,8 +97,8 @@ TEST(Screens, OnlyTheEightCentresAreScreensInUse) {
   for (const Screen& s : screens_in_use()) EXPECT_TRUE(is_screen_in_use(s.x, s.y)) << s.name;
   struct Off {
     double x, y;
-  } off[] = {{2200, 1080}, {-200, 1080}, {1000, 2520}, {1000, -360}, {600, 360},
-             {1400, 1800}, {1000.5, 1080}, {200, 1800}, {1800, 2520}};
+  } off[] = {{2200, 1080}, {-200, 1080},   {1000, 2520}, {1000, -360}, {600, 360},
+             {1400, 1800}, {1000.5, 1080}, {200, 1800},  {1800, 2520}};
   for (const Off& o : off) EXPECT_FALSE(is_screen_in_use(o.x, o.y)) << o.x << "," << o.y;
 }
 

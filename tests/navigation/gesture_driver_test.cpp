@@ -62,7 +62,8 @@ TEST(Gestures, AFingerHeldStillThroughAGlideMovesNothing) {
   GameRun run;
   // A tap on the gym button starts the glide; the finger goes down on the room's wall at
   // once and stays there while the camera travels 380 pixels in 30 frames.
-  auto out = run.script("press-on move_gym\nframes 2\nrelease-on move_gym\nframes 1\ndump\npress 1000 900\nframes 30\ndump\n");
+  auto out =
+      run.script("press-on move_gym\nframes 2\nrelease-on move_gym\nframes 1\ndump\npress 1000 900\nframes 30\ndump\n");
   ASSERT_EQ(run.status, 0) << run.errors;
   ASSERT_EQ(out.size(), 2u);
   double moved = out[1]["camera"]["x"].get<double>() - out[0]["camera"]["x"].get<double>();

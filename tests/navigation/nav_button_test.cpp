@@ -20,12 +20,10 @@ struct ButtonCase {
 
 // Every row, on a screen where the game places it.
 constexpr ButtonCase kMoves[] = {
-    {kMoveGym, 1000, 1080, 600, 1080},     {kMoveShop, 1000, 1080, 1400, 1080},
-    {kMoveStats, 1000, 1080, 1000, 360},   {kMoveAch, 1000, 1080, 1000, 1800},
-    {kMoveRight, 1400, 1080, 1800, 1080},  {kBackLeft, 1400, 1080, 1000, 1080},
-    {kBackLeft, 1800, 1080, 1400, 1080},   {kBackRight, 600, 1080, 1000, 1080},
-    {kBackRight, 200, 1080, 600, 1080},    {kBackUp, 1000, 1800, 1000, 1080},
-    {kBackUp, 1800, 1800, 1800, 1080},     {kBackDown, 1000, 360, 1000, 1080},
+    {kMoveGym, 1000, 1080, 600, 1080},   {kMoveShop, 1000, 1080, 1400, 1080},  {kMoveStats, 1000, 1080, 1000, 360},
+    {kMoveAch, 1000, 1080, 1000, 1800},  {kMoveRight, 1400, 1080, 1800, 1080}, {kBackLeft, 1400, 1080, 1000, 1080},
+    {kBackLeft, 1800, 1080, 1400, 1080}, {kBackRight, 600, 1080, 1000, 1080},  {kBackRight, 200, 1080, 600, 1080},
+    {kBackUp, 1000, 1800, 1000, 1080},   {kBackUp, 1800, 1800, 1800, 1080},    {kBackDown, 1000, 360, 1000, 1080},
 };
 
 Entity& place_button(NavWorld& n, NavRowId row, double x, double y) {

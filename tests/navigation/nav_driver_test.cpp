@@ -93,8 +93,9 @@ TEST(NavDriver, TheViewFitsTheDisplay) {
 
 TEST(NavDriver, KeysMoveLikeStrokesAndAnUnknownKeyIsRefused) {
   GameRun r;
-  auto dumps = r.script("key right\nframes 1\ndump\nframes 120\nkey right\nframes 1\nframes 120\nkey right\nframes 1\n"
-                        "dump\nkey up\nframes 1\ndump\nkey sideways\ndump\n");
+  auto dumps = r.script(
+      "key right\nframes 1\ndump\nframes 120\nkey right\nframes 1\nframes 120\nkey right\nframes 1\n"
+      "dump\nkey up\nframes 1\ndump\nkey sideways\ndump\n");
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.errors.find("line 14"), std::string::npos) << r.errors;
   ASSERT_EQ(dumps.size(), 3u);
@@ -121,8 +122,8 @@ TEST(NavDriver, ARandomWalkNeverLeavesTheScreensInUse) {
   GameRun r;
   std::mt19937 rng(11);
   auto pick = [&](size_t k) { return rng() % k; };
-  const char* buttons[] = {"move_gym", "move_shop", "move_stats", "move_ach", "move_right", "back_left",
-                           "back_right", "back_up", "back_down", "move_mps"};
+  const char* buttons[] = {"move_gym",  "move_shop",  "move_stats", "move_ach",  "move_right",
+                           "back_left", "back_right", "back_up",    "back_down", "move_mps"};
   const char* keys[] = {"left", "right", "up", "down"};
   std::ostringstream script;
   for (int step = 0; step < 600; ++step) {

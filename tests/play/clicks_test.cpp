@@ -82,7 +82,6 @@ TEST(Clicks, EachClickBetweenTwoFramesActsOnce) {
   EXPECT_EQ(tutorial.g.s().number_of_taps, 0);
 }
 
-
 // One click (down and up between two frames) on a button of every kind, on its own screen:
 // each acts as a held finger's tap would.
 TEST(Clicks, AClickOnEveryKindOfButtonActs) {
@@ -108,7 +107,8 @@ TEST(Clicks, AClickOnEveryKindOfButtonActs) {
   };
   std::vector<double> rows_before;
   const Case cases[] = {
-      {"navigation", 1000, 1080, "move_stats", nothing, [](GameWorld& g) { return g.world->first<Camera>()->yTo == 360; }},
+      {"navigation", 1000, 1080, "move_stats", nothing,
+       [](GameWorld& g) { return g.world->first<Camera>()->yTo == 360; }},
       // The save has no sound key, so the game starts muted: the click turns the sound on.
       {"settings", 1000, 360, "mute", nothing, [](GameWorld& g) { return g.s().is_sound_on == 1; }},
       {"question", 1000, 360, "full_restart", nothing, [](GameWorld& g) { return g.count("reset_card") == 1; }},

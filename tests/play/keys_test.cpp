@@ -32,7 +32,9 @@ const std::string kToStats = "key up\nframes 80\n";
 // The save to the clipboard, Escape on the card that says so, and the clipboard's line back:
 // the import's question opens.
 const std::string kCopyEscapePaste = "key copy\nframes 4\nkey escape\nframes 2\nkey paste\nframes 4\n";
-std::string tap_on(const std::string& kind) { return "press-on " + kind + "\nframes 2\nrelease-on " + kind + "\nframes 2\n"; }
+std::string tap_on(const std::string& kind) {
+  return "press-on " + kind + "\nframes 2\nrelease-on " + kind + "\nframes 2\n";
+}
 
 struct KeyCase {
   const char* what;
@@ -63,7 +65,8 @@ TEST(Keys, EachKeyActsOncePerPressOnWhatIsInView) {
        [](const json&, const json& a) { EXPECT_EQ(global(a, "groceries") + global(a, "equipement"), 0); }},
       {"X steps the quantity once", kToGrocery, "x",
        [](const json&, const json& a) { EXPECT_EQ(var(a, "buy_quantity", "quantity"), 10); }},
-      {"? opens the keys card", "", "help", [](const json&, const json& a) { EXPECT_EQ(var(a, "keys_card", "open"), 1); }},
+      {"? opens the keys card", "", "help",
+       [](const json&, const json& a) { EXPECT_EQ(var(a, "keys_card", "open"), 1); }},
       {"Escape closes the keys card", "key help\nframes 2\n", "escape",
        [](const json&, const json& a) { EXPECT_EQ(var(a, "keys_card", "open"), 0); }},
       {"Escape closes the credits and the game goes on", kToStats + tap_on("credits"), "escape",

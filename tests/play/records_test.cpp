@@ -147,9 +147,11 @@ TEST(Records, AnAscensionKeepsThemAndAFullResetClearsThem) {
 
 TEST(Records, ADamagedFileIsRebuiltFromTheSaveWhichStaysUntouched) {
   const std::string save = "[save1]\ntutorial=1\nofm=0\nlifetime=80000\nsession=3000\nfightswon=3\n";
-  for (const std::string& damaged : {std::string("\x01\x02garbage\xff"), std::string("[stats]\nangels_caught=nan\n"
-                                    "played_total=-4\nfights_won=1e999\n[history]\nh=1 2 3\nh=60 5 5 5 7\n"),
-                                    std::string()}) {
+  for (const std::string& damaged :
+       {std::string("\x01\x02garbage\xff"),
+        std::string("[stats]\nangels_caught=nan\n"
+                    "played_total=-4\nfights_won=1e999\n[history]\nh=1 2 3\nh=60 5 5 5 7\n"),
+        std::string()}) {
     GameWorld g;
     g.saves.files["Save.sav"] = save;
     g.saves.files[kStatsFile] = damaged;
@@ -229,8 +231,8 @@ TEST(Records, AnExportLineCarriesThemAndOneWithoutThemImportsAsBefore) {
     EXPECT_EQ(to.s().money, 500);
     EXPECT_EQ(to.s().records.angels_caught, with_stats ? 9 : 0);
     EXPECT_EQ(to.s().records.boosts_watched, with_stats ? 0 : 2) << "a line without records keeps the player's";
-    EXPECT_EQ(to.saves.files.count(kStatsFile) == 1 && to.saves.files[kStatsFile].find("angels_caught=9") !=
-                                                           std::string::npos,
+    EXPECT_EQ(to.saves.files.count(kStatsFile) == 1 &&
+                  to.saves.files[kStatsFile].find("angels_caught=9") != std::string::npos,
               with_stats);
   }
   // A line cut short in its records is as damaged as one cut in its save.
@@ -243,8 +245,9 @@ TEST(Records, ThePillOpensTheCardWithTheRecordsAndATapClosesIt) {
   GameRun run;
   run.g.s().records.ascensions = 2;
   run.g.s().records.history = {{60, 1000, 1000, 1000, false}, {120, 1e6, 10, 1e6, true}};
-  auto out = run.script("key up\nframes 60\nrelease-on stats_more\nframes 2\ndump\ntexts\n"
-                        "release-on records_show\nframes 2\ndump\n");
+  auto out = run.script(
+      "key up\nframes 60\nrelease-on stats_more\nframes 2\ndump\ntexts\n"
+      "release-on records_show\nframes 2\ndump\n");
   ASSERT_EQ(run.status, 0) << run.errors;
   ASSERT_EQ(out.size(), 3u);
   auto count = [](const json& d, const char* kind) {

@@ -98,7 +98,7 @@ TEST(Streak, WindowEndSetsFactorAndShake) {
   for (const auto& c : cases) {
     GameWorld g;
     g.start();
-  g.close_tutorial();
+    g.close_tutorial();
     int frames = 0;
     for (int k = 0; k < c.taps; ++k) {
       g.press(kTapX, kTapY);

@@ -57,8 +57,8 @@ TEST(Ascend, TheQuestionShowsTwoAnswersAndSaysWhatAYesDoes) {
   EXPECT_EQ(lines[1], "Gains, shops and the gym start again;");
   EXPECT_EQ(lines[2], "lifetime totals and tap achievements stay.");
   // With nothing unclaimed the question says so, and a yes still starts the run again.
-  out = run.script("release-on angel_reset_no\nframes 2\nset PermaUArray[0][2] 0\nset money 500\n" + std::string(kOpen) +
-                   "texts\nrelease-on angel_reset_yes\nframes 1\ndump\n");
+  out = run.script("release-on angel_reset_no\nframes 2\nset PermaUArray[0][2] 0\nset money 500\n" +
+                   std::string(kOpen) + "texts\nrelease-on angel_reset_yes\nframes 1\ndump\n");
   ASSERT_EQ(out.size(), 2u) << run.errors;
   lines = texts_of(out[0], "PemoAngels");
   ASSERT_FALSE(lines.empty());

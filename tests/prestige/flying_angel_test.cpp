@@ -173,9 +173,9 @@ TEST(FlyingAngel, ACatchOverTheTapAreaIsTheOnlyActionOfThePress) {
 }
 
 TEST(FlyingAngel, TheFloatingTextWritesTheWorthWithItsUnit) {
-  const std::pair<double, const char*> cases[] = {
-      {0, "+ 0"},          {999.5, "+ 999.50"}, {1000, "+ 1K"},          {2500000, "+ 2.50M"},
-      {3.2e9, "+ 3.20B"},  {1e12, "+ 1T"},      {4.5e15, "+ 4500T"},     {12.25, "+ 12.25"}};
+  const std::pair<double, const char*> cases[] = {{0, "+ 0"},           {999.5, "+ 999.50"}, {1000, "+ 1K"},
+                                                  {2500000, "+ 2.50M"}, {3.2e9, "+ 3.20B"},  {1e12, "+ 1T"},
+                                                  {4.5e15, "+ 4500T"},  {12.25, "+ 12.25"}};
   for (auto [v, text] : cases) EXPECT_EQ(angel_gain_text(v, Notation::game), text) << v;
 }
 

@@ -41,8 +41,8 @@ void expect_thresholds(GameRun& run, const std::vector<double>& thresholds, doub
 
 TEST(PemoAngels, ThresholdsOfARunWithoutUnclaimedAngels) {
   GameRun run;
-  expect_thresholds(run, {1000000, 3500000, 20250000, 166375000, 1785062500, 23730468750, 377149515625, 6983372960937.5},
-                    0);
+  expect_thresholds(run,
+                    {1000000, 3500000, 20250000, 166375000, 1785062500, 23730468750, 377149515625, 6983372960937.5}, 0);
 }
 
 TEST(PemoAngels, ALargeBalanceEarnsOneAngelAFrame) {

@@ -20,8 +20,8 @@ TEST(SdlLetterbox, FitsTheViewWithoutStretching) {
     double scale, ox, oy;
   } cases[] = {
       {405, 720, 1080, 1920, 1080.0 / 405, 0, (1920 - 720 * (1080.0 / 405)) / 2},  // tall phone
-      {400, 720, 1000, 720, 1, 300, 0},                                           // wide window: side bars
-      {400, 720, 400, 1440, 1, 0, 360},                                           // very tall: top and bottom
+      {400, 720, 1000, 720, 1, 300, 0},                                            // wide window: side bars
+      {400, 720, 400, 1440, 1, 0, 360},                                            // very tall: top and bottom
       {405, 720, 405, 720, 1, 0, 0},
       {0, 720, 100, 100, 100.0 / 720, 50 - 0.5 * 100.0 / 720, 0},  // a view of no width is taken as 1 wide
   };
@@ -68,11 +68,11 @@ TEST(SdlReach, OnTheViewNearItOrFar) {
       {"two screens along, 2.5 pixels within a view of it", {&bg, 0, 0, 720}, Reach::near},
       {"three screens along", {&bg, 0, -400, 720}, Reach::far},
       {"two screens up", {&bg, 0, 800, -720}, Reach::far},
-      {"reaching in from the left", {&arm, 0, 710, 1000}, Reach::on},  // 700 to 800
+      {"reaching in from the left", {&arm, 0, 710, 1000}, Reach::on},                   // 700 to 800
       {"mirrored, the same spot reaches away", {&arm, 0, 710, 1000, -1}, Reach::near},  // 620 to 720
-      {"turned, its circle reaches in", {&arm, 0, 710, 1000, -1, 1, 45}, Reach::on},  // 617.8 to 802.2
-      {"farther left at its own size", {&arm, 0, 600, 1000}, Reach::near},            // 590 to 690
-      {"there, three times as large", {&arm, 0, 600, 1000, 3, 3}, Reach::on},          // 570 to 870
+      {"turned, its circle reaches in", {&arm, 0, 710, 1000, -1, 1, 45}, Reach::on},    // 617.8 to 802.2
+      {"farther left at its own size", {&arm, 0, 600, 1000}, Reach::near},              // 590 to 690
+      {"there, three times as large", {&arm, 0, 600, 1000, 3, 3}, Reach::on},           // 570 to 870
   };
   for (const Case& c : cases) EXPECT_EQ(reach_of(c.d, v), c.reach) << c.what;
 }
@@ -84,12 +84,16 @@ TEST(SdlText, DecodesUtf8AndReplacesMalformedBytes) {
   } cases[] = {
       {"Gains", U"Gains"},
       {"\xC3\xA9t\xC3\xA9", U"\u00e9t\u00e9"},
-      {"\xE2\x82\xAC" "5", U"\u20ac5"},
+      {"\xE2\x82\xAC"
+       "5",
+       U"\u20ac5"},
       {"\xF0\x9F\x92\xAA", U"\U0001F4AA"},
-      {"a\xFF" "b", U"a\uFFFDb"},       // not a lead byte
-      {"\xC3", U"\uFFFD"},              // cut short at the end
-      {"\xC3(", U"\uFFFD("},            // a lead byte without its continuation
-      {"\xC0\xAF", U"\uFFFD\uFFFD"},    // overlong
+      {"a\xFF"
+       "b",
+       U"a\uFFFDb"},                            // not a lead byte
+      {"\xC3", U"\uFFFD"},                      // cut short at the end
+      {"\xC3(", U"\uFFFD("},                    // a lead byte without its continuation
+      {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong
       {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
   };
   for (const Case& c : cases) EXPECT_EQ(decode_utf8(c.in), c.out) << c.in;

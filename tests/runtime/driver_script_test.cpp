@@ -87,16 +87,42 @@ TEST(Driver, SoundsAreThoseStartedSinceTheLastDumpAndInactiveEntitiesAreListed) 
 
 TEST(Driver, AMalformedLineStopsWithStatusTwoNamingItAndRunsNothingMore) {
   const char* bad[] = {
-      "jump",          "frames",           "frames ten",           "frames 1.5",         "frames -2",
-      "frames 3 4",    "press 10",         "press 10 y",           "release 1 2 3",      "move x 1",
-      "set nosuch 1",  "set money",        "set money lots",       "set money nan",      "set MpcItems[5][1] 1",
-      "set MpcItems[0][0] 1",              "set MpcItems[0][99] 1", "set Nope[0][1] 1",   "set MpcItems[0] 1",
-      "set MpcItems[x][1] 1",              "press-on ghost",       "press-on probe 3",   "press-on probe x",
-      "release-on probe -1",               "move-on",              "key front",          "clock soon",
-      "dump now",      "quit now",         "restart again",
+      "jump",
+      "frames",
+      "frames ten",
+      "frames 1.5",
+      "frames -2",
+      "frames 3 4",
+      "press 10",
+      "press 10 y",
+      "release 1 2 3",
+      "move x 1",
+      "set nosuch 1",
+      "set money",
+      "set money lots",
+      "set money nan",
+      "set MpcItems[5][1] 1",
+      "set MpcItems[0][0] 1",
+      "set MpcItems[0][99] 1",
+      "set Nope[0][1] 1",
+      "set MpcItems[0] 1",
+      "set MpcItems[x][1] 1",
+      "press-on ghost",
+      "press-on probe 3",
+      "press-on probe x",
+      "release-on probe -1",
+      "move-on",
+      "key front",
+      "clock soon",
+      "dump now",
+      "quit now",
+      "restart again",
       // Indexes and counts beyond what the game can hold are refused, never wrapped.
-      "set MpcItems[4294967297][3] 7",     "set MpcItems[0][4294967296] 1", "set MpcItems[-1][1] 1",
-      "press-on probe 4294967296",         "frames 99999999999",
+      "set MpcItems[4294967297][3] 7",
+      "set MpcItems[0][4294967296] 1",
+      "set MpcItems[-1][1] 1",
+      "press-on probe 4294967296",
+      "frames 99999999999",
   };
   for (const char* line : bad) {
     SCOPED_TRACE(line);
@@ -137,9 +163,9 @@ TEST(Driver, PointerAndBackKeyCommandsAreSeenByTheNextFrames) {
   TestWorld tw(small_world);
   tw.start();
   Outcome r = run(tw,
-              "press-on probe\nrelease-on probe 0\nframes 1\n"  // frame 1: down and up
-              "press 50 50\nframes 2\nrelease 50 50\nframes 1\n"  // frames 2, 3 down, 4 up
-              "press 50 50\nmove 300 300\nframes 1\nrelease 300 300\nkey back\nframes 2\n");  // 5, 6
+                  "press-on probe\nrelease-on probe 0\nframes 1\n"    // frame 1: down and up
+                  "press 50 50\nframes 2\nrelease 50 50\nframes 1\n"  // frames 2, 3 down, 4 up
+                  "press 50 50\nmove 300 300\nframes 1\nrelease 300 300\nkey back\nframes 2\n");  // 5, 6
   ASSERT_EQ(r.status, 0) << r.err;
   Strings pointer = {"pressed", "held", "released", "back"};
   EXPECT_EQ(tw.in_frame(1, pointer), (Strings{"a:pressed", "a:held", "a:released"}));
@@ -169,12 +195,15 @@ TEST(Driver, SetGlobalsCellsAndTheClock) {
 
 TEST(Driver, TextsListsTheLastFramesTextsInDrawingOrder) {
   TestWorld tw([](TestWorld& t) {
-    t.spawn("front", 0, 0, {{"draw", [](Probe& p) {
-                               p.world().draw().set_font(Font::font4);
-                               p.world().draw().set_colour(Color{1, 2, 3});
-                               p.world().draw().set_alpha(0.5);
-                               p.world().draw().text(10, 20, "near");
-                             }}}).depth = -1;
+    t.spawn("front", 0, 0,
+            {{"draw",
+              [](Probe& p) {
+                p.world().draw().set_font(Font::font4);
+                p.world().draw().set_colour(Color{1, 2, 3});
+                p.world().draw().set_alpha(0.5);
+                p.world().draw().text(10, 20, "near");
+              }}})
+        .depth = -1;
     t.spawn("back", 0, 0, {{"draw", [](Probe& p) { p.world().draw().text(-5, 7.5, "far#away"); }}}, "marker");
   });
   tw.start();

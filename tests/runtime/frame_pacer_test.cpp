@@ -33,7 +33,7 @@ TEST(FramePacer, FirstTurnRunsOneFrameAndAStallCatchesUpOnlyAFew) {
   p.start(1000);
   EXPECT_EQ(p.due(1000), 1);
   EXPECT_EQ(p.due(1000 + 10000), FramePacer::kMaxCatchUp);  // ten seconds lost are not raced through
-  EXPECT_EQ(p.due(1000 + 10000 + 1), 0);                  // and not owed afterwards
+  EXPECT_EQ(p.due(1000 + 10000 + 1), 0);                    // and not owed afterwards
 }
 
 TEST(FramePacer, SkippedTimeAndABackwardClockOweNothing) {

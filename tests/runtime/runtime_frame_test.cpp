@@ -19,16 +19,21 @@ TEST(FrameOrder, PhasesRunInOrderAndEntitiesInCreationOrder) {
   tw.frame(in);
   // Both probes share a depth, so the pointer reaches b (created later, on top) first.
   EXPECT_EQ(tw.in_frame(1), (Strings{"a:begin_step", "b:begin_step", "a:timer0", "b:timer0", "a:back", "b:back",
-                                     "b:pressed", "a:pressed", "b:held", "a:held", "b:released", "a:released",
-                                     "a:step", "b:step", "a:draw", "b:draw"}));
+                                     "b:pressed", "a:pressed", "b:held", "a:held", "b:released", "a:released", "a:step",
+                                     "b:step", "a:draw", "b:draw"}));
 }
 
 TEST(FrameOrder, MotionAndAnimationHappenBetweenStepAndDraw) {
   std::vector<double> seen;
   TestWorld tw([&](TestWorld& t) {
     Probe& p = t.spawn("a", 0, 0,
-                       {{"step", [&](Probe& q) { seen.insert(seen.end(), {q.x, q.frame}); }},
-                        {"draw", [&](Probe& q) { seen.insert(seen.end(), {q.x, q.frame}); }}});
+                       {{"step",
+                         [&](Probe& q) {
+                           seen.insert(seen.end(), {q.x, q.frame});
+                         }},
+                        {"draw", [&](Probe& q) {
+                           seen.insert(seen.end(), {q.x, q.frame});
+                         }}});
     p.speed = 3;
   });
   tw.start();
@@ -91,11 +96,11 @@ TEST(Creation, ANewEntityJoinsFromTheNextPhase) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phase);
     TestWorld tw([&](TestWorld& t) {
-      t.spawn("maker", 50, 50,
-              {{"create", [](Probe& p) { p.set_timer(1, 2); }},
-               {c.phase, [&t, &c](Probe& p) {
-                  if (p.world().frame_count() == 2 || c.phase == "game_start") t.spawn("new", 50, 50);
-                }}});
+      t.spawn("maker", 50, 50, {{"create", [](Probe& p) { p.set_timer(1, 2); }}, {c.phase, [&t, &c](Probe& p) {
+                                                                                    if (p.world().frame_count() == 2 ||
+                                                                                        c.phase == "game_start")
+                                                                                      t.spawn("new", 50, 50);
+                                                                                  }}});
     });
     tw.start();
     tw.frames(1);

@@ -23,18 +23,18 @@ TEST(Destroy, HandlerRunsAtOnceThenNothingMoreAndRemovalAtTheFrameEnd) {
     const Probe* victim = nullptr;
     bool listed_during = false, findable_during = true;
     TestWorld tw([&](TestWorld& t) {
-      Probe& killer = t.spawn("killer", 50, 50,
-                              {{"create", [](Probe& p) { p.set_timer(0, 2); }},
-                               {phase, [&](Probe& p) {
-                                  if (p.world().frame_count() != 2) return;
-                                  Probe* v = t.named("victim");
-                                  v->destroy();
-                                  p.event("after");
-                                  v->destroy();  // a second call does nothing
-                                  listed_during = listed(p.world(), v);
-                                  findable_during = p.world().find(v->id()) != nullptr;
-                                  EXPECT_EQ(p.world().all_of("probe").size(), 1u);
-                                }}});
+      Probe& killer = t.spawn(
+          "killer", 50, 50,
+          {{"create", [](Probe& p) { p.set_timer(0, 2); }}, {phase, [&](Probe& p) {
+                                                               if (p.world().frame_count() != 2) return;
+                                                               Probe* v = t.named("victim");
+                                                               v->destroy();
+                                                               p.event("after");
+                                                               v->destroy();  // a second call does nothing
+                                                               listed_during = listed(p.world(), v);
+                                                               findable_during = p.world().find(v->id()) != nullptr;
+                                                               EXPECT_EQ(p.world().all_of("probe").size(), 1u);
+                                                             }}});
       killer.depth = -1;  // on top, so it is pressed before the victim
       victim = &t.spawn("victim", 50, 50, {{"create", [](Probe& p) { p.set_timer(1, 2); }}});
     });
@@ -123,9 +123,7 @@ TEST(Deactivate, APendingTimerResumesWithTheFramesItHadLeft) {
     long fires;
   };
   const Case cases[] = {
-      {2, "step", 10, "step", 13},
-      {2, "begin_step", 10, "begin_step", 13},
-      {4, "step", 4, "step", 5},
+      {2, "step", 10, "step", 13},           {2, "begin_step", 10, "begin_step", 13}, {4, "step", 4, "step", 5},
       {5, "begin_step", 5, "begin_step", 5},  // off and on again before the timers: no change
       {5, "begin_step", 8, "begin_step", 8},  // due when switched off: fires when back on
   };
@@ -191,12 +189,10 @@ TEST(Restart, AnEndRequestedDuringTheRestartIsIgnored) {
     if (p.world().frame_count() > 0) p.world().request_end();  // not at the first start
   };
   TestWorld tw([&](TestWorld& t) {
-    t.spawn("a", 0, 0,
-            {{"create", end},
-             {"game_end", end},
-             {"step", [](Probe& p) {
-                if (p.world().frame_count() == 2) p.world().request_restart();
-              }}});
+    t.spawn("a", 0, 0, {{"create", end}, {"game_end", end}, {"step", [](Probe& p) {
+                                                               if (p.world().frame_count() == 2)
+                                                                 p.world().request_restart();
+                                                             }}});
   });
   tw.start();
   tw.frames(3);  // restarts at the end of frame 2
@@ -211,10 +207,12 @@ TEST(Restart, AnEndRequestedDuringTheRestartIsIgnored) {
 TEST(EndOfGame, GameEndHandlersInCreationOrderThenNoMoreFrames) {
   TestWorld tw([](TestWorld& t) {
     t.spawn("a");
-    t.spawn("b", 0, 0, {{"step", [](Probe& p) {
-                           if (p.world().frame_count() == 2) p.world().request_end();
-                         }},
-                        {"game_end", [](Probe& p) { p.world().request_end(); }}});
+    t.spawn("b", 0, 0,
+            {{"step",
+              [](Probe& p) {
+                if (p.world().frame_count() == 2) p.world().request_end();
+              }},
+             {"game_end", [](Probe& p) { p.world().request_end(); }}});
   });
   tw.start();
   tw.frames(2);

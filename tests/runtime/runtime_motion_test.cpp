@@ -37,7 +37,7 @@ TEST(Motion, APathStartsAtTheEntityAndStopsAtItsEnd) {
   struct Case {
     double speed;
     std::vector<std::pair<double, double>> positions;  // after frames 1, 2, …
-    size_t arrives;                                     // the frame that reaches the end
+    size_t arrives;                                    // the frame that reaches the end
   };
   // path_l runs 30 right, then 40 down; the probe starts at (10, 10).
   const Case cases[] = {

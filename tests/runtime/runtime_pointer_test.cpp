@@ -13,11 +13,9 @@ TEST(PointerArea, SpriteRectangleAroundTheOriginTimesTheScale) {
     Rect want;
   };
   const Case cases[] = {
-      {1, 1, {90, 95, 130, 115}},
-      {2, 1, {80, 95, 160, 115}},
+      {1, 1, {90, 95, 130, 115}},  {2, 1, {80, 95, 160, 115}},
       {-1, 1, {70, 95, 110, 115}},  // mirrored about the origin
-      {1, -1, {90, 85, 130, 105}},
-      {0.5, 2, {95, 90, 115, 130}},
+      {1, -1, {90, 85, 130, 105}}, {0.5, 2, {95, 90, 115, 130}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("scale " + std::to_string(c.xscale) + " x " + std::to_string(c.yscale));
@@ -39,9 +37,9 @@ TEST(PointerArea, SpriteRectangleAroundTheOriginTimesTheScale) {
       double x, y;
       bool hit;
     };
-    const Point points[] = {{w.left + 1, w.top + 1, true},  {w.right - 1, w.bottom - 1, true},
-                            {w.left - 1, cy, false},        {w.right + 1, cy, false},
-                            {cx, w.top - 1, false},         {cx, w.bottom + 1, false}};
+    const Point points[] = {{w.left + 1, w.top + 1, true}, {w.right - 1, w.bottom - 1, true},
+                            {w.left - 1, cy, false},       {w.right + 1, cy, false},
+                            {cx, w.top - 1, false},        {cx, w.bottom + 1, false}};
     for (const Point& pt : points) {
       tw.calls.clear();
       tw.tap(pt.x, pt.y);
@@ -98,8 +96,8 @@ TEST(PointerArea, TapsMapThroughBarsOnEverySide) {
     double dx, dy;        // shows world (110, 105)
     double bar_x, bar_y;  // a point in a bar: left of or above the view
   } cases[] = {
-      {405, 720, 110, 105, -1, -1},          // no bars, scale 1
-      {810, 2000, 220, 280 + 210, 10, 100},  // scale 2, bars of 280 above and below
+      {405, 720, 110, 105, -1, -1},             // no bars, scale 1
+      {810, 2000, 220, 280 + 210, 10, 100},     // scale 2, bars of 280 above and below
       {1620, 720, 607.5 + 110, 105, 300, 100},  // scale 1, bars of 607.5 left and right
       {1000, 1000, 1000.0 / 720 * 110 + (1000 - 405 * 1000.0 / 720) / 2, 1000.0 / 720 * 105, 20, 500},
   };
@@ -144,11 +142,13 @@ namespace {
 TEST(PointerBand, TheStripsBesideTheBandReachNoEntityButAScriptOffTheDisplayDoes) {
   struct Case {
     const char* name;
-    double x;     // world x of the tap
+    double x;  // world x of the tap
     bool reached;
   } cases[] = {
-      {"middle", 300, true},          {"just inside the left edge", 101, true},
-      {"left strip", 60, false},      {"right strip", 540, false},
+      {"middle", 300, true},
+      {"just inside the left edge", 101, true},
+      {"left strip", 60, false},
+      {"right strip", 540, false},
       {"just past the right edge", 501, false},
       {"off the display, right", 900, true},  // only a script points there
   };
@@ -171,7 +171,7 @@ TEST(TapSlop, AStrokeBeyondTheSlopHoldsAndReleasesNothing) {
   struct Case {
     const char* name;
     std::vector<double> path;  // view x offsets of the held frames after the press, then the release's
-    double view_shift;          // how far the view moves each frame while the finger is down
+    double view_shift;         // how far the view moves each frame while the finger is down
     bool released;
   } cases[] = {
       {"still", {0, 0}, 0, true},

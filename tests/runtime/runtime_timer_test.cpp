@@ -33,9 +33,8 @@ TEST(Timers, FireExactlyKFramesAfterBeingSetInAnyPhase) {
     std::string phase;
     long at;  // the frame in which the timer is set
   };
-  const Case cases[] = {{"create", 0},   {"game_start", 0}, {"begin_step", 2}, {"timer0", 2},
-                        {"back", 2},     {"pressed", 2},    {"held", 2},       {"released", 2},
-                        {"step", 2},     {"draw", 2}};
+  const Case cases[] = {{"create", 0},  {"game_start", 0}, {"begin_step", 2}, {"timer0", 2}, {"back", 2},
+                        {"pressed", 2}, {"held", 2},       {"released", 2},   {"step", 2},   {"draw", 2}};
   for (const Case& c : cases) {
     for (int k : {1, 2, 5}) {
       SCOPED_TRACE(c.phase + ", k = " + std::to_string(k));
@@ -80,11 +79,10 @@ TEST(Timers, SettingAgainReschedulesAndZeroOrLessDisarms) {
   for (int k : {4, 0, -1, -100}) {
     SCOPED_TRACE("set to " + std::to_string(k) + " in frame 2");
     TestWorld tw([k](TestWorld& t) {
-      t.spawn("a", 0, 0,
-              {{"create", [](Probe& p) { p.set_timer(2, 3); }},
-               {"step", [k](Probe& p) {
-                  if (p.world().frame_count() == 2) p.set_timer(2, k);
-                }}});
+      t.spawn("a", 0, 0, {{"create", [](Probe& p) { p.set_timer(2, 3); }}, {"step", [k](Probe& p) {
+                                                                              if (p.world().frame_count() == 2)
+                                                                                p.set_timer(2, k);
+                                                                            }}});
     });
     tw.start();
     tw.frames(2);

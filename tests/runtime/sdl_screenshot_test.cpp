@@ -235,8 +235,8 @@ TEST_F(SdlScreenshot, HealthBarFillsBlendsAndBorders) {
   EXPECT_NEAR(fill.r, 191, 2);  // a quarter of the way from red to green
   EXPECT_NEAR(fill.g, 64, 2);
   EXPECT_NEAR(back.r, 40, 1);
-  EXPECT_TRUE(img->dark(200, 300));   // the border's top row
-  EXPECT_TRUE(img->dark(249, 310));   // and its right column
+  EXPECT_TRUE(img->dark(200, 300));    // the border's top row
+  EXPECT_TRUE(img->dark(249, 310));    // and its right column
   EXPECT_EQ(img->at(200, 301).r, 40);  // inside it, the back
   // No back, no border: the fill on black.
   EXPECT_NEAR(img->at(80, 340).r, 191, 2);
@@ -274,8 +274,10 @@ TEST_F(SdlScreenshot, MissingFilesAndBadSizesAreHarmless) {
   DrawText lost = t;
   lost.x = inf;
   DrawBar bar{0, 0, 100, 10, nan, kWhite, kWhite, kWhite, true, true, 1};
-  DrawList broken = frame_of(v, {{"k", DrawSprite{&halves_, 0, nan, 100}}, {"k", DrawSprite{&halves_, 0, 100, 100, inf}},
-                                 {"k", lost}, {"k", bar}});
+  DrawList broken = frame_of(v, {{"k", DrawSprite{&halves_, 0, nan, 100}},
+                                 {"k", DrawSprite{&halves_, 0, 100, 100, inf}},
+                                 {"k", lost},
+                                 {"k", bar}});
   auto b = shoot(broken, 400, 400);
   EXPECT_EQ(b->lit_box(0, 20, 400, 400, 8).w, 0);
   EXPECT_GT(b->lit_box(0, 0, 400, 20, 8).w, 0);  // the bar's back, which needs no amount

@@ -209,8 +209,7 @@ TEST(SdlWindow, OpensDrawsAndClosesCleanlyOnAQuitRequest) {
   }
   std::ifstream in(log);
   std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0) << "\n"
-                                 << said;
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0) << "\n" << said;
   EXPECT_EQ(WEXITSTATUS(status), 0) << said;
   if (saves) {
     EXPECT_TRUE(fs::exists(dir / "window" / "Save.sav")) << "the game-end handlers did not save";
@@ -435,9 +434,9 @@ TEST(SdlWindow, SpeakPrintsTheBalanceAPurchaseAndARefusal) {
   const char* asan = std::getenv("ASAN_OPTIONS");
   std::string asan_env = "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":detect_leaks=0";
   const std::string log = (dir / "window.log").string();
-  pid_t game = spawn({IRONCLICK_BIN, "--save-dir", (dir / "window").string(), "--display", "405x720", "--seed", "7",
-                      "--speak"},
-                     {"DISPLAY=" + x.display(), "SDL_AUDIODRIVER=dummy", asan_env}, log);
+  pid_t game =
+      spawn({IRONCLICK_BIN, "--save-dir", (dir / "window").string(), "--display", "405x720", "--seed", "7", "--speak"},
+            {"DISPLAY=" + x.display(), "SDL_AUDIODRIVER=dummy", asan_env}, log);
   ASSERT_GT(game, 0);
   auto stop = [&] {
     kill(game, SIGKILL);

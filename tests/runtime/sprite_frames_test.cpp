@@ -46,9 +46,9 @@ TEST(SpriteFrames, TheListRepeatsPicturesAndABadListKeepsThemInOrder) {
       {"", {"0.svg", "1.svg"}},
       {"0x3 1x2\n", {"0.svg", "0.svg", "0.svg", "1.svg", "1.svg"}},
       {"1 0 1", {"1.svg", "0.svg", "1.svg"}},
-      {"0x2 2x1", {"0.svg", "1.svg"}},   // no picture 2
-      {"0x0", {"0.svg", "1.svg"}},       // no frames
-      {"0xx2 1", {"0.svg", "1.svg"}},    // not a count
+      {"0x2 2x1", {"0.svg", "1.svg"}},  // no picture 2
+      {"0x0", {"0.svg", "1.svg"}},      // no frames
+      {"0xx2 1", {"0.svg", "1.svg"}},   // not a count
       {"0x99999999", {"0.svg", "1.svg"}},
   };
   for (const Case& c : cases) EXPECT_EQ(f.frames(c.list), c.frames) << "list \"" << c.list << "\"";

@@ -29,9 +29,9 @@ struct Screen {
   const char* name;
   double cx, cy;
 };
-constexpr Screen kScreens[] = {{"main", 1000, 1080},  {"gym", 600, 1080},    {"grocery", 1400, 1080},
-                               {"equipment", 1800, 1080}, {"stats", 1000, 360}, {"achievements", 1000, 1800},
-                               {"fight", 200, 1080},  {"challenge", 1800, 1800}};
+constexpr Screen kScreens[] = {{"main", 1000, 1080},      {"gym", 600, 1080},       {"grocery", 1400, 1080},
+                               {"equipment", 1800, 1080}, {"stats", 1000, 360},     {"achievements", 1000, 1800},
+                               {"fight", 200, 1080},      {"challenge", 1800, 1800}};
 constexpr Display kDisplays[] = {{1080, 1920, 6}, {1080, 2340, 6}, {1536, 2048, 6}, {720, 1280, 6}, {1080, 2520, 6}};
 
 // A world that has seen the tutorial, the camera at rest on a screen.
@@ -73,7 +73,8 @@ TEST(ScreenFit, EverythingToPressStandsInTheSafeAreaOfItsScreen) {
       // its rectangle may pass the bound.
       constexpr double kRoom = 4;
       const double left = s.cx - screen::kSafeWidth / 2 - kRoom, right = s.cx + screen::kSafeWidth / 2 + kRoom;
-      const double top = s.cy - screen::kHeight / 2 + screen::kSafeTop - kRoom, bottom = s.cy + screen::kHeight / 2 + kRoom;
+      const double top = s.cy - screen::kHeight / 2 + screen::kSafeTop - kRoom,
+                   bottom = s.cy + screen::kHeight / 2 + kRoom;
       const View& v = w.g.world->view();
       for (const auto& e : w.g.world->entities()) {
         Rect r;
@@ -147,7 +148,8 @@ TEST(ScreenFit, NoTapOnTheMainScreenBuysAndTheStripsBesideItReachNothing) {
         ASSERT_EQ(bought(), 0) << shape(d) << " display " << x << "," << y;
         w.look_at(kScreens[0]);  // back on the main screen after a button that leaves it
       }
-    for (const World::SoundStart& s : g.world->take_sound_log()) EXPECT_NE(g.world->sound_name(s.sound), "snd_buy") << shape(d);
+    for (const World::SoundStart& s : g.world->take_sound_log())
+      EXPECT_NE(g.world->sound_name(s.sound), "snd_buy") << shape(d);
   }
 }
 
@@ -182,7 +184,8 @@ TEST(ScreenFit, TheStripsAroundTheScreenShowTheSameFrameOnEveryScreen) {
     };
     for (int y = 0; y < d.height; y += 3)
       for (int x = 0; x < d.width; ++x)
-        if (beyond(x, d.width, screen::kWidth / 2) || beyond(y, d.height, screen::kHeight / 2)) strip.emplace_back(x, y);
+        if (beyond(x, d.width, screen::kWidth / 2) || beyond(y, d.height, screen::kHeight / 2))
+          strip.emplace_back(x, y);
     if (strip.empty()) continue;  // the view shows the screen alone
     std::vector<std::unique_ptr<Picture>> pictures;
     for (const Screen& s : kScreens) {

@@ -43,7 +43,8 @@ const Scene kScenes[] = {
     {"stats", kAngels, STATS, 1000, 360},
     {"achievements", kSeen, "key down\nframes 120\n", 1000, 1800},
     {"fight", kSeen, "key left\nframes 1\nkey left\nframes 150\n", 200, 1080},
-    {"challenge", kSeen, EQUIPMENT "set lifetime_earning 10000\nframes 2\npress-on challange\nframes 120\n", 1800, 1800},
+    {"challenge", kSeen, EQUIPMENT "set lifetime_earning 10000\nframes 2\npress-on challange\nframes 120\n", 1800,
+     1800},
     {"colour picker", kSeen, STATS TAP("color"), 1000, 360},
     {"reset question", kSeen, STATS TAP("full_restart"), 1000, 360},
     {"ascension question", kAngels, STATS TAP("angel_ascend"), 1000, 360},
@@ -161,8 +162,8 @@ TEST(Shapes, EveryScreenAndCardStaysInsideTheViewAndItsMargins) {
         if (r.right - r.left >= screen::kWidth - 1 || r.bottom - r.top >= screen::kHeight - 1) continue;
         if (topmost_at(world, mx, my) != e.get()) continue;
         // A sprite keeps a few pixels of room around its art (outlines, shadows).
-        EXPECT_TRUE(inside(r, bound, 4.5)) << where << ": " << e->kind() << " " << describe(r) << " outside "
-                                         << describe(bound);
+        EXPECT_TRUE(inside(r, bound, 4.5))
+            << where << ": " << e->kind() << " " << describe(r) << " outside " << describe(bound);
       }
 
       // What a player reads: every text anchored on this screen, drawn as the window draws it.
@@ -177,7 +178,8 @@ TEST(Shapes, EveryScreenAndCardStaysInsideTheViewAndItsMargins) {
       for (const DrawItem& item : world.last_frame().items) {
         const auto* t = std::get_if<DrawText>(&item.cmd);
         if (!t || t->alpha <= 0 || t->text.empty()) continue;
-        if (std::abs(t->x - scene.cx) >= screen::kWidth / 2 || std::abs(t->y - scene.cy) >= screen::kHeight / 2) continue;
+        if (std::abs(t->x - scene.cx) >= screen::kWidth / 2 || std::abs(t->y - scene.cy) >= screen::kHeight / 2)
+          continue;
         // A shop row slid up under the header (80 high, over it) is not for reading.
         if (item.kind.substr(0, 8) == "upgrade_" && t->y < scene.cy - screen::kHeight / 2 + 80) continue;
         texts.push_back(*t);

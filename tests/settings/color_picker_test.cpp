@@ -29,7 +29,8 @@ TEST(ColorPicker, OpensTheThreeSwatchesAroundItself) {
     const char* kind;
     double dx, dy;
     const char* sprite;
-  } at[] = {{"color_white", -170, -160, "spr_ui_white"}, {"color_black", 0, -170, "spr_ui_black"},
+  } at[] = {{"color_white", -170, -160, "spr_ui_white"},
+            {"color_black", 0, -170, "spr_ui_black"},
             {"color_yellow", -170, 0, "spr_ui_yellow"}};
   for (const auto& c : at) {
     const json* e = entity(out[1], c.kind);

@@ -62,7 +62,8 @@ TEST(SaveTransfer, AnExportedLineImportedIntoAFreshGameGivesTheSameGame) {
   ASSERT_NE(card, nullptr);
   EXPECT_EQ((*card)["vars"]["title"], "Import this save?");
   const std::string body = (*card)["vars"]["body"];
-  for (const char* shown : {"98765.50", "angels 2", "+1", "achievements 1 of 31"}) EXPECT_NE(body.find(shown), std::string::npos) << body;
+  for (const char* shown : {"98765.50", "angels 2", "+1", "achievements 1 of 31"})
+    EXPECT_NE(body.find(shown), std::string::npos) << body;
   EXPECT_EQ(game_of(out[1]), game_of(before[0]));
   const std::string& kept = b.g.saves.files[kSaveBeforeImport];
   int keys = 0;
@@ -114,8 +115,9 @@ TEST(SaveTransfer, ABadLineIsRefusedWithAMessageAndChangesNothing) {
 TEST(SaveTransfer, TheQuestionOutlivesTheClickThatOpensItAndCanBeDeclined) {
   GameRun run(test::kSoundOnSave);
   run.g.device.clipboard.contents = exported_line();
-  auto out = run.script("key up\nframes 80\ndump\npress-on save_import\nframes 6\nrelease-on save_import\nframes 2\ndump\n" +
-                        tap("import_no") + "dump\n");
+  auto out =
+      run.script("key up\nframes 80\ndump\npress-on save_import\nframes 6\nrelease-on save_import\nframes 2\ndump\n" +
+                 tap("import_no") + "dump\n");
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(count_kind(out[1], "import_yes"), 1);
   for (const char* kind : {"save_card", "import_yes", "import_no"}) EXPECT_EQ(count_kind(out[2], kind), 0) << kind;
@@ -236,7 +238,8 @@ TEST(SaveTransfer, TheMessagesNameOnlyWhatTheDeviceHas) {
     bool touch, box;
     Clipboard::Read answer;
   };
-  for (Device d : {Device{"desktop", false, false, Clipboard::Read::now}, Device{"phone page", true, true, Clipboard::Read::impossible}}) {
+  for (Device d : {Device{"desktop", false, false, Clipboard::Read::now},
+                   Device{"phone page", true, true, Clipboard::Read::impossible}}) {
     SCOPED_TRACE(d.name);
     // What each card says: after an export, an import of a foreign line, and an import of a save.
     std::string said;

@@ -24,7 +24,9 @@ inline int count_kind(const nlohmann::json& dump, const std::string& kind) {
   return k;
 }
 
-inline double global(const nlohmann::json& dump, const std::string& name) { return dump["globals"][name].get<double>(); }
+inline double global(const nlohmann::json& dump, const std::string& name) {
+  return dump["globals"][name].get<double>();
+}
 
 // A press, two frames, the release and two frames: the release passes the gate, and the next
 // action finds it open again.

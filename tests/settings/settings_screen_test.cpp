@@ -109,8 +109,10 @@ TEST(FullReset, KeepsOnlySoundAndColourAndOpensTheTutorialAgain) {
 
 TEST(FullReset, OneQuestionAtATimeAndNoLeavesEverythingAsItWas) {
   GameRun run(test::kSoundOnSave);
-  auto out = run.script("set money 777\nframes 60\ndump\nrelease-on full_restart\nframes 3\nrelease-on full_restart\n"
-                        "frames 3\ndump\n" + tap("reset_no") + "dump\n");
+  auto out = run.script(
+      "set money 777\nframes 60\ndump\nrelease-on full_restart\nframes 3\nrelease-on full_restart\n"
+      "frames 3\ndump\n" +
+      tap("reset_no") + "dump\n");
   ASSERT_EQ(run.status, 0) << run.errors;
   ASSERT_EQ(out.size(), 3u);
   const json& asking = out[1];
@@ -141,7 +143,8 @@ TEST(FullReset, TheQuestionSaysWhatIsLostAndCoversTheButtonsUnderIt) {
   std::string words;
   for (const json& t : out[0])
     if (t["kind"] == "reset_card") words += t["text"].get<std::string>() + " ";
-  for (const char* w : {"angel", "achievements", "sound, colour and motion stay"}) EXPECT_NE(words.find(w), std::string::npos) << words;
+  for (const char* w : {"angel", "achievements", "sound, colour and motion stay"})
+    EXPECT_NE(words.find(w), std::string::npos) << words;
   const json* mute = entity(out[1], "mute");
   const json* picker = entity(out[1], "color");
   auto more = run.script(tap_at((*mute)["x"], (*mute)["y"]) + tap_at((*picker)["x"], (*picker)["y"]) + "dump\n");
@@ -152,8 +155,10 @@ TEST(FullReset, TheQuestionSaysWhatIsLostAndCoversTheButtonsUnderIt) {
 
 TEST(Credits, OpensWithItsPiecesTurnsAndFlapsAndClosesOnARelease) {
   GameRun run(test::kSoundOnSave);
-  auto out = run.script("press-on credits\nframes 1\ndump\nframes 1\nrelease-on credits\nframes 1\ndump\nframes 6\n"
-                        "dump\n" + tap("credits_show") + "dump\n");
+  auto out = run.script(
+      "press-on credits\nframes 1\ndump\nframes 1\nrelease-on credits\nframes 1\ndump\nframes 6\n"
+      "dump\n" +
+      tap("credits_show") + "dump\n");
   ASSERT_EQ(run.status, 0) << run.errors;
   ASSERT_EQ(out.size(), 4u);
   EXPECT_EQ((*entity(out[0], "credits"))["frame"], 1);
@@ -177,7 +182,8 @@ TEST(Credits, OpensWithItsPiecesTurnsAndFlapsAndClosesOnARelease) {
     EXPECT_DOUBLE_EQ((*entity(out[2], kind))["frame"].get<double>() - (*entity(open, kind))["frame"].get<double>(), 3)
         << kind << ": half a sprite frame a frame";
   }
-  for (const char* kind : {"credits_show", "credits_spiner", "credits_flying"}) EXPECT_EQ(count_kind(out[3], kind), 0) << kind;
+  for (const char* kind : {"credits_show", "credits_spiner", "credits_flying"})
+    EXPECT_EQ(count_kind(out[3], kind), 0) << kind;
 }
 
 // The overlay covers the settings buttons, the picker included, which does not use the gate:
@@ -215,9 +221,9 @@ TEST(SettingsLabels, EachIconIsNamedUnderItAndEachSwatchByItsColour) {
   };
   const struct {
     const char *kind, *label;
-  } icons[] = {{"motion", "Motion"},         {"mute", "Sound"},     {"credits", "Credits"},
-               {"color", "Colour"},          {"save_export", "Export"}, {"full_restart", "Reset"},
-               {"save_import", "Import"},    {"notation", "Notation"},  {"volume", "Volume"}};
+  } icons[] = {{"motion", "Motion"},      {"mute", "Sound"},         {"credits", "Credits"},
+               {"color", "Colour"},       {"save_export", "Export"}, {"full_restart", "Reset"},
+               {"save_import", "Import"}, {"notation", "Notation"},  {"volume", "Volume"}};
   for (const auto& icon : icons) {
     const json* e = entity(out[1], icon.kind);
     const json* t = said(out[0], "settings_labels", icon.label);
@@ -225,7 +231,8 @@ TEST(SettingsLabels, EachIconIsNamedUnderItAndEachSwatchByItsColour) {
     EXPECT_EQ((*t)["x"], (*e)["x"]) << icon.label;
     EXPECT_GT((*t)["y"].get<double>(), (*e)["y"].get<double>() + 20) << icon.label << " stands under its icon";
   }
-  for (const auto& [kind, name] : {std::pair{"color_white", "Light"}, {"color_black", "Dark"}, {"color_yellow", "Gold"}})
+  for (const auto& [kind, name] :
+       {std::pair{"color_white", "Light"}, {"color_black", "Dark"}, {"color_yellow", "Gold"}})
     EXPECT_TRUE(said(out[2], kind, name)) << kind;
   EXPECT_FALSE(said(out[2], "settings_labels", "Sound")) << "covered by a swatch";
 }

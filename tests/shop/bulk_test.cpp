@@ -25,12 +25,12 @@ std::string release_on(const std::string& kind) {
 
 struct BatchCase {
   const char* what;
-  const char* kind;     // the card, slot 1 (row 1)
+  const char* kind;  // the card, slot 1 (row 1)
   const char* table;
-  int quantity;         // as settings.ini holds it
-  const char* setup;    // driver lines before the purchase
-  int singles;          // single releases the other run makes (refused ones included)
-  int times_after;      // the row's times bought after both
+  int quantity;       // as settings.ini holds it
+  const char* setup;  // driver lines before the purchase
+  int singles;        // single releases the other run makes (refused ones included)
+  int times_after;    // the row's times bought after both
 };
 
 int sounds(const json& dump, const char* name) {
@@ -51,11 +51,13 @@ TEST(BulkBuying, ABatchLeavesWhatTheSameSinglePurchasesLeave) {
   };
   for (const auto& c : cases) {
     GameRun batch(kSave), singles(kSave);
-    save_settings([&] {
-      GameState s;
-      s.buy_quantity = c.quantity;
-      return s;
-    }(), batch.g.platform.settings_store());
+    save_settings(
+        [&] {
+          GameState s;
+          s.buy_quantity = c.quantity;
+          return s;
+        }(),
+        batch.g.platform.settings_store());
     batch.g.world->request_restart();  // reads the settings anew
     batch.script("frames 1\n");
     ASSERT_EQ(batch.g.s().buy_quantity, c.quantity) << c.what;
@@ -76,7 +78,9 @@ TEST(BulkBuying, ABatchLeavesWhatTheSameSinglePurchasesLeave) {
     for (const char* g : {"mpc", "mps", "ofm", "equipement", "groceries", "gym_items"})
       EXPECT_DOUBLE_EQ(b["globals"][g].get<double>(), s["globals"][g].get<double>()) << c.what << " " << g;
     // What passive income added since differs with the frames the singles took; what was paid does not.
-    auto paid = [](const json& d) { return d["globals"]["money"].get<double>() - d["globals"]["lifetime_earning"].get<double>(); };
+    auto paid = [](const json& d) {
+      return d["globals"]["money"].get<double>() - d["globals"]["lifetime_earning"].get<double>();
+    };
     EXPECT_NEAR(paid(b), paid(s), 1e-6) << c.what;
     if (c.table == std::string("GymArray")) {
       EXPECT_EQ(batch.g.count("gym_weights"), singles.g.count("gym_weights")) << c.what;
@@ -150,9 +154,11 @@ TEST(BulkBuying, TheShopButtonsBadgeFollowsTheBalance) {
 }
 
 TEST(BulkBuying, TheQuantityIsKeptInTheSettingsFileAndABadOneIsTheSingle) {
-  for (const auto& [text, want] : std::vector<std::pair<std::string, int>>{
-           {"[settings]\nquantity=100\n", 100}, {"[settings]\nquantity=0\n", kBuyMax},
-           {"[settings]\nquantity=7\n", 1}, {"[settings]\nquantity=ten\n", 1}, {"", 1}}) {
+  for (const auto& [text, want] : std::vector<std::pair<std::string, int>>{{"[settings]\nquantity=100\n", 100},
+                                                                           {"[settings]\nquantity=0\n", kBuyMax},
+                                                                           {"[settings]\nquantity=7\n", 1},
+                                                                           {"[settings]\nquantity=ten\n", 1},
+                                                                           {"", 1}}) {
     GameState s;
     test::GameWorld g;
     if (!text.empty()) g.saves.files[kSettingsFile] = text;

@@ -36,13 +36,20 @@ TEST(CardAnswer, APurchaseShowsItsCostAndARefusalWhatIsMissingOnTheActionsFrame)
   };
   const Case cases[] = {
       {"refused", "set money 115.4\n", "upgrade_mpc 1", "need 185 more", "upgrade_mpc", "300", true, false, 115.4},
-      {"refused, still", "set money 115.4\n", "upgrade_mpc 1", "need 185 more", "upgrade_mpc", "300",
-       true, true, 115.4},
-      {"bought", "set money 1000\n", "upgrade_mpc 1", "\xE2\x88\x92" "300", "", "", false, false, 700},
-      {"bought, still", "set money 1000\n", "upgrade_mpc 1", "\xE2\x88\x92" "300", "", "", false, true,
-       700},
-      {"batch of ten", "set money 100000\n", "upgrade_mpc 1", "\xE2\x88\x92" "4.34 K", "", "", false,
-       false, 100000 - 4342, 10},
+      {"refused, still", "set money 115.4\n", "upgrade_mpc 1", "need 185 more", "upgrade_mpc", "300", true, true,
+       115.4},
+      {"bought", "set money 1000\n", "upgrade_mpc 1",
+       "\xE2\x88\x92"
+       "300",
+       "", "", false, false, 700},
+      {"bought, still", "set money 1000\n", "upgrade_mpc 1",
+       "\xE2\x88\x92"
+       "300",
+       "", "", false, true, 700},
+      {"batch of ten", "set money 100000\n", "upgrade_mpc 1",
+       "\xE2\x88\x92"
+       "4.34 K",
+       "", "", false, false, 100000 - 4342, 10},
       {"gym refused", "set money 14000\n", "buy_gym", "need 1000 more", "buy_gym", "15000", true, false, 14000},
   };
   for (const Case& c : cases) {
@@ -69,8 +76,7 @@ TEST(CardAnswer, APurchaseShowsItsCostAndARefusalWhatIsMissingOnTheActionsFrame)
     ASSERT_NE(later, nullptr) << "it stays a while";
     if (c.refusal || c.still)
       EXPECT_EQ((*later)["y"], (*a)["y"]) << "a refusal, or any answer with reduce motion, stands still";
-    else
-      EXPECT_LT((*later)["y"].get<double>(), (*a)["y"].get<double>() - 10) << "a cost rises";
+    else EXPECT_LT((*later)["y"].get<double>(), (*a)["y"].get<double>() - 10) << "a cost rises";
     EXPECT_EQ(answer(out[4]), nullptr) << "then goes";
   }
 }

@@ -71,8 +71,8 @@ TEST(CardTexts, Equipment) {
       {1500, 1000, 1, 12, "1.50 K", "+1 K GPC", "X 12"},        // a gain from 1000 drops its fraction
       {13702.27, 1999.99, 1, 3, "13.70 K", "+1 K GPC", "X 3"},  // a base price after a reset
       {999999.999, 999999.999, 1, 0, "1000.00 K", "+999 K GPC", "X 0"},
-      {1e15, 1e9, 1, 0, "1 Q", "+1 B GPC", "X 0"},              // " Q", not " Qua"
-      {3.15e12, 3.15e12, 1, 0, "3.15 T", "+3150 B GPC", "X 0"}, // no trillions step in the gain
+      {1e15, 1e9, 1, 0, "1 Q", "+1 B GPC", "X 0"},                   // " Q", not " Qua"
+      {3.15e12, 3.15e12, 1, 0, "3.15 T", "+3150 B GPC", "X 0"},      // no trillions step in the gain
       {std::ldexp(1.0, 64), 1, 1, 97, "1.84e19", "+1 GPC", "X 97"},  // past its rows
   });
 }
@@ -91,9 +91,9 @@ TEST(CardTexts, Groceries) {
                              {"Jebach", "1.50 M", "+5 K GPS"}});
   check_cases<kGroceryShop>({
       {277, 1.4, 1.5, 1, "277", "+2.10 GPS", "X 1"},
-      {1665000, 5780, 1.5, 1, "1.67 M", "+8 K GPS", "X 1"},     // row 10's gain at 1.5
+      {1665000, 5780, 1.5, 1, "1.67 M", "+8 K GPS", "X 1"},  // row 10's gain at 1.5
       {999.5, 999.99, 1, 0, "999.50", "+999.99 GPS", "X 0"},
-      {2e15, 3.15e12, 1, 0, "2 Q", "+3 T GPS", "X 0"},          // the grocery gain has T
+      {2e15, 3.15e12, 1, 0, "2 Q", "+3 T GPS", "X 0"},  // the grocery gain has T
       {1e12, 999.999e9, 1, 0, "1 T", "+999 B GPS", "X 0"},
       {std::ldexp(1.0, 63) * 3, 1e3, 2, 82, "2.77e19", "+2 K GPS", "X 82"},  // past its rows
   });
@@ -110,11 +110,11 @@ TEST(CardTexts, GymWritesWholeUnitsAndQua) {
                          {"Pull Machine", "10 Qua", "+58 B OFG"},
                          {"PecDeck", "200 K", "+1 K OFG"}});
   check_cases<kGymShop>({
-      {11500, 5, 1, 1, "11 K", "+5 OFG", "X 1"},                // cut toward zero: 11.5 K reads 11 K
+      {11500, 5, 1, 1, "11 K", "+5 OFG", "X 1"},  // cut toward zero: 11.5 K reads 11 K
       {1322499, 999.5, 1, 2, "1 M", "+999.50 OFG", "X 2"},
       {999, 1000, 1, 0, "999", "+1 K OFG", "X 0"},
-      {999999, 1e12, 1, 0, "999 K", "+1000 B OFG", "X 0"},      // no trillions step in the gain
-      {1e16, 5, 1, 7, "10 Qua", "+5 OFG", "X 7"},               // " Qua", not " Q"
+      {999999, 1e12, 1, 0, "999 K", "+1000 B OFG", "X 0"},           // no trillions step in the gain
+      {1e16, 5, 1, 7, "10 Qua", "+5 OFG", "X 7"},                    // " Qua", not " Q"
       {std::ldexp(1.0, 64), 5, 1, 49, "1.84e19", "+5 OFG", "X 49"},  // past its rows
   });
 }

@@ -234,8 +234,12 @@ TEST(Gym, AfterARestartTheOwnedMachinesStandAgainOnceEach) {
   EXPECT_EQ(g.s().gym_unlocked, 1);
   EXPECT_EQ(g.count("buy_gym"), 0);
   EXPECT_EQ(g.count("gym_blur"), 0);
-  for (auto [kind, n] : {std::pair{"gym_weights", 1}, {"gym_weight_right", 1}, {"gym_treadmill", 1},
-                         {"gym_bench", 1}, {"gym_squat_rack", 0}, {"gym_pull_machine", 0}})
+  for (auto [kind, n] : {std::pair{"gym_weights", 1},
+                         {"gym_weight_right", 1},
+                         {"gym_treadmill", 1},
+                         {"gym_bench", 1},
+                         {"gym_squat_rack", 0},
+                         {"gym_pull_machine", 0}})
     EXPECT_EQ(g.count(kind), n) << kind;
   g.frames(40);
   expect_offset(g, 0, "an unlocked start leaves the machines in view");

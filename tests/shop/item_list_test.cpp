@@ -156,7 +156,7 @@ TEST(ItemList, RequestsWhileASlideRunsNeverLeaveTheListBetweenSlots) {
     g.frames(40);
     expect_rests(g, l, 2, "cooling request lost");
     ASSERT_TRUE(scroll_request(*g.world, l, kLater));  // frame R
-    g.frames(20);  // in R+20 the flag is back
+    g.frames(20);                                      // in R+20 the flag is back
     ASSERT_TRUE(scroll_request(*g.world, l, kLater));
     g.frames(1);
     EXPECT_EQ(g.s().moved_mpc, 7) << "the next step starts in R+21";
@@ -171,8 +171,8 @@ TEST(ItemList, ARestartDuringASlideOrItsLockLaysTheListOutAgainReadyToScroll) {
     int frames;  // after the request: 8 in the slide, 24 in the up arrow's lock
   } cases[] = {{kLater, 8}, {kEarlier, 8}, {kEarlier, 24}};
   for (const auto& c : cases) {
-    const std::string when = std::string(c.way == kLater ? "down" : "up") + ", restarted " +
-                             std::to_string(c.frames) + " frames in";
+    const std::string when =
+        std::string(c.way == kLater ? "down" : "up") + ", restarted " + std::to_string(c.frames) + " frames in";
     ShopWorld g;
     const ShopList l = ShopList::equipment;
     if (c.way == kEarlier) g.scroll(l, kLater);
@@ -239,7 +239,8 @@ TEST(ItemList, SwipesScrollExactlyLikeTheArrows) {
       const ArrowTraits& a = list_traits(c.list).arrow(way);
       for (int f = 0; f < 40; ++f) {
         for (int k = 0; k < 6; ++k) {
-          ASSERT_EQ(by_arrow.slot(c.list, k)->y, by_swipe.slot(c.list, k)->y) << list_traits(c.list).container << " f" << f;
+          ASSERT_EQ(by_arrow.slot(c.list, k)->y, by_swipe.slot(c.list, k)->y)
+              << list_traits(c.list).container << " f" << f;
           ASSERT_EQ(by_arrow.row(c.list, k), by_swipe.row(c.list, k));
         }
         ASSERT_EQ(by_arrow.s().*a.moved, by_swipe.s().*a.moved);

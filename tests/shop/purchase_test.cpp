@@ -23,13 +23,16 @@ struct Probe {
 };
 const Probe kProbes[] = {
     {"equipment", ShopList::equipment, &GameState::mpc, &GameState::equipement,
-     [](const GameState& s) { return s.MpcItems[1].price; }, [](const GameState& s) { return s.MpcItems[1].times_bought; },
+     [](const GameState& s) { return s.MpcItems[1].price; },
+     [](const GameState& s) { return s.MpcItems[1].times_bought; },
      [](const GameState& s) { return s.MpcItems[1].effect; }},
     {"groceries", ShopList::grocery, &GameState::mps, &GameState::groceries,
-     [](const GameState& s) { return s.MPSArray[1].price; }, [](const GameState& s) { return s.MPSArray[1].times_bought; },
+     [](const GameState& s) { return s.MPSArray[1].price; },
+     [](const GameState& s) { return s.MPSArray[1].times_bought; },
      [](const GameState& s) { return s.MPSArray[1].effect; }},
     {"gym", ShopList::gym, &GameState::ofm, &GameState::gym_items,
-     [](const GameState& s) { return s.GymArray[1].price; }, [](const GameState& s) { return s.GymArray[1].times_bought; },
+     [](const GameState& s) { return s.GymArray[1].price; },
+     [](const GameState& s) { return s.GymArray[1].times_bought; },
      [](const GameState& s) { return s.GymArray[1].effect; }},
 };
 
@@ -135,8 +138,10 @@ TEST(Purchase, PricesBeyondTwoToTheSixtyThreeKeepTheirSize) {
     ShopList list;
     int row, slot, scrolls, bought;  // `bought` purchases made before, the next passes 2^63
   };
-  const Case cases[] = {{ShopList::equipment, 10, 5, 5, 46}, {ShopList::equipment, 9, 5, 4, 96},
-                        {ShopList::grocery, 9, 5, 4, 81}, {ShopList::gym, 7, 5, 2, 48}};
+  const Case cases[] = {{ShopList::equipment, 10, 5, 5, 46},
+                        {ShopList::equipment, 9, 5, 4, 96},
+                        {ShopList::grocery, 9, 5, 4, 81},
+                        {ShopList::gym, 7, 5, 2, 48}};
   const double two63 = std::ldexp(1.0, 63);
   for (const auto& c : cases) {
     ShopWorld g;

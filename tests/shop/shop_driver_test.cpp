@@ -41,8 +41,8 @@ struct SaveDir {
 std::vector<json> run(const SaveDir& dir, const std::string& script) {
   std::ofstream(dir.root / "script") << script;
   std::string cmd = std::string("'") + IRONCLICK_BIN + "' --headless --save-dir '" + (dir.root / "saves").string() +
-                    "' --script '" + (dir.root / "script").string() + "' > '" + (dir.root / "out").string() +
-                    "' 2> '" + (dir.root / "err").string() + "'";
+                    "' --script '" + (dir.root / "script").string() + "' > '" + (dir.root / "out").string() + "' 2> '" +
+                    (dir.root / "err").string() + "'";
   int raw = std::system(cmd.c_str());
   EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << "the run failed";
   std::vector<json> dumps;
@@ -57,7 +57,9 @@ std::string buy(const std::string& kind, int n, bool dump = true) {
   std::string on = kind + " " + std::to_string(n) + "\n";
   return "press-on " + on + "frames 2\nrelease-on " + on + "frames 1\n" + (dump ? "dump\n" : "") + "frames 1\n";
 }
-std::string scroll_down(const std::string& arrow) { return "press-on " + arrow + "\nframes 2\nrelease-on " + arrow + "\nframes 30\n"; }
+std::string scroll_down(const std::string& arrow) {
+  return "press-on " + arrow + "\nframes 2\nrelease-on " + arrow + "\nframes 30\n";
+}
 // The slide out at start, the gym bought, the machines back in view.
 const std::string kUnlockGym = "frames 40\nset money 15000\n" + buy("buy_gym", 0, false) + "frames 40\n";
 
@@ -105,13 +107,31 @@ TEST(ShopDriver, PricesGrowFromTheBasePrice) {
     std::vector<double> prices;
   };
   const Case cases[] = {
-      {"equipment row 1", "", "upgrade_mpc", 1, "MpcItems", 1, 4,
+      {"equipment row 1",
+       "",
+       "upgrade_mpc",
+       1,
+       "MpcItems",
+       1,
+       4,
        {300, 324, 349, 377, 408, 440, 476, 514, 555, 599, 647, 699}},
-      {"groceries row 1", "", "upgrade_mps", 1, "MPSArray", 1, 3,
+      {"groceries row 1",
+       "",
+       "upgrade_mps",
+       1,
+       "MPSArray",
+       1,
+       3,
        {250, 277, 308, 341, 379, 421, 467, 519, 576, 639, 709, 787}},
-      {"groceries row 10", scroll_down("mps_down") + scroll_down("mps_down") + scroll_down("mps_down") +
-                               scroll_down("mps_down") + scroll_down("mps_down"),
-       "upgrade_mps", 5, "MPSArray", 10, 3, {1500000, 1665000, 1848150, 2051446}},
+      {"groceries row 10",
+       scroll_down("mps_down") + scroll_down("mps_down") + scroll_down("mps_down") + scroll_down("mps_down") +
+           scroll_down("mps_down"),
+       "upgrade_mps",
+       5,
+       "MPSArray",
+       10,
+       3,
+       {1500000, 1665000, 1848150, 2051446}},
       {"gym row 1", kUnlockGym, "upgrade_ofm", 1, "GymArray", 1, 3, {10000, 11500, 13224, 15208, 17490, 20113}},
       {"gym row 3", kUnlockGym, "upgrade_ofm", 3, "GymArray", 3, 3, {100000000, 114999999}},
   };

@@ -94,7 +94,8 @@ std::string utf16le(const std::string& t, bool mark) {
 
 // After a load: a file that passed is read in place and is now the backup; a damaged one is
 // kept byte for byte in Save.sav.bad, and the backup, if whole, replaces it.
-void expect_files(MemorySaveStore& store, const std::string& file, bool passed, bool with_backup, const std::string& label) {
+void expect_files(MemorySaveStore& store, const std::string& file, bool passed, bool with_backup,
+                  const std::string& label) {
   if (passed) {
     EXPECT_EQ(store.files[kSaveFile], file) << label;
     EXPECT_EQ(store.files[kSaveBackup], file) << label;
@@ -154,9 +155,19 @@ TEST(DamagedSave, EachDamageHasItsOutcome) {
       {"inf", replace_line(T, "mpc", "mpc=inf"), true, From::file, false, {{"mpc", 1}}},
       {"1e400", replace_line(T, "ofm", "ofm=1e400"), true, From::file, false, {{"ofm", 1}}},
       {"12abc", replace_line(T, "mpc3_price", "mpc3_price=12abc"), true, From::file, false, {{"mpc3_price", base3}}},
-      {"a key missing, no check line", replace_line(P, "mpc3_price", ""), true, From::file, true, {{"mpc3_price", base3}}},
+      {"a key missing, no check line",
+       replace_line(P, "mpc3_price", ""),
+       true,
+       From::file,
+       true,
+       {{"mpc3_price", base3}}},
       {"a value changed", replace_line(T, "mpc", "mpc=5"), true, From::file, false, {{"mpc", 5}}},
-      {"overlong value", replace_line(T, "tutorial", "tutorial=" + std::string(3000, '1')), true, From::file, false, {{"tutorial", 1}}},
+      {"overlong value",
+       replace_line(T, "tutorial", "tutorial=" + std::string(3000, '1')),
+       true,
+       From::file,
+       false,
+       {{"tutorial", 1}}},
       {"overlong line between keys", long_line_between, true, From::file, false, {}},
       {"duplicate after", T + "money=99\n", true, From::file, false, {}},
       {"duplicate before", "[save1]\nmoney=5\n" + T.substr(T.find('\n') + 1), true, From::file, false, {{"money", 5}}},

@@ -62,7 +62,8 @@ TEST(Offline, GainIsSecondsTimesOfgTimesPrestigeOnTopOfTheStoredTotals) {
     double now, gain;
   } cases[] = {
       {"7200 s at OFG 5", "time=1000\nofm=5\nmoney=7\nlifetime=8\nsession=9\n", 8200, 18000},
-      {"two angels: 1000 s at OFG 2 x 1.4", "time=1000\nofm=2\nclaimedangels=2\nmoney=7\nlifetime=8\nsession=9\n", 2000, 2800},
+      {"two angels: 1000 s at OFG 2 x 1.4", "time=1000\nofm=2\nclaimedangels=2\nmoney=7\nlifetime=8\nsession=9\n", 2000,
+       2800},
       {"OFG 0 for a week", "time=1000\nofm=0\nmoney=7\nlifetime=8\nsession=9\n", 1000 + 7 * kDay, 0},
       {"no time and no ofm: an hour at OFG 1", "money=7\nlifetime=8\nsession=9\n", 10 * kDay, 3600},
       {"no time and no ofm, within the first hour", "money=7\nlifetime=8\nsession=9\n", 1200, 1200},
@@ -94,12 +95,14 @@ TEST(Offline, NoticeText) {
     double a;
     const char* amount;
   } cases[] = {
-      {5, "5 Gains"},          {10.5, "10.50 Gains"},      {1000, "1000 Gains"},    {1000.5, "1.00 K Gains"},
-      {18000, "18 K Gains"},   {2800, "2.80 K Gains"},     {1e6, "1000 K Gains"},   {2.5e6, "2.50 M Gains"},
-      {3e9, "3 B Gains"},      {1e12, "1000 B Gains"},     {4.2e12, "4.20 T Gains"},
+      {5, "5 Gains"},        {10.5, "10.50 Gains"},  {1000, "1000 Gains"},     {1000.5, "1.00 K Gains"},
+      {18000, "18 K Gains"}, {2800, "2.80 K Gains"}, {1e6, "1000 K Gains"},    {2.5e6, "2.50 M Gains"},
+      {3e9, "3 B Gains"},    {1e12, "1000 B Gains"}, {4.2e12, "4.20 T Gains"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(offline_gain_text(c.a, Notation::game), std::string("While you weren't lifitng# your gym earned#") + c.amount) << c.a;
+    EXPECT_EQ(offline_gain_text(c.a, Notation::game),
+              std::string("While you weren't lifitng# your gym earned#") + c.amount)
+        << c.a;
 }
 
 // The whole game started on a save file.
@@ -118,10 +121,10 @@ TEST(OfflineNotice, ShownOnlyForAGainAbove10) {
     double now;
     bool shown;
   } cases[] = {
-      {"time=0\nofm=1\n", 10, false},     // exactly 10: paid, not announced
-      {"time=0\nofm=1\n", 10.5, true},    // 10.5: announced
-      {"time=0\nofm=0\n", 3600, false},   // OFG 0
-      {"time=100\nofm=5\n", 50, false},   // clock set back
+      {"time=0\nofm=1\n", 10, false},    // exactly 10: paid, not announced
+      {"time=0\nofm=1\n", 10.5, true},   // 10.5: announced
+      {"time=0\nofm=0\n", 3600, false},  // OFG 0
+      {"time=100\nofm=5\n", 50, false},  // clock set back
   };
   for (const auto& c : cases) {
     Started st(c.keys, c.now);
@@ -229,7 +232,6 @@ TEST(OfflineNotice, APressWithTheGateClosedDoesNothing) {
   EXPECT_EQ(n->timer(0), before - 1);
   EXPECT_EQ(n->fading, 0);
 }
-
 
 // Ten taps a second for fifteen seconds, through the driver, on the biceps under the notice:
 // the first starts the fade, every later one is a tap, and the notice is gone 51 frames after

@@ -36,10 +36,10 @@ TEST(SaveFile, WritesTheSectionAndExactlyThe136KeysInOrder) {
   std::snprintf(crc, sizeof crc, "%08x", crc32_of(text.substr(0, at)));
   EXPECT_EQ(check, std::string(";check keys=136 crc32=") + crc);
 
-  std::vector<std::string> expected = {"taps",      "lifetime_taps", "money",           "lifetime",      "session",
-                                       "mps",       "mpc",           "ofm",             "time",          "fightswon",
-                                       "unclaimedangels", "claimedangels", "tutorial",  "gym_unlocked",  "gym_items",
-                                       "groceries", "equipement",    "sound",           "color"};
+  std::vector<std::string> expected = {
+      "taps",      "lifetime_taps", "money",      "lifetime",        "session",       "mps",      "mpc",
+      "ofm",       "time",          "fightswon",  "unclaimedangels", "claimedangels", "tutorial", "gym_unlocked",
+      "gym_items", "groceries",     "equipement", "sound",           "color"};
   for (const char* shop : {"mpc", "mps"})
     for (int r = 1; r <= 9; ++r)
       for (const char* c : {"price", "times_bought", "cycle", "multiplier"})
@@ -69,7 +69,7 @@ void expect_round_trip() {
     *key_place(a, keys[k]).value = v == std::trunc(v) ? v : (k + 1) + 1.0 / (k + 3);
   }
   a.session_earning = 0.1 + 0.2;
-  a.lifetime_earning = 9223372036854775808.0;        // 2^63
+  a.lifetime_earning = 9223372036854775808.0;         // 2^63
   a.MpcItems[9].price = 1.8446744073709552e19 * 3.7;  // past 2^64
   a.MPSArray[9].price = 1e300;
   a.GymArray[7].price = std::numeric_limits<double>::max();
@@ -159,12 +159,11 @@ TEST(SaveFile, NumbersTheReaderTakesAndRefuses) {
     const char* text;
     std::optional<double> value;
   } cases[] = {
-      {"42", 42},         {" 42\t", 42},      {"\"7.5\"", 7.5},      {"+3", 3},        {"-2.25", -2.25},
-      {"1e3", 1000},      {".5", 0.5},        {"-0", -0.0},          {"5e-324", 5e-324},
-      {"", {}},           {"   ", {}},        {"12abc", {}},         {"abc", {}},      {"nan", {}},
-      {"NaN", {}},        {"inf", {}},        {"-inf", {}},          {"infinity", {}}, {"1e400", {}},
-      {"-1e400", {}},     {"1e-400", {}},     {"1,5", {}},           {"0x10", {}},     {"++3", {}},
-      {"+-3", {}},        {"1e", {}},         {"-", {}},             {"3 4", {}},      {"\"", {}},
+      {"42", 42},    {" 42\t", 42},  {"\"7.5\"", 7.5},   {"+3", 3},   {"-2.25", -2.25}, {"1e3", 1000},
+      {".5", 0.5},   {"-0", -0.0},   {"5e-324", 5e-324}, {"", {}},    {"   ", {}},      {"12abc", {}},
+      {"abc", {}},   {"nan", {}},    {"NaN", {}},        {"inf", {}}, {"-inf", {}},     {"infinity", {}},
+      {"1e400", {}}, {"-1e400", {}}, {"1e-400", {}},     {"1,5", {}}, {"0x10", {}},     {"++3", {}},
+      {"+-3", {}},   {"1e", {}},     {"-", {}},          {"3 4", {}}, {"\"", {}},
   };
   for (const auto& c : cases) {
     auto got = save_text_to_number(c.text);
@@ -176,8 +175,8 @@ TEST(SaveFile, NumbersTheReaderTakesAndRefuses) {
 }
 
 TEST(SaveFile, NumbersAreWrittenShortestAndExact) {
-  for (double v : {0.0, 1.0, 1.5, 0.1, 1.0 / 3, 300.0, 13702.272021976545, 9223372036854775808.0, 1e300, 5e-324,
-                   -7.25, std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()}) {
+  for (double v : {0.0, 1.0, 1.5, 0.1, 1.0 / 3, 300.0, 13702.272021976545, 9223372036854775808.0, 1e300, 5e-324, -7.25,
+                   std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()}) {
     std::string t = number_to_save_text(v);
     auto back = save_text_to_number(t);
     ASSERT_TRUE(back) << t;

@@ -129,13 +129,43 @@ TEST(SaveRecovery, ReadErrorsAreTriedAgainAndNeverTakenForDamage) {
     double loads;
     const char* notice;  // nullptr: saves go on
   } cases[] = {
-      {"the file fails twice, then reads", {{kSaveFile, file}, {kSaveBackup, file}}, {{kSaveFile, kReadTries - 1}}, {}, false, 200, nullptr},
-      {"the file never reads", {{kSaveFile, file}, {kSaveBackup, backup}}, {{kSaveFile, -1}}, {}, false, 100, kNoticeUnreadable},
+      {"the file fails twice, then reads",
+       {{kSaveFile, file}, {kSaveBackup, file}},
+       {{kSaveFile, kReadTries - 1}},
+       {},
+       false,
+       200,
+       nullptr},
+      {"the file never reads",
+       {{kSaveFile, file}, {kSaveBackup, backup}},
+       {{kSaveFile, -1}},
+       {},
+       false,
+       100,
+       kNoticeUnreadable},
       {"the file never reads, no backup", {{kSaveFile, file}}, {{kSaveFile, -1}}, {}, false, -1, kNoticeUnreadable},
-      {"the backup never reads", {{kSaveFile, file}, {kSaveBackup, backup}}, {{kSaveBackup, -1}}, {}, false, 200, nullptr},
-      {"no file, the backup never reads", {{kSaveBackup, backup}}, {{kSaveBackup, -1}}, {}, false, -1, kNoticeUnreadable},
+      {"the backup never reads",
+       {{kSaveFile, file}, {kSaveBackup, backup}},
+       {{kSaveBackup, -1}},
+       {},
+       false,
+       200,
+       nullptr},
+      {"no file, the backup never reads",
+       {{kSaveBackup, backup}},
+       {{kSaveBackup, -1}},
+       {},
+       false,
+       -1,
+       kNoticeUnreadable},
       {"a folder named Save.sav", {{kSaveBackup, backup}}, {}, {kSaveFile}, false, 100, kNoticeNotAFile},
-      {"another copy holds the folder", {{kSaveFile, file}, {kSaveBackup, backup}}, {}, {}, true, 200, kNoticeOtherCopy},
+      {"another copy holds the folder",
+       {{kSaveFile, file}, {kSaveBackup, backup}},
+       {},
+       {},
+       true,
+       200,
+       kNoticeOtherCopy},
   };
   for (const auto& c : cases) {
     FaultyStore store;
@@ -184,15 +214,41 @@ TEST(SaveRecovery, ValuesOutOfRangeLoadAsTheirDefaults) {
     const char* key;
     const char* value;
   } cases[] = {
-      {"claimedangels", "-10"}, {"claimedangels", "2.5"},  {"unclaimedangels", "-1"},  {"mps", "-1000"},
-      {"mpc", "-1"},            {"ofm", "-3"},             {"money", "-5"},           {"lifetime", "-1e300"},
-      {"session", "-0.5"},      {"taps", "-1"},            {"lifetime_taps", "1.5"},  {"fightswon", "-2"},
-      {"gym_items", "0.5"},     {"groceries", "-7"},       {"equipement", "3.25"},    {"color", "9"},
-      {"color", "0"},           {"color", "1.5"},          {"sound", "2"},            {"tutorial", "-1"},
-      {"gym_unlocked", "0.5"},  {"mpc3_price", "-100"},    {"mps2_price", "-1"},      {"ofm4_price", "-9"},
-      {"mpc1_times_bought", "-1"}, {"mps9_times_bought", "2.5"}, {"ofm7_times_bought", "-3"},
-      {"mpc5_cycle", "20"},     {"mps5_cycle", "-1"},      {"mpc2_cycle", "3.5"},     {"mpc4_multiplier", "0.5"},
-      {"mps6_multiplier", "-2"}, {"ach_money_1", "2"},     {"ach_taps_3", "-1"},      {"ach_gym_5", "0.5"},
+      {"claimedangels", "-10"},
+      {"claimedangels", "2.5"},
+      {"unclaimedangels", "-1"},
+      {"mps", "-1000"},
+      {"mpc", "-1"},
+      {"ofm", "-3"},
+      {"money", "-5"},
+      {"lifetime", "-1e300"},
+      {"session", "-0.5"},
+      {"taps", "-1"},
+      {"lifetime_taps", "1.5"},
+      {"fightswon", "-2"},
+      {"gym_items", "0.5"},
+      {"groceries", "-7"},
+      {"equipement", "3.25"},
+      {"color", "9"},
+      {"color", "0"},
+      {"color", "1.5"},
+      {"sound", "2"},
+      {"tutorial", "-1"},
+      {"gym_unlocked", "0.5"},
+      {"mpc3_price", "-100"},
+      {"mps2_price", "-1"},
+      {"ofm4_price", "-9"},
+      {"mpc1_times_bought", "-1"},
+      {"mps9_times_bought", "2.5"},
+      {"ofm7_times_bought", "-3"},
+      {"mpc5_cycle", "20"},
+      {"mps5_cycle", "-1"},
+      {"mpc2_cycle", "3.5"},
+      {"mpc4_multiplier", "0.5"},
+      {"mps6_multiplier", "-2"},
+      {"ach_money_1", "2"},
+      {"ach_taps_3", "-1"},
+      {"ach_gym_5", "0.5"},
   };
   const std::string good = test::without_check_line(text_of(300));
   for (const auto& c : cases) {
@@ -257,7 +313,12 @@ TEST(SaveBackup, DamageCostsAtMostTheLastSaveAndIsTold) {
     std::string (*damage)(const std::string&);
   } cases[] = {
       {"cut", [](const std::string& t) { return t.substr(0, t.size() / 3); }},
-      {"a flipped bit", [](const std::string& t) { std::string d = t; d[d.size() / 2] ^= 0x10; return d; }},
+      {"a flipped bit",
+       [](const std::string& t) {
+         std::string d = t;
+         d[d.size() / 2] ^= 0x10;
+         return d;
+       }},
       {"emptied", [](const std::string&) { return std::string(); }},
   };
   for (const auto& c : cases) {
@@ -276,7 +337,8 @@ TEST(SaveBackup, DamageCostsAtMostTheLastSaveAndIsTold) {
     GameState next = test::fresh_state();
     load_save(next, store, at_1405 + 4 * 60 + 10, kYear);
     EXPECT_EQ(next.number_of_taps, 20) << c.name << ": the save before the last";
-    EXPECT_EQ(next.save_notice, "Your save was damaged:#the copy from 14:05 was loaded#(saved 4 min earlier)") << c.name;
+    EXPECT_EQ(next.save_notice, "Your save was damaged:#the copy from 14:05 was loaded#(saved 4 min earlier)")
+        << c.name;
     EXPECT_FALSE(next.saves_blocked) << c.name;
     EXPECT_EQ(store.files[kSaveDamaged], damaged) << c.name;
   }
@@ -287,8 +349,10 @@ TEST(SaveBackup, TheNoticeNamesTheCopysTimeAndAge) {
     double copy, now;
     const char* notice;
   } cases[] = {
-      {9 * 3600 + 7 * 60 + 59, 9 * 3600 + 8 * 60, "Your save was damaged:#the copy from 09:07 was loaded#(saved less than a minute earlier)"},
-      {86400 + 23 * 3600 + 50 * 60, 2 * 86400 + 60, "Your save was damaged:#the copy from 23:50 was loaded#(saved 11 min earlier)"},
+      {9 * 3600 + 7 * 60 + 59, 9 * 3600 + 8 * 60,
+       "Your save was damaged:#the copy from 09:07 was loaded#(saved less than a minute earlier)"},
+      {86400 + 23 * 3600 + 50 * 60, 2 * 86400 + 60,
+       "Your save was damaged:#the copy from 23:50 was loaded#(saved 11 min earlier)"},
       {10 * 86400, 15 * 86400 + 1, "Your save was damaged:#the copy from 00:00 was loaded#(saved 5 days earlier)"},
       {kYear - 120, 60, "Your save was damaged:#the copy from 23:58 was loaded#(saved 3 min earlier)"},  // last year
       {5000, 4000, "Your save was damaged:#the copy from 01:23 was loaded"},  // the clock set back: no age
@@ -303,8 +367,8 @@ TEST(SaveBackup, AHandEditThatIsNoNumberCostsOnlyItsKey) {
   const struct {
     const char* key;
     const char* value;
-  } cases[] = {{"money", "1,000"}, {"money", "inf"}, {"lifetime_taps", "1e309"}, {"mpc", ""},
-               {"mps3_price", "0x10"}, {"time", "nan"}, {"ach_gym_5", "yes"}};
+  } cases[] = {{"money", "1,000"},     {"money", "inf"}, {"lifetime_taps", "1e309"}, {"mpc", ""},
+               {"mps3_price", "0x10"}, {"time", "nan"},  {"ach_gym_5", "yes"}};
   const std::string file = test::without_check_line(text_of(300));
   for (const auto& c : cases) {
     std::string label = std::string(c.key) + "=" + c.value;
@@ -318,7 +382,8 @@ TEST(SaveBackup, AHandEditThatIsNoNumberCostsOnlyItsKey) {
     GameState want = generation(300);
     if (std::string(c.key) != "time") *key_place(want, c.key).value = key_place(want, c.key).fallback;
     for (const auto& key : save_key_names()) {
-      if (key == "time" || (std::string(c.key) == "time" && (key == "money" || key == "lifetime" || key == "session"))) continue;
+      if (key == "time" || (std::string(c.key) == "time" && (key == "money" || key == "lifetime" || key == "session")))
+        continue;
       EXPECT_TRUE(same_bits(*key_place(s, key).value, *key_place(want, key).value)) << label << ": " << key;
     }
     EXPECT_FALSE(store.exists(kSaveDamaged)) << label;

@@ -126,7 +126,8 @@ TEST(SaveStore, OneWriterWhateverIsDoneToTheFolder) {
     void (*change)(const std::string& dir);
   } cases[] = {
       {"Save.lock deleted", [](const std::string& dir) { fs::remove(dir + "/Save.lock"); }},
-      {"Save.lock a folder", [](const std::string& dir) {
+      {"Save.lock a folder",
+       [](const std::string& dir) {
          fs::remove(dir + "/Save.lock");
          fs::create_directory(dir + "/Save.lock");
        }},
@@ -210,9 +211,12 @@ TEST(SaveStore, AStartRemovesTheTemporaryFilesOfDeadWriters) {
     std::string name;
     bool stays;
   } files[] = {
-      {"Save.sav." + dead + "-1.tmp", false}, {"settings.ini." + dead + "-4.tmp", false},
-      {"Save.sav.bak." + dead + "-2.tmp", false}, {"settings.ini." + live + "-1.tmp", true},
-      {"notes.tmp", true}, {"Save.sav.x-1.tmp", true},
+      {"Save.sav." + dead + "-1.tmp", false},
+      {"settings.ini." + dead + "-4.tmp", false},
+      {"Save.sav.bak." + dead + "-2.tmp", false},
+      {"settings.ini." + live + "-1.tmp", true},
+      {"notes.tmp", true},
+      {"Save.sav.x-1.tmp", true},
   };
   for (const auto& f : files) std::ofstream(dir + "/" + f.name) << "x";
   { FileSaveStore store(dir); }

@@ -88,7 +88,8 @@ inline KeyPlace key_place(GameState& s, const std::string& key) {
   const std::pair<const char*, int> families[] = {
       {"ach_money_%d", 0}, {"ach_taps_%d", 9}, {"ach_groc_%d", 16}, {"ach_equip_%d", 21}, {"ach_gym_%d", 26}};
   for (auto [pattern, before] : families)
-    if (std::sscanf(key.c_str(), pattern, &r) == 1) return {&s.AchArray.at(static_cast<size_t>(before + r)).achieved, 0};
+    if (std::sscanf(key.c_str(), pattern, &r) == 1)
+      return {&s.AchArray.at(static_cast<size_t>(before + r)).achieved, 0};
   ADD_FAILURE() << "no place for key " << key;
   static double nowhere;
   return {&nowhere, 0};
@@ -96,7 +97,8 @@ inline KeyPlace key_place(GameState& s, const std::string& key) {
 
 // The key=value lines of a save text after its section header; the check line, a comment,
 // goes to `check`.
-inline std::vector<std::pair<std::string, std::string>> save_lines(const std::string& text, std::string* header = nullptr,
+inline std::vector<std::pair<std::string, std::string>> save_lines(const std::string& text,
+                                                                   std::string* header = nullptr,
                                                                    std::string* check = nullptr) {
   std::vector<std::pair<std::string, std::string>> out;
   size_t pos = 0;
@@ -128,13 +130,13 @@ inline double valid_value(const std::string& key, double seed, size_t k) {
     return key.size() >= t.size() && key.compare(key.size() - t.size(), t.size(), t) == 0;
   };
   double n = seed + static_cast<double>(k);
-  if (key == "tutorial" || key == "gym_unlocked" || key == "sound" || key.rfind("ach_", 0) == 0)
-    return std::fmod(n, 2);
+  if (key == "tutorial" || key == "gym_unlocked" || key == "sound" || key.rfind("ach_", 0) == 0) return std::fmod(n, 2);
   if (key == "color") return 1 + std::fmod(n, 3);
   if (ends("_cycle")) return std::fmod(n, 20);
   if (ends("_multiplier")) return 1 + n + 0.5;
   if (key == "taps" || key == "lifetime_taps" || key == "fightswon" || key == "unclaimedangels" ||
-      key == "claimedangels" || key == "gym_items" || key == "groceries" || key == "equipement" || ends("_times_bought"))
+      key == "claimedangels" || key == "gym_items" || key == "groceries" || key == "equipement" ||
+      ends("_times_bought"))
     return n;
   return n + 0.25;
 }

@@ -141,13 +141,16 @@ TEST(Tables, Achievements) {
       {9, "Godlike", "Earn 1T Gainz", "You are a lifting god", "", 1e12, "spr_ach_icon_3", "spr_ach_popup_3"},
       {13, "There you go", "Tap 100K times", "You'r getting there", "+ 150% GPC Gain", 100000, "spr_ach_icon_2",
        "spr_ach_popup_2"},
-      {17, "You gotta eat", "Buy 10 Groceries", "Gone shoping", "+ 7 + 11 gain", 10, "spr_ach_icon_1", "spr_ach_popup_1"},
+      {17, "You gotta eat", "Buy 10 Groceries", "Gone shoping", "+ 7 + 11 gain", 10, "spr_ach_icon_1",
+       "spr_ach_popup_1"},
       {25, "4K Kg of Equipement", "Buy 4K Equipement", "FOR LIFTING!", "+ 100% GPC Gain", 4000, "spr_ach_icon_2",
        "spr_ach_popup_2"},
-      {29, "Business", "Buy 1K Gym Machines", "BIG business", "Very nice Gym", 1000, "spr_ach_icon_2", "spr_ach_popup_2"},
+      {29, "Business", "Buy 1K Gym Machines", "BIG business", "Very nice Gym", 1000, "spr_ach_icon_2",
+       "spr_ach_popup_2"},
       {30, "Everyone's Lifting", "Buy 4K Gym Machines", "It's everywhere", "+ 100% GPC and GPS Gain", 4000,
        "spr_ach_icon_2", "spr_ach_popup_2"},
-      {31, "Liftmaggedon", "Buy 8K Gym Machines", "END OF THE WORLD", "+ 10K OFG", 8000, "spr_ach_icon_3", "spr_ach_popup_3"},
+      {31, "Liftmaggedon", "Buy 8K Gym Machines", "END OF THE WORLD", "+ 10K OFG", 8000, "spr_ach_icon_3",
+       "spr_ach_popup_3"},
       {32, "Everyone's Lifting", "Buy 8K Gym Machines", "", "+ 1 gain", 8000, "spr_ach_popup_2", "spr_ach_icon_2"},
   };
   for (const auto& w : rows) {
@@ -161,8 +164,9 @@ TEST(Tables, Achievements) {
     EXPECT_EQ(a.popup_sprite, w.popup) << w.row;
   }
   // Thresholds of the five families, and the art tier of every row: 1, 2 or 3.
-  const double thresholds[] = {0,   100, 5000, 5e4, 2e5, 1e6, 1e7, 1e9, 1e11, 1e12, 10,  1000, 5e4, 1e5,  2.5e5, 5e5, 1e6,
-                               10,  100, 1000, 4000, 8000, 10, 100, 1000, 4000, 8000, 10, 100, 1000, 4000, 8000};
+  const double thresholds[] = {0,    100, 5000, 5e4,   2e5,  1e6, 1e7, 1e9,  1e11, 1e12, 10,
+                               1000, 5e4, 1e5,  2.5e5, 5e5,  1e6, 10,  100,  1000, 4000, 8000,
+                               10,   100, 1000, 4000,  8000, 10,  100, 1000, 4000, 8000};
   const int tiers[] = {0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 1, 1, 2, 2, 2, 3, 3, 1, 1, 2, 2, 3, 1, 1, 2, 2, 3, 1, 1, 2, 2, 3};
   for (size_t r = 1; r <= 31; ++r) {
     EXPECT_EQ(s.AchArray[r].threshold, thresholds[r]) << r;

@@ -30,8 +30,9 @@ void expect_finite(const json& dump, const std::string& when) {
 }
 
 TEST(TopOfTheNumbers, TenMinutesAtTheTopStayFiniteAndTheSaveLoadsBackWhole) {
-  const std::string save = "[save1]\ntutorial=1\nofm=1e308\nmoney=1.7e308\nmps=1e308\nmpc=1e308\nlifetime=1.7e308\n"
-                           "session=1.7e308\n";
+  const std::string save =
+      "[save1]\ntutorial=1\nofm=1e308\nmoney=1.7e308\nmps=1e308\nmpc=1e308\nlifetime=1.7e308\n"
+      "session=1.7e308\n";
   GameRun run(save);
   // Ten minutes of frames with taps on the biceps and a caught angel's worth at the top.
   std::string script = "set video_boost 2\nset fast_multiplier 1.4\n";

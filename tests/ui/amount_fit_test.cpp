@@ -48,9 +48,11 @@ std::string text_of(const json& texts, const std::string& kind, const std::strin
 TEST(AmountFit, EveryCallerWritesOneNotationInsideItsBoxUpToTheTop) {
   struct Case {
     double v;
-    const char* game;         // the game's own, and scientific: the same past the rows
+    const char* game;  // the game's own, and scientific: the same past the rows
     const char* engineering;
-  } cases[] = {{1e21, "1.00e21", "1.00e21"}, {1e46, "1.00e46", "10.0e45"}, {1e100, "1.00e100", "10.0e99"},
+  } cases[] = {{1e21, "1.00e21", "1.00e21"},
+               {1e46, "1.00e46", "10.0e45"},
+               {1e100, "1.00e100", "10.0e99"},
                {1e300, "1.00e300", "1.00e300"}};
   for (const char* display : {"1080x2400", "1536x2048"}) {
     for (const Case& c : cases) {

@@ -61,7 +61,8 @@ TEST(AmountText, EveryCallersRows) {
       {"price 5.68e15", kShopPrice, Compare::at_least, 5681868522716020, 5681868522716020, "5.68 Q"},
       {"price 300", kShopPrice, Compare::at_least, 300, 300, "300"},
   };
-  for (const auto& c : cases) EXPECT_EQ(amount_text(c.choose_by, c.shown, c.rows, c.cmp, Notation::game), c.want) << c.caller;
+  for (const auto& c : cases)
+    EXPECT_EQ(amount_text(c.choose_by, c.shown, c.rows, c.cmp, Notation::game), c.want) << c.caller;
 }
 
 TEST(AmountText, WholeUnitsCutTowardZero) {
@@ -97,7 +98,8 @@ TEST(AmountText, PastTheRowsEveryCallerWritesPowersOfTen) {
       {"price 1e46", kShopPrice, Compare::at_least, 1e46, 1e46, "1.00e46"},
       {"stats -1e21", kStats, Compare::at_least, -1e21, -1e21, "-1.00e21"},
   };
-  for (const auto& c : cases) EXPECT_EQ(amount_text(c.choose_by, c.shown, c.rows, c.cmp, Notation::game), c.want) << c.caller;
+  for (const auto& c : cases)
+    EXPECT_EQ(amount_text(c.choose_by, c.shown, c.rows, c.cmp, Notation::game), c.want) << c.caller;
   EXPECT_EQ(whole_amount_text(std::ldexp(1.0, 64), kGymPrice, Compare::at_least, Notation::game), "1.84e19");
   EXPECT_EQ(whole_amount_text(3.15e15, kGainB, Compare::at_least, Notation::game), "3.15e15");
   // A plain number (the fight's threshold, the gym's price) stays plain below 10^6.
@@ -115,10 +117,11 @@ TEST(AmountText, ScientificAndEngineeringFromAThousandOn) {
     const char* scientific;
     const char* engineering;
   } cases[] = {
-      {999.5, "999.50", "999.50"},    {1000, "1.00e3", "1.00e3"},        {1500, "1.50e3", "1.50e3"},
-      {12345, "1.23e4", "12.3e3"},    {2.6e21, "2.60e21", "2.60e21"},    {3.74e46, "3.74e46", "37.4e45"},
-      {3.74e47, "3.74e47", "374e45"}, {1e100, "1.00e100", "10.0e99"},    {1e300, "1.00e300", "1.00e300"},
-      {std::numeric_limits<double>::max(), "1.80e308", "180e306"},
+      {999.5, "999.50", "999.50"},     {1000, "1.00e3", "1.00e3"},
+      {1500, "1.50e3", "1.50e3"},      {12345, "1.23e4", "12.3e3"},
+      {2.6e21, "2.60e21", "2.60e21"},  {3.74e46, "3.74e46", "37.4e45"},
+      {3.74e47, "3.74e47", "374e45"},  {1e100, "1.00e100", "10.0e99"},
+      {1e300, "1.00e300", "1.00e300"}, {std::numeric_limits<double>::max(), "1.80e308", "180e306"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(amount_text(c.v, kGui, Compare::greater, Notation::scientific), c.scientific) << c.v;
@@ -131,8 +134,16 @@ TEST(AmountText, ScientificAndEngineeringFromAThousandOn) {
 
 TEST(NumberText, WholeOrTwoDecimals) {
   const std::pair<double, const char*> cases[] = {
-      {0, "0"}, {1, "1"}, {1.5, "1.50"}, {2.0 / 3, "0.67"}, {1.005, "1.00"}, {-2.5, "-2.50"},
-      {1234567, "1234567"}, {5681868522716020.0, "5681868522716020"}, {0.004, "0.00"}, {std::numeric_limits<double>::infinity(), "0"},
+      {0, "0"},
+      {1, "1"},
+      {1.5, "1.50"},
+      {2.0 / 3, "0.67"},
+      {1.005, "1.00"},
+      {-2.5, "-2.50"},
+      {1234567, "1234567"},
+      {5681868522716020.0, "5681868522716020"},
+      {0.004, "0.00"},
+      {std::numeric_limits<double>::infinity(), "0"},
   };
   for (auto [v, want] : cases) EXPECT_EQ(number_text(v), want) << v;
 }

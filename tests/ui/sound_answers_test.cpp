@@ -43,9 +43,10 @@ TEST(SoundAnswers, EachRewardAndMomentIsHeardOnItsFrame) {
       {"snd_fight_won", kToTheFight + repeat(kPunch, 5), repeat(kPunch, 40)},
       {"snd_fight_lost", kToTheFight, "frames 3000\n"},
       {"snd_boost_start", "frames 220\n", "press-on TEST_INTERSTITIAL\nframes 1\n"},
-      {"snd_boost_end", "frames 220\npress-on TEST_INTERSTITIAL\nframes 1\nrelease-on TEST_INTERSTITIAL\nframes 31990\n",
-       "frames 10\n"},
-      {"snd_gym", "set money 15000\nkey left\nframes 70\npress-on buy_gym\nframes 2\n", "release-on buy_gym\nframes 1\n"},
+      {"snd_boost_end",
+       "frames 220\npress-on TEST_INTERSTITIAL\nframes 1\nrelease-on TEST_INTERSTITIAL\nframes 31990\n", "frames 10\n"},
+      {"snd_gym", "set money 15000\nkey left\nframes 70\npress-on buy_gym\nframes 2\n",
+       "release-on buy_gym\nframes 1\n"},
       {"snd_card", "key up\nframes 70\npress-on credits\nframes 2\n", "release-on credits\nframes 1\n"},
       {"snd_card", "key up\nframes 70\npress-on full_restart\nframes 2\n", "release-on full_restart\nframes 1\n"},
   };

@@ -28,15 +28,22 @@ TEST(Speech, EachActionAndQuestionIsSaidInTheGamesOwnWords) {
   };
   const Case cases[] = {
       // Row 1 of the equipment costs 300.
-      {"a purchase", "set money 1300\nframes 2\n" + tap("upgrade_mpc 1"), {"Bought", "for 300", "Balance 1000 Gains"}, false},
+      {"a purchase",
+       "set money 1300\nframes 2\n" + tap("upgrade_mpc 1"),
+       {"Bought", "for 300", "Balance 1000 Gains"},
+       false},
       {"a refusal", "set money 115.5\nframes 2\n" + tap("upgrade_mpc 1"), {"costs 300 Gains", "need 185 more"}, false},
       {"the gym refused", "frames 40\nset money 100\n" + tap("buy_gym"), {"The gym costs", "need"}, false},
       {"an achievement", "set session_earning 150\nframes 1\ndump\n", {"Achievement: First Money"}, false},
       {"the fight", "set money 5000\nframes 2\npress-on fight_start\nframes 1\ndump\n", {"The fight starts"}, false},
-      {"the ascension question", "key up\nframes 60\nset PermaUArray[0][2] 2\n" + tap("angel_ascend"),
-       {"Ascend?", "Claims 2", "Yes or no?"}, true},
-      {"the full reset question", "key up\nframes 60\n" + tap("full_restart"),
-       {"Erase everything?", "records", "Erase all, or keep?"}, true},
+      {"the ascension question",
+       "key up\nframes 60\nset PermaUArray[0][2] 2\n" + tap("angel_ascend"),
+       {"Ascend?", "Claims 2", "Yes or no?"},
+       true},
+      {"the full reset question",
+       "key up\nframes 60\n" + tap("full_restart"),
+       {"Erase everything?", "records", "Erase all, or keep?"},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -28,8 +28,12 @@ int peak(const Pcm& p, size_t from = 0, size_t to = SIZE_MAX) {
 // A canonical 16-bit stereo WAV, written and read back byte by byte.
 void write_wav(const std::filesystem::path& file, const Pcm& p) {
   std::ofstream out(file, std::ios::binary);
-  auto u32 = [&](std::uint32_t v) { for (int k = 0; k < 4; ++k) out.put(static_cast<char>((v >> (8 * k)) & 0xff)); };
-  auto u16 = [&](std::uint16_t v) { for (int k = 0; k < 2; ++k) out.put(static_cast<char>((v >> (8 * k)) & 0xff)); };
+  auto u32 = [&](std::uint32_t v) {
+    for (int k = 0; k < 4; ++k) out.put(static_cast<char>((v >> (8 * k)) & 0xff));
+  };
+  auto u16 = [&](std::uint16_t v) {
+    for (int k = 0; k < 2; ++k) out.put(static_cast<char>((v >> (8 * k)) & 0xff));
+  };
   auto data = static_cast<std::uint32_t>(p.samples.size() * 2);
   out.write("RIFF", 4), u32(36 + data), out.write("WAVEfmt ", 8), u32(16), u16(1), u16(2), u32(kSampleRate),
       u32(kSampleRate * 4), u16(4), u16(16), out.write("data", 4), u32(data);
@@ -91,7 +95,8 @@ TEST(Synth, EverySoundHeardFromItsWavHasItsLengthAndLoudness) {
     ASSERT_FALSE(p.samples.empty());
     ASSERT_EQ(p.samples.size() % 2, 0u);
     // No clipping: nothing reaches full scale.
-    EXPECT_EQ(std::count_if(p.samples.begin(), p.samples.end(), [](std::int16_t v) { return v >= 32767 || v <= -32767; }), 0);
+    EXPECT_EQ(
+        std::count_if(p.samples.begin(), p.samples.end(), [](std::int16_t v) { return v >= 32767 || v <= -32767; }), 0);
     EXPECT_GE(rms(p), c.min_rms);
     EXPECT_LE(rms(p), c.max_rms);
     EXPECT_GE(p.seconds(), c.min_s);

@@ -16,9 +16,15 @@
 
 namespace ic {
 
-Driver::Driver(World& world, FrameClock& clock, std::ostream& out, std::ostream& err, Screenshot shot,
-               DriverGame* game, Measure measure)
-    : world_(world), clock_(clock), out_(out), err_(err), shot_(std::move(shot)), measure_(std::move(measure)), game_(game) {}
+Driver::Driver(World& world, FrameClock& clock, std::ostream& out, std::ostream& err, Screenshot shot, DriverGame* game,
+               Measure measure)
+    : world_(world),
+      clock_(clock),
+      out_(out),
+      err_(err),
+      shot_(std::move(shot)),
+      measure_(std::move(measure)),
+      game_(game) {}
 
 namespace {
 
@@ -47,9 +53,9 @@ bool index(std::string_view s, long& v) {
 // Commands that change nothing a frame's picture is drawn from (the pointer and the keys
 // wait for the next frame), so the last frame's picture may still wait until it is read.
 bool leaves_the_world(std::string_view command) {
-  static constexpr std::string_view kLeaving[] = {"frames", "press",   "move",  "release",        "press-on",
-                                                  "move-on", "release-on", "key", "dump", "texts", "screenshot",
-                                                  "clipboard-show"};
+  static constexpr std::string_view kLeaving[] = {"frames",   "press",   "move",       "release",
+                                                  "press-on", "move-on", "release-on", "key",
+                                                  "dump",     "texts",   "screenshot", "clipboard-show"};
   return std::find(std::begin(kLeaving), std::end(kLeaving), command) != std::end(kLeaving);
 }
 
@@ -64,7 +70,8 @@ std::span<const Driver::Command> Driver::commands() {
       {"press-on", 1, 2, "press-on takes KIND [N]", &Driver::pointer_on},
       {"move-on", 1, 2, "move-on takes KIND [N]", &Driver::pointer_on},
       {"release-on", 1, 2, "release-on takes KIND [N]", &Driver::pointer_on},
-      {"key", 1, 1, "key takes back, left, right, up, down, copy, paste, space, enter, escape, y, n, x, 1 to 5, help or b",
+      {"key", 1, 1,
+       "key takes back, left, right, up, down, copy, paste, space, enter, escape, y, n, x, 1 to 5, help or b",
        &Driver::key},
       {"set", 2, 2, "set takes NAME VALUE or TABLE[R][C] VALUE", &Driver::set},
       {"clock", 1, 1, "clock takes seconds", &Driver::clock},
@@ -182,10 +189,9 @@ namespace {
 // The driver's words for the game keys.
 Key key_named(std::string_view w) {
   static constexpr std::pair<std::string_view, Key> kWords[] = {
-      {"space", Key::space}, {"enter", Key::enter}, {"escape", Key::escape}, {"y", Key::y}, {"n", Key::n},
+      {"space", Key::space}, {"enter", Key::enter}, {"escape", Key::escape}, {"y", Key::y},     {"n", Key::n},
       {"x", Key::x},         {"1", Key::one},       {"2", Key::two},         {"3", Key::three}, {"4", Key::four},
-      {"5", Key::five},      {"help", Key::help},
-      {"b", Key::balance}};
+      {"5", Key::five},      {"help", Key::help},   {"b", Key::balance}};
   for (auto [word, k] : kWords)
     if (w == word) return k;
   return Key::none;

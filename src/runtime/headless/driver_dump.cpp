@@ -78,7 +78,8 @@ std::string Driver::dump_json() {
 std::string Driver::texts_json() const {
   json out = json::array();
   const DrawList& frame = world_.last_frame();
-  const std::vector<TextExtent> drawn = measure_ ? measure_(frame, world_.platform().display) : std::vector<TextExtent>{};
+  const std::vector<TextExtent> drawn =
+      measure_ ? measure_(frame, world_.platform().display) : std::vector<TextExtent>{};
   size_t k = 0;
   for (const auto& item : frame.items) {
     const auto* t = std::get_if<DrawText>(&item.cmd);

@@ -111,7 +111,8 @@ struct HeadlessDevice {
       : clock(clock_start),
         ads(ad_settings, {}, display),
         file_portal(portal_file),
-        platform{audio,   saves, clock, display, ads, file_portal.present() ? static_cast<Portal&>(file_portal) : portal,
+        platform{audio,     saves, clock,
+                 display,   ads,   file_portal.present() ? static_cast<Portal&>(file_portal) : portal,
                  &clipboard} {
     platform.speech = &speech;
   }

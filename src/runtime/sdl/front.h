@@ -19,20 +19,20 @@ struct WindowOptions {
   const SpriteBank* sprites = nullptr;
   const PathBank* paths = nullptr;
   SaveStore* saves = nullptr;
-  SaveStore* settings = nullptr;    // the player's settings files; null: beside the save
-  Clock* clock = nullptr;           // null: the device's clock
+  SaveStore* settings = nullptr;  // the player's settings files; null: beside the save
+  Clock* clock = nullptr;         // null: the device's clock
   World::Config world;
-  std::string title;                // the window's title
-  std::string app_id;               // the window's class, the desktop entry's name
-  std::string icon_file;            // the window's icon, an SVG file
-  std::string notices;              // the notices file the credits name; empty: "NOTICES"
-  std::vector<Pcm> sounds;          // the game's sounds, by index
+  std::string title;        // the window's title
+  std::string app_id;       // the window's class, the desktop entry's name
+  std::string icon_file;    // the window's icon, an SVG file
+  std::string notices;      // the notices file the credits name; empty: "NOTICES"
+  std::vector<Pcm> sounds;  // the game's sounds, by index
   FontSet fonts;
-  int width = 405, height = 720;    // the window's first size, in screen points
-  ServiceSettings services;         // advertisements and portal
-  std::string portal_file;          // the portal's file as a path; empty: no portal
-  HouseAdCard ad_card;              // what the house advertisements show
-  Speech* speech = nullptr;         // who hears the game's lines (--speak); null: nobody
+  int width = 405, height = 720;  // the window's first size, in screen points
+  ServiceSettings services;       // advertisements and portal
+  std::string portal_file;        // the portal's file as a path; empty: no portal
+  HouseAdCard ad_card;            // what the house advertisements show
+  Speech* speech = nullptr;       // who hears the game's lines (--speak); null: nobody
 };
 
 // Opens the window and plays until the game ends or the window is closed. Returns the

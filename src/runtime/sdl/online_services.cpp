@@ -9,8 +9,9 @@ OnlineServices connect_online_services(const ServiceSettings& settings, const st
                                        const HouseAdCard& card, const Display& display) {
   auto ads = std::make_unique<HouseAds>(settings.house, card, display);
   ads->units = settings.units;
-  std::unique_ptr<Portal> portal =
-      portal_file.empty() ? std::make_unique<Portal>() : std::unique_ptr<Portal>(std::make_unique<FilePortal>(portal_file));
+  std::unique_ptr<Portal> portal = portal_file.empty()
+                                       ? std::make_unique<Portal>()
+                                       : std::unique_ptr<Portal>(std::make_unique<FilePortal>(portal_file));
   return {std::move(ads), std::move(portal)};
 }
 

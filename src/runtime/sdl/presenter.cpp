@@ -47,7 +47,8 @@ bool Presenter::show(const DrawList& frame, bool anew) {
   }
   if (!no_picture_ && (!picture_ || pw_ != ow || ph_ != oh)) {
     if (picture_) SDL_DestroyTexture(picture_);
-    picture_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, std::max(ow, 1), std::max(oh, 1));
+    picture_ =
+        SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, std::max(ow, 1), std::max(oh, 1));
     no_picture_ = picture_ == nullptr;
     if (picture_) {  // a plain copy, pixel for pixel
       SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);

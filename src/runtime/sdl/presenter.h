@@ -29,8 +29,8 @@ class Presenter {
   Renderer& renderer_;
   SDL_Texture* picture_ = nullptr;  // what the window shows, kept between frames
   int pw_ = 0, ph_ = 0;
-  bool no_picture_ = false;         // the renderer cannot draw into a texture: whole frames
-  bool keeps_pixels_ = false;       // the window keeps its pixels between frames (software)
+  bool no_picture_ = false;    // the renderer cannot draw into a texture: whole frames
+  bool keeps_pixels_ = false;  // the window keeps its pixels between frames (software)
   bool checked_ = false;
   DrawList shown_;
   bool have_shown_ = false;

@@ -104,7 +104,9 @@ Renderer::FontFace* Renderer::face_for(const DrawText& d, TextLayout& lay) {
   auto laid_out = [&](FontFace& ff) {
     GlyphMetrics m;
     m.advance = [&](char32_t cp) { return glyph(ff, cp).advance; };
-    m.kerning = [&](char32_t a, char32_t b) { return static_cast<double>(TTF_GetFontKerningSizeGlyphs32(ff.font, a, b)); };
+    m.kerning = [&](char32_t a, char32_t b) {
+      return static_cast<double>(TTF_GetFontKerningSizeGlyphs32(ff.font, a, b));
+    };
     return layout_text(d.text, m, ff.line_skip, d.halign, d.valign);
   };
   const int own = std::max(1, static_cast<int>(std::lround(font_files_[static_cast<size_t>(f - 1)].size * s_)));
@@ -184,8 +186,8 @@ void Renderer::surround(const DrawList& frame, const Fit& fit, const SDL_Rect& p
   const View& v = frame.view;
   const View shown = output_view(v, fit, ow, oh);  // for telling what shows in the bars
   // The bars: left and right of the port, then above and below it.
-  const SDL_Rect bars[] = {{0, 0, p.x, oh}, {p.x + p.w, 0, ow - p.x - p.w, oh}, {p.x, 0, p.w, p.y},
-                           {p.x, p.y + p.h, p.w, oh - p.y - p.h}};
+  const SDL_Rect bars[] = {
+      {0, 0, p.x, oh}, {p.x + p.w, 0, ow - p.x - p.w, oh}, {p.x, 0, p.w, p.y}, {p.x, p.y + p.h, p.w, oh - p.y - p.h}};
   for (SDL_Rect bar : bars) {
     if (bar.w <= 0 || bar.h <= 0) continue;
     if (only && !SDL_IntersectRect(&bar, only, &bar)) continue;
@@ -347,7 +349,8 @@ void Renderer::text(const DrawText& d, const View& v, const Fit& fit) {
   }
   if (!any) return;
   int ox = static_cast<int>(std::floor(ax + l - ring - 1)), oy = static_cast<int>(std::floor(ay + t - ring - 1));
-  int tw = static_cast<int>(std::ceil(ax + r + ring + 1)) - ox, th = static_cast<int>(std::ceil(ay + b + ring + 1)) - oy;
+  int tw = static_cast<int>(std::ceil(ax + r + ring + 1)) - ox,
+      th = static_cast<int>(std::ceil(ay + b + ring + 1)) - oy;
   if (tw <= 0 || th <= 0 || tw > 8192 || th > 8192) return;
   SDL_Texture* tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
   if (!tex || SDL_SetRenderTarget(r_, tex) != 0) {

@@ -63,7 +63,7 @@ class Renderer {
  private:
   struct Glyph {
     SDL_Texture* tex = nullptr;
-    int w = 0, h = 0;     // texture size
+    int w = 0, h = 0;        // texture size
     int xoff = 0, yoff = 0;  // where the texture sits from the pen and the line top
     double advance = 0;
   };
@@ -111,7 +111,7 @@ class Renderer {
   int settled_ = 0;     // frames it has held
   SpriteCache sprites_;
   std::map<std::pair<int, int>, FontFace> faces_;  // by font and size; a fitted text adds sizes
-  SDL_Rect port_{};  // the frame's clip rectangle, put back after drawing into a texture
+  SDL_Rect port_{};                                // the frame's clip rectangle, put back after drawing into a texture
 };
 
 }  // namespace ic

@@ -33,7 +33,8 @@ ScreenshotWriter::ScreenshotWriter(FontSet fonts) : fonts_(std::move(fonts)) {}
 ScreenshotWriter::~ScreenshotWriter() = default;
 
 bool ScreenshotWriter::drawn(const DrawList& frame, const Display& display) {
-  if (display.width < 1 || display.height < 1 || display.width > kMaxDisplaySide || display.height > kMaxDisplaySide) return false;
+  if (display.width < 1 || display.height < 1 || display.width > kMaxDisplaySide || display.height > kMaxDisplaySide)
+    return false;
   // Kept while the size stays the same, so a script's screenshots reuse the rasterised
   // sprites and glyphs.
   if (!cache_ || cache_->surface->w != display.width || cache_->surface->h != display.height) {

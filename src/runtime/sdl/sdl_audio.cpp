@@ -7,7 +7,6 @@
 #include <cmath>
 #include <utility>
 
-
 namespace ic {
 
 namespace {
@@ -30,7 +29,8 @@ SdlAudio::SdlAudio(std::vector<Pcm> sounds)
   // The mixer runs at exactly our format, so it can play our samples as they are.
   for (size_t k = 0; k < sounds_.size(); ++k) {
     std::vector<std::int16_t>& s = sounds_[k].samples;
-    if (!s.empty()) chunks_[k] = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.data()), static_cast<Uint32>(s.size() * 2));
+    if (!s.empty())
+      chunks_[k] = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.data()), static_cast<Uint32>(s.size() * 2));
   }
 }
 

@@ -25,7 +25,8 @@ class SdlAudio : public Audio {
   bool open() const { return open_; }
   // The mixer's copy of a sound (tests look at which channel plays what).
   Mix_Chunk* chunk(SoundId s) const {
-    return s.index >= 0 && static_cast<size_t>(s.index) < chunks_.size() ? chunks_[static_cast<size_t>(s.index)] : nullptr;
+    return s.index >= 0 && static_cast<size_t>(s.index) < chunks_.size() ? chunks_[static_cast<size_t>(s.index)]
+                                                                         : nullptr;
   }
 
   // A free channel, else the one of lowest priority if it is at most this one's; else the

@@ -235,7 +235,8 @@ SDL_Texture* SpriteCache::texture_of(const std::string& file, Raster& r, double 
 }
 
 size_t SpriteCache::textures() const {
-  return static_cast<size_t>(std::count_if(rasters_.begin(), rasters_.end(), [](const auto& e) { return e.second.tex; }));
+  return static_cast<size_t>(
+      std::count_if(rasters_.begin(), rasters_.end(), [](const auto& e) { return e.second.tex; }));
 }
 
 size_t SpriteCache::packed() const {

@@ -206,10 +206,11 @@ class WindowGame {
         audio_(std::move(options.sounds)),  // silent if there is no device
         display_(display_of(sdl.renderer)),
         online_(connect_online_services(options.services, options.portal_file, options.ad_card, display_)),
-        platform_{audio_, *options.saves, options.clock ? *options.clock : device_clock_, display_, *online_.ads,
-                  *online_.portal, &clipboard_, options.settings},
-        world_(platform_, options.sprites ? *options.sprites : no_sprites_,
-               options.paths ? *options.paths : no_paths_, options.world),
+        platform_{audio_,      *options.saves,  options.clock ? *options.clock : device_clock_,
+                  display_,    *online_.ads,    *online_.portal,
+                  &clipboard_, options.settings},
+        world_(platform_, options.sprites ? *options.sprites : no_sprites_, options.paths ? *options.paths : no_paths_,
+               options.world),
         renderer_(sdl.renderer, options.fonts),
         pointer_(input_, sdl.renderer, ratio_),
         presenter_(sdl.renderer, renderer_) {

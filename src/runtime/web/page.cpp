@@ -59,7 +59,7 @@ struct Page {
   SystemClock clock;
   ServiceSettings services;  // the defaults: a page has no settings file beside its saves
   HouseAds ads;
-  Portal portal;             // no games portal on a page of our own
+  Portal portal;  // no games portal on a page of our own
   PageClipboard clipboard;
   Platform platform;
   World world;
@@ -154,9 +154,7 @@ EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* e, void* p) {
       if (e->button != 0 || !page.input.down()) return EM_FALSE;
       page.input.release(x, y);
       return EM_FALSE;
-    case EMSCRIPTEN_EVENT_MOUSEMOVE:
-      page.input.move(x, y);
-      return EM_FALSE;
+    case EMSCRIPTEN_EVENT_MOUSEMOVE: page.input.move(x, y); return EM_FALSE;
   }
   return EM_FALSE;
 }

@@ -15,8 +15,8 @@ namespace ic {
 
 // What only the game knows, handed to the page.
 struct PageHooks {
-  std::function<std::string(World&)> dump;   // the JSON of the page's read-only test hook
-  std::function<void(World&)> save;          // save now: the page is being hidden or closed
+  std::function<std::string(World&)> dump;  // the JSON of the page's read-only test hook
+  std::function<void(World&)> save;         // save now: the page is being hidden or closed
   // The page shows again after it was hidden for `seconds` (its save then went through):
   // pay the time away.
   std::function<void(World&, double seconds)> welcome_back;

@@ -73,7 +73,8 @@ void PageCanvas::sprite(const DrawSprite& d, const View& v, const View& on, doub
   const Sprite* sp = d.sprite;
   if (!sp || d.frame < 0 || d.frame >= sp->frames() || d.alpha <= 0) return;
   if (!all_finite({d.x, d.y, d.xscale, d.yscale, d.angle}) || d.xscale == 0 || d.yscale == 0) return;
-  // Off what is drawn (`on`: the view, or the whole canvas for the surround), not drawn: a circle around the origin that holds the sprite at any angle.
+  // Off what is drawn (`on`: the view, or the whole canvas for the surround), not drawn: a circle around the origin
+  // that holds the sprite at any angle.
   double reach = std::hypot(std::max(sp->xorig, sp->width - sp->xorig) * std::fabs(d.xscale),
                             std::max(sp->yorig, sp->height - sp->yorig) * std::fabs(d.yscale));
   const View& r = on;

@@ -1,5 +1,6 @@
 // Draws a frame's DrawList on the page's canvas: the view fitted into the canvas with black
-// bars (our frame in them where the frame reaches), sprites from their SVG files, text in the DejaVu fonts, health bars.
+// bars (our frame in them where the frame reaches), sprites from their SVG files, text in the DejaVu fonts, health
+// bars.
 #pragma once
 #include <string>
 #include <unordered_map>

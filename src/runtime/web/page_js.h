@@ -22,8 +22,8 @@ void page_audio_play(int sound, int priority, int loop, int channels);
 void page_audio_gain(int sound, double gain);
 void page_audio_master(double gain);
 void page_audio_stop_all();
-void page_store_open();   // starts reading the saves
-int page_store_ready();   // 1 once they are read
+void page_store_open();                             // starts reading the saves
+int page_store_ready();                             // 1 once they are read
 char* page_store_read(const char* name, int* len);  // malloc'd bytes (*len of them), or null
 int page_store_write(const char* name, const char* data, int len);
 int page_store_remove(const char* name);
