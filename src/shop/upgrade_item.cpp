@@ -106,9 +106,8 @@ void UpgradeItem<Shop>::buy_or_refuse() {
     say_purchase(world(), name, price);
     if (!state().reduce_motion) popped_ = kPopFrames;
     const double cost = before - state().money;
-    world()
-        .create<CardAnswer>(x, y - kAnswerAbove * yscale)
-        .paid(cost, price_text(cost, state().notation), Shop.colour);
+    World& w = this->world();  // named: a member template of a dependent call needs it for clang
+    w.create<CardAnswer>(x, y - kAnswerAbove * yscale).paid(cost, price_text(cost, state().notation), Shop.colour);
   } else if (shown_row()) {
     // Too dear: the card says no, with a short sound, a shake and a red price, and says how
     // much is missing.
@@ -116,7 +115,8 @@ void UpgradeItem<Shop>::buy_or_refuse() {
     refused_ = kRedFrames;
     say_refusal(world(), name, price);
     const double short_by = amount_missing(asked, state().money);
-    world().create<CardAnswer>(x, y - kAnswerAbove * yscale).missing(short_by, price_text(short_by, state().notation));
+    World& w = this->world();
+    w.create<CardAnswer>(x, y - kAnswerAbove * yscale).missing(short_by, price_text(short_by, state().notation));
   }
 }
 
