@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/world.h"
+#include "ui/kind_list.h"
 
 namespace ic {
 
@@ -25,6 +26,9 @@ bool under_swatch(World& w, double x, double y) {
 void SettingsLabels::on_create() { depth = -1; }
 
 void SettingsLabels::on_draw() const {
+  // A card over the band (the credits, the records) hides the icons; their labels would peek
+  // out under its edge.
+  if (!all_of(world(), Kind::credits_show).empty() || !all_of(world(), Kind::records_show).empty()) return;
   Draw& d = draw();
   d.set_alpha(1);
   d.set_font(Font::font3);
