@@ -863,7 +863,8 @@ test('the page is played by keys alone and its live region says what happened', 
 
     let d;
     for (let k = 1; k <= 10; k++) d = await press('Space', (x) => x.globals.number_of_taps === k, `tap ${k} by Space`);
-    const balance = Math.floor(d.globals.money);
+    // Read now, not at the tenth tap: an achievement the taps earned pays in the frames after.
+    const balance = Math.floor((await dump(page)).globals.money);
     await page.keyboard.press('b');
     await until('the balance said', async () => ((await said()).includes(`Balance ${balance} Gains.`) ? true : undefined));
 
