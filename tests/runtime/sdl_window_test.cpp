@@ -376,11 +376,13 @@ TEST(SdlWindow, AWidenedWindowShowsItsFrameGoesFullScreenAndTakesEveryClick) {
   EXPECT_EQ(dark, 0) << "the sides of the widened window are black";
 
   // F11: the whole screen, and back.
+  // The key goes to the window with the focus: on a slow machine the pointer's move alone may
+  // not have given it yet, so the window is given the focus first.
   ASSERT_EQ(run(disp + "xdotool mousemove 600 400"), 0);
-  ASSERT_EQ(run(disp + "xdotool key F11"), 0);
-  EXPECT_TRUE(geometry_is("1400x1000", 10s)) << "F11 did not fill the screen";
-  ASSERT_EQ(run(disp + "xdotool key F11"), 0);
-  EXPECT_TRUE(geometry_is("1200x800", 10s)) << "F11 did not bring the window back";
+  ASSERT_EQ(run(disp + "xdotool windowfocus --sync " + id + " key F11"), 0);
+  EXPECT_TRUE(geometry_is("1400x1000", 30s)) << "F11 did not fill the screen";
+  ASSERT_EQ(run(disp + "xdotool windowfocus --sync " + id + " key F11"), 0);
+  EXPECT_TRUE(geometry_is("1200x800", 30s)) << "F11 did not bring the window back";
   ASSERT_EQ(run(disp + "xdotool windowmove " + id + " 0 0"), 0);
   std::this_thread::sleep_for(300ms);  // the window manager's own moves settle
 
