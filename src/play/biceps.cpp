@@ -6,8 +6,8 @@
 #include "runtime/world.h"
 #include "state/capped.h"
 #include "ui/depths.h"
-#include "ui/gym_scene.h"
 #include "ui/save_game.h"
+#include "ui/start_scene.h"
 #include "ui/kind_list.h"
 
 namespace ic {
@@ -70,41 +70,8 @@ void Biceps::on_create() {
 }
 
 void Biceps::on_game_start() {
-  GameState& s = state();
   laodgame(world());
-  if (s.tutorial == 0) create_kind(world(), Kind::tut_01, 800, 720);
-  if (s.ascension_moment) {
-    s.ascension_moment = false;
-    create_kind(world(), Kind::ascend_card, x, y - 250);  // over the arm, on the tutorial's picture
-  }
-  if (s.gym_unlocked == 0) {
-    for (Entity* e : all_of(world(), Kind::overview_shop)) e->set_timer(0, 1);
-    create_kind(world(), Kind::buy_gym, 600, 1080);
-    create_kind(world(), Kind::gym_blur, 600, 1080);
-  }
-  apply_sound_setting();
-  place_gym_machines();
-}
-
-void Biceps::apply_sound_setting() {
-  GameState& s = state();
-  const char* look = nullptr;
-  if (s.is_sound_on == 0) {
-    world().platform().audio.set_master_gain(0);
-    look = "spr_ui_unmute";
-  } else if (s.is_sound_on == 1) {
-    world().platform().audio.set_master_gain(1);
-    look = "spr_ui_mute";
-  }
-  if (look)
-    for (Entity* e : all_of(world(), Kind::mute)) e->set_sprite(look);
-}
-
-void Biceps::place_gym_machines() {
-  // The same decorations a machine's first purchase places, once for each machine owned.
-  const auto& gym = state().GymArray;
-  for (size_t r = 1; r <= 7 && r < gym.size(); ++r)
-    if (gym[r].times_bought >= 1) place_gym_decorations(world(), gym[r], static_cast<int>(r));
+  build_start_scene(world());
 }
 
 void Biceps::on_step() {

@@ -1,5 +1,5 @@
 // The big biceps on the main screen, and the controller of a run: run defaults, the load at
-// game start and the scene it builds, passive income, bonus angels, autosave, game end.
+// game start (then every subsystem's start step), passive income, bonus angels, autosave, game end.
 #pragma once
 #include "ui/game_entity.h"
 
@@ -28,8 +28,6 @@ class Biceps : public GameEntity {
   void pay_passive_income();
   void choose_sprite();
   void spawn_angel();
-  void apply_sound_setting();
-  void place_gym_machines();
 
   double suspend_saved_at_ = -1;
   int bounce_left_ = 0;  // clock seconds of the last save for leaving sight; -1 none

@@ -3,8 +3,10 @@
 
 #include "runtime/draw.h"
 #include "runtime/world.h"
+#include "state/world_state.h"
 #include "ui/amount_text.h"
 #include "ui/depths.h"
+#include "ui/kind_list.h"
 #include "ui/palette.h"
 #include "ui/sound.h"
 #include "ui/text_outline.h"
@@ -16,6 +18,16 @@ constexpr Color kGoldEdge{240, 196, 64};
 constexpr Color kNight{30, 36, 74};
 constexpr double kHalfWidth = 150, kHalfHeight = 32;
 }  // namespace
+
+void show_ascension_card_at_start(World& w) {
+  GameState& s = state_of(w);
+  if (!s.ascension_moment) return;
+  s.ascension_moment = false;
+  for (Entity* arm : all_of(w, Kind::biceps)) {
+    create_kind(w, Kind::ascend_card, arm->x, arm->y - 250);  // on the tutorial's picture
+    return;
+  }
+}
 
 void AscendCard::on_create() {
   anim_speed = 0;

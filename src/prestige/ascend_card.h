@@ -20,4 +20,7 @@ class AscendCard : public GameEntity {
   double factor = 1;
 };
 
+// The start after an ascension shows the card over the arm, once.
+void show_ascension_card_at_start(World& w);
+
 }  // namespace ic

@@ -12,4 +12,7 @@ class Mute : public GameEntity {
   void on_pressed() override;
 };
 
+// The saved sound setting, applied at a start: the master gain and the switch's look.
+void apply_sound_setting(World& w);
+
 }  // namespace ic

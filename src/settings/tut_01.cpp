@@ -1,14 +1,20 @@
 // The picture tutorial of the first run, page by page.
 #include "settings/tut_01.h"
 
+#include "state/world_state.h"
 #include "settings/looks.h"
 #include "ui/depths.h"
 #include "ui/keys.h"
+#include "ui/kind_list.h"
 
 namespace ic {
 
-// The controller makes it at the main screen's top-left corner; the pages cover the screen
-// and lie over everything, so they take every tap there while they are open.
+void open_tutorial_at_start(World& w) {
+  if (state_of(w).tutorial == 0) create_kind(w, Kind::tut_01, 800, 720);
+}
+
+// Made at the main screen's top-left corner; the pages cover the screen and lie over
+// everything, so they take every tap there while they are open.
 void Tut01::on_create() {
   set_sprite("spr_tut_01");
   anim_speed = 0;

@@ -17,4 +17,7 @@ class Tut01 : public GameEntity {
   bool on_key(Key k) override;
 };
 
+// The start's tutorial: opened at the main screen's corner while the player has not finished it.
+void open_tutorial_at_start(World& w);
+
 }  // namespace ic

@@ -1,16 +1,25 @@
 // The gym's sale sign and its veil.
 #include "shop/buy_gym.h"
 
+#include "state/world_state.h"
 #include "state/capped.h"
 #include "ui/amount_text.h"
 #include "runtime/world.h"
 #include "ui/depths.h"
 #include "ui/speech.h"
 #include "ui/input_gate.h"
+#include "ui/kind_list.h"
 #include "shop/card_answer.h"
 #include "shop/overview_shop.h"
 
 namespace ic {
+
+void lock_gym_at_start(World& w) {
+  if (state_of(w).gym_unlocked != 0) return;
+  for (Entity* e : all_of(w, Kind::overview_shop)) e->set_timer(0, 1);
+  create_kind(w, Kind::buy_gym, 600, 1080);
+  create_kind(w, Kind::gym_blur, 600, 1080);
+}
 
 void BuyGym::on_create() {
   anim_speed = 0;

@@ -1,6 +1,6 @@
 // The locked gym: the sign that sells the gym itself for 15000 Gains, and the veil over the
-// gym screen until it is bought. The game controller places both at a start with the gym
-// locked; the purchase removes both and brings the machine list back in view.
+// gym screen until it is bought. A start with the gym locked places both (and slides the
+// machines away); the purchase removes both and brings the machine list back in view.
 #pragma once
 #include "ui/game_entity.h"
 
@@ -29,5 +29,7 @@ class GymBlur : public GameEntity {
   static constexpr const char* kKind = "gym_blur";
   void on_create() override;
 };
+
+void lock_gym_at_start(World& w);
 
 }  // namespace ic

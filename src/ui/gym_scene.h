@@ -14,4 +14,7 @@ inline constexpr double kWeightRightX = 448, kWeightRightY = 1095;
 // its place (none for a row without one) and, for row 1, `gym_weight_right` beside it.
 void place_gym_decorations(World& w, const GymItem& row, int r);
 
+// At a start: the decorations of every machine already owned, row by row.
+void place_owned_gym_machines(World& w);
+
 }  // namespace ic
