@@ -1,15 +1,47 @@
 // The offline earnings notice: its text, its stay and its fade.
 #include "play/offline_gain_show.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "ui/amount_text.h"
 #include "runtime/world.h"
+#include "state/save_file.h"
 #include "ui/depths.h"
 #include "ui/input_gate.h"
+#include "ui/palette.h"
 #include "ui/speech.h"
 
 namespace ic {
+
+namespace {
+// A time away as a player reads it: "40 s", "12 min", "2 h 05 min", "3 days 4 h".
+std::string away_length(double seconds) {
+  if (seconds < 60) return fmt::format("{} s", std::max(1.0, std::ceil(seconds)));
+  const long minutes = static_cast<long>(std::min(seconds, 1e12) / 60);
+  if (minutes < 60) return fmt::format("{} min", minutes);
+  if (minutes < 48 * 60) return fmt::format("{} h {:02} min", minutes / 60, minutes % 60);
+  return fmt::format("{} days {} h", minutes / (24 * 60), minutes / 60 % 24);
+}
+
+std::string notice_line(const GameState& s) { return away_line(s.time_away, s.time_passed); }
+
+constexpr Color kTab{38, 36, 52};
+constexpr Color kTabEdge{189, 233, 15};
+constexpr Color kTabText{246, 241, 227};
+constexpr double kTabHalfWidth = 156, kTabTop = 80, kTabBottom = 106;  // under the card, from its centre
+}  // namespace
+
+std::string away_line(double away, double paid) {
+  if (!(away >= 0) || !(paid > 0)) return "";
+  if (away <= paid) return "away " + away_length(away) + " \u00b7 paid in full";
+  // The cap is a whole hour: "paid 1 h".
+  const std::string cap = std::fmod(paid, 3600) == 0 ? fmt::format("{} h", paid / 3600) : away_length(paid);
+  return "away " + away_length(away) + " \u00b7 paid " + cap + ", the gym's limit";
+}
 
 std::string offline_gain_text(double a, Notation n) {
   return "While you weren't lifitng# your gym earned#" + amount_text(a, amounts::kOffline, Compare::greater, n) +
@@ -24,7 +56,8 @@ void OfflineGainShow::on_create() {
   depth = depth::kNotice;
   set_sprite("spr_ui_gym_earn");
   const GameState& s = state();
-  say(world(), offline_gain_text(s.time_passed * s.ofm * s.prestige_factor(), s.notation));
+  const std::string line = notice_line(s);
+  say(world(), offline_gain_text(s.time_passed * s.ofm * s.prestige_factor(), s.notation) + (line.empty() ? "" : "#" + line));
 }
 
 void OfflineGainShow::on_timer(int index) {
@@ -59,6 +92,15 @@ void OfflineGainShow::on_draw() const {
   d.sprite(sprite(), 0, x, y, 1, 1, 0, alpha);
   d.set_font(Font::font2);
   d.text(x, y, offline_gain_text(s.time_passed * s.ofm * s.prestige_factor(), s.notation), 290);  // inside the card
+  const std::string line = notice_line(s);
+  if (!line.empty()) {
+    d.healthbar(x - kTabHalfWidth - 2, y + kTabTop - 2, x + kTabHalfWidth + 2, y + kTabBottom + 2, 100, kTabEdge,
+                kTabEdge, kTabEdge, false, false);
+    d.healthbar(x - kTabHalfWidth, y + kTabTop, x + kTabHalfWidth, y + kTabBottom, 100, kTab, kTab, kTab, false, false);
+    d.set_font(Font::font1);
+    d.set_colour(kTabText);
+    d.text(x, y + (kTabTop + kTabBottom) / 2, line, 2 * kTabHalfWidth - 12);
+  }
   d.set_alpha(1);
 }
 

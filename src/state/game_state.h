@@ -115,6 +115,7 @@ struct GameState {
   double is_sound_on = 1;
   double biceps_color = 1;
   double time_passed = 0;
+  double time_away = -1;  // not saved: seconds closed before the hour's cap, at the last load (-1 unknown)
   double video_boost = 1;
   double fast_multiplier = 1;
   double shake = 0;

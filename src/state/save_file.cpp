@@ -279,6 +279,10 @@ std::string damaged_notice(double copy_time, double now, double previous_year) {
 }
 
 double offline_seconds(double stored, double now, double previous_year) {
+  return std::min(away_seconds(stored, now, previous_year), kMaxOfflineSeconds);
+}
+
+double away_seconds(double stored, double now, double previous_year) {
   if (!std::isfinite(stored) || !std::isfinite(now)) return 0;
   double passed = now - stored;
   if (passed < 0) {
@@ -288,7 +292,7 @@ double offline_seconds(double stored, double now, double previous_year) {
     bool new_year = stored - now > previous_year / 2 && stored <= previous_year;
     passed = new_year ? (previous_year - stored) + now : 0;
   }
-  return std::clamp(passed, 0.0, kMaxOfflineSeconds);
+  return std::max(passed, 0.0);
 }
 
 double previous_year_seconds() {
@@ -302,6 +306,7 @@ double previous_year_seconds() {
 
 double load_save(GameState& s, SaveStore& store, double now, double previous_year) {
   ensure_tables(s);
+  s.time_away = -1;
   Copy file, backup;
   const IniSection* sec = open_save(s, store, file, backup, now, previous_year);
   if (!sec) return 0;  // the run defaults stand
@@ -322,6 +327,8 @@ double read_save(GameState& s, const IniSection& sec, double now, double previou
     if (slot.single && !slot.gains_offline) read(slot);
 
   s.time_passed = offline_seconds(stored_time, now, previous_year);
+  // A save without its time tells nothing of how long the game was closed.
+  s.time_away = sec.get("time") ? away_seconds(stored_time, now, previous_year) : -1;
   double gain = s.time_passed * s.ofm * s.prestige_factor();
   if (!(gain > 0)) gain = 0;
   gain = std::min(gain, std::numeric_limits<double>::max());

@@ -57,6 +57,10 @@ double read_save(GameState& s, const IniSection& sec, double now, double previou
 // the previous year being `previous_year` seconds long. Always 0 to 3600.
 double offline_seconds(double stored, double now, double previous_year);
 
+// The same seconds before the hour's cap: how long the game was really closed (0 for a clock
+// set back). Told to the player beside what the cap let the gym pay.
+double away_seconds(double stored, double now, double previous_year);
+
 // The length of the previous calendar year by the local clock: 365 or 366 days, in seconds.
 double previous_year_seconds();
 

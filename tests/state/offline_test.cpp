@@ -6,6 +6,7 @@
 #include "game_world.h"
 #include "save_test_util.h"
 #include "play/offline_gain_show.h"
+#include "state/save_file.h"
 
 namespace ic {
 namespace {
@@ -13,27 +14,52 @@ namespace {
 constexpr double kDay = 86400;
 constexpr double kYear = 365 * kDay, kLeapYear = 366 * kDay;
 
-TEST(Offline, SecondsCounted) {
+TEST(Offline, SecondsCountedAndSecondsAway) {
+  // `away` is the time the game was really closed: what the hour's cap leaves out of `seconds`.
   struct Case {
     const char* what;
-    double stored, now, previous_year, seconds;
+    double stored, now, previous_year, seconds, away;
   } cases[] = {
-      {"saved and read at once", 5000, 5000, kYear, 0},
-      {"ten minutes", 5000, 5600, kYear, 600},
-      {"two hours: capped at one", 5000, 12200, kYear, 3600},
-      {"exactly an hour", 5000, 8600, kYear, 3600},
-      {"a fraction", 10.25, 12, kYear, 1.75},
-      {"no time key: since the start of the year", 0, 1800, kYear, 1800},
-      {"turn of the year, 15 minutes", kYear - 600, 300, kYear, 900},
-      {"turn of a leap year, 15 minutes", kLeapYear - 600, 300, kLeapYear, 900},
-      {"turn of the year, 59 minutes", kYear - 100, 3440, kYear, 3540},
-      {"turn of the year, closed for days", kYear - 3 * kDay, 2 * kDay, kYear, 3600},
-      {"clock set back ten seconds", 5000, 4990, kYear, 0},
-      {"clock set back ten days", 40 * kDay, 30 * kDay, kYear, 0},
-      {"clock set back an hour at new year's", 3000, 100, kYear, 0},
-      {"a time past the end of last year", kLeapYear - 100, 50, kYear, 0},
+      {"saved and read at once", 5000, 5000, kYear, 0, 0},
+      {"ten minutes", 5000, 5600, kYear, 600, 600},
+      {"two hours: capped at one", 5000, 12200, kYear, 3600, 7200},
+      {"exactly an hour", 5000, 8600, kYear, 3600, 3600},
+      {"a fraction", 10.25, 12, kYear, 1.75, 1.75},
+      {"no time key: since the start of the year", 0, 1800, kYear, 1800, 1800},
+      {"turn of the year, 15 minutes", kYear - 600, 300, kYear, 900, 900},
+      {"turn of a leap year, 15 minutes", kLeapYear - 600, 300, kLeapYear, 900, 900},
+      {"turn of the year, 59 minutes", kYear - 100, 3440, kYear, 3540, 3540},
+      {"turn of the year, closed for days", kYear - 3 * kDay, 2 * kDay, kYear, 3600, 5 * kDay},
+      {"clock set back ten seconds", 5000, 4990, kYear, 0, 0},
+      {"clock set back ten days", 40 * kDay, 30 * kDay, kYear, 0, 0},
+      {"clock set back an hour at new year's", 3000, 100, kYear, 0, 0},
+      {"a time past the end of last year", kLeapYear - 100, 50, kYear, 0, 0},
+      {"a time that is not a number", std::nan(""), 50, kYear, 0, 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(offline_seconds(c.stored, c.now, c.previous_year), c.seconds) << c.what;
+  for (const auto& c : cases) {
+    EXPECT_EQ(offline_seconds(c.stored, c.now, c.previous_year), c.seconds) << c.what;
+    EXPECT_EQ(away_seconds(c.stored, c.now, c.previous_year), c.away) << c.what;
+  }
+}
+
+TEST(Offline, TheAwayLineSaysHowLongAndWhetherTheCapCutIt) {
+  struct Case {
+    double away, paid;
+    const char* line;
+  } cases[] = {
+      {720, 720, "away 12 min \u00b7 paid in full"},
+      {40.2, 40.2, "away 41 s \u00b7 paid in full"},
+      {0.3, 0.3, "away 1 s \u00b7 paid in full"},
+      {3600, 3600, "away 1 h 00 min \u00b7 paid in full"},
+      {3725, 3600, "away 1 h 02 min \u00b7 paid 1 h, the gym's limit"},
+      {7200, 3600, "away 2 h 00 min \u00b7 paid 1 h, the gym's limit"},
+      {47 * 3600 + 59 * 60, 3600, "away 47 h 59 min \u00b7 paid 1 h, the gym's limit"},
+      {5 * kDay + 3 * 3600 + 59, 3600, "away 5 days 3 h \u00b7 paid 1 h, the gym's limit"},
+      {1e300, 3600, "away 11574074 days 1 h \u00b7 paid 1 h, the gym's limit"},  // a clock far ahead
+      {-1, 3600, ""},                                                          // the save had no time
+      {0, 0, ""},                                                              // a clock set back
+  };
+  for (const auto& c : cases) EXPECT_EQ(away_line(c.away, c.paid), c.line) << c.away;
 }
 
 TEST(Offline, PreviousYearHas365Or366Days) {
@@ -154,7 +180,7 @@ TEST(OfflineNotice, StandsAtTheMainScreenAndDrawsSpriteAndText) {
       EXPECT_EQ(sp->x, 1000);
       EXPECT_EQ(sp->frame, 0);
     }
-    if (auto* t = std::get_if<DrawText>(&item.cmd)) {
+    if (auto* t = std::get_if<DrawText>(&item.cmd); t && t->font == Font::font2) {  // not the away tab's line
       text = true;
       EXPECT_EQ(t->text, "While you weren't lifitng# your gym earned#18 K Gains");
       EXPECT_EQ(t->font, Font::font2);
@@ -175,9 +201,49 @@ TEST(OfflineNotice, StandsAtTheMainScreenAndDrawsSpriteAndText) {
   st.g.frames(1);
   bool doubled = false;
   for (const auto& item : st.g.world->last_frame().items)
-    if (auto* t = std::get_if<DrawText>(&item.cmd); t && item.kind == "offline_gain_show")
+    if (auto* t = std::get_if<DrawText>(&item.cmd); t && item.kind == "offline_gain_show" && t->font == Font::font2)
       doubled = t->text.ends_with("#36 K Gains");
   EXPECT_TRUE(doubled);
+}
+
+// The tab under the notice and what is said aloud, from the save's own time: the line is the
+// tab's and is spoken after the notice's text; a save without its time adds nothing.
+TEST(OfflineNotice, TellsTheTimeAwayOnATabAndAloud) {
+  const double year = previous_year_seconds();  // what the start takes for last year's length
+  struct Case {
+    std::string keys;
+    double now;
+    const char* line;  // "" for none
+  } cases[] = {
+      {"time=1000\nofm=5\n", 8200, "away 2 h 00 min \u00b7 paid 1 h, the gym's limit"},
+      {"time=1000\nofm=5\n", 1720, "away 12 min \u00b7 paid in full"},
+      {"time=" + std::to_string(year - 600) + "\nofm=5\n", 300, "away 15 min \u00b7 paid in full"},
+      {"time=1000\nofm=5\n", 1000 + 3 * kDay, "away 3 days 0 h \u00b7 paid 1 h, the gym's limit"},
+      {"ofm=5\n", 5000, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys + " at " + std::to_string(c.now));
+    Started st(c.keys, c.now);
+    ASSERT_NE(st.notice(), nullptr);
+    ASSERT_FALSE(st.g.device.speech.lines.empty());
+    const std::string said = st.g.device.speech.lines.back().text;
+    EXPECT_TRUE(said.starts_with("While you weren't lifitng")) << said;
+    st.g.frames(1);
+    std::vector<std::string> tab;
+    for (const auto& item : st.g.world->last_frame().items)
+      if (auto* t = std::get_if<DrawText>(&item.cmd); t && item.kind == "offline_gain_show" && t->font == Font::font1) {
+        tab.push_back(t->text);
+        EXPECT_GT(t->y, st.notice()->y + 75) << "under the card";
+      }
+    if (*c.line) {
+      EXPECT_EQ(tab, std::vector<std::string>{c.line});
+      EXPECT_TRUE(said.ends_with(std::string("Gains. ") + c.line)) << said;
+    } else {
+      EXPECT_TRUE(tab.empty());
+      EXPECT_TRUE(said.ends_with(" Gains")) << said;
+    }
+    EXPECT_LE(st.g.s().time_passed, 3600) << "what is paid keeps its cap";
+  }
 }
 
 TEST(OfflineNotice, Lives300FramesThenFades50) {

@@ -114,13 +114,17 @@ TEST_F(SaveDriver, ARunLeavesTheKeysAndTheNextPaysTheTimeBetween) {
   EXPECT_EQ((*notice)["x"], 1000);
   EXPECT_EQ((*notice)["y"], 1080);
   EXPECT_EQ((*notice)["vars"]["fading"], 0);
-  bool shown = false;
+  bool shown = false, told = false;
   for (const auto& t : out[1])
-    if (t["kind"] == "offline_gain_show") {
+    if (t["kind"] == "offline_gain_show" && t["font"] == "font2") {
       EXPECT_EQ(t["text"], "While you weren't lifitng# your gym earned#18 K Gains");
       shown = true;
+    } else if (t["kind"] == "offline_gain_show") {
+      EXPECT_EQ(t["text"], "away 2 h 00 min \u00b7 paid 1 h, the gym's limit");
+      told = true;
     }
   EXPECT_TRUE(shown);
+  EXPECT_TRUE(told) << "the tab under the notice";
   EXPECT_NE(file("Save.sav.bak").find("\nmoney=19234.5\n"), std::string::npos)
       << "the backup is the save before the last: the quit saves twice";
   EXPECT_NE(file("Save.sav"), first) << "the quit saved anew";
