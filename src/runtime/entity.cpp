@@ -24,6 +24,7 @@ void Entity::set_timer(int i, int frames) {
     return;
   }
   fire_at_[i] = frames >= 1 ? world_->frame_ + frames : -1;
+  if (frames >= 1) world_->timer_armed(fire_at_[i]);
 }
 
 int Entity::timer(int i) const {
@@ -35,6 +36,7 @@ int Entity::timer(int i) const {
 void Entity::destroy() {
   if (destroyed_) return;
   destroyed_ = true;
+  if (world_) world_->removals_ = true;
   on_destroy();
 }
 

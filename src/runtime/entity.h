@@ -73,7 +73,10 @@ class Entity {
 
   virtual void on_create() {}
   virtual void on_game_start() {}
-  virtual void on_begin_step() {}
+  // The begin-step and step handlers that a kind leaves as they are mark the entity as
+  // lacking them the first time they run, and the frame loop calls them no more. An override
+  // never calls these two.
+  virtual void on_begin_step() { lacks_ |= kLacksBeginStep; }
   virtual void on_timer(int /*index*/) {}
   virtual void on_back_key() {}
   // A game key: true when the entity takes it, and no entity under it is offered it.
@@ -81,7 +84,7 @@ class Entity {
   virtual void on_pressed() {}
   virtual void on_held() {}
   virtual void on_released() {}
-  virtual void on_step() {}
+  virtual void on_step() { lacks_ |= kLacksStep; }
   virtual void on_draw() const { draw_self(); }
   virtual void on_game_end() {}
   // The app leaves the player's sight: its window lost the focus, was minimised or hidden,
@@ -96,6 +99,7 @@ class Entity {
  private:
   friend class World;
   void follow_path();
+  static constexpr unsigned char kLacksBeginStep = 1, kLacksStep = 2;
 
   World* world_ = nullptr;
   std::string_view kind_;
@@ -105,6 +109,7 @@ class Entity {
   long paused_left_[3] = {-1, -1, -1};
   bool destroyed_ = false;
   bool active_ = true;
+  unsigned char lacks_ = 0;  // kLacks… bits: handlers the kind does not have
   const Path* path_ = nullptr;
   double heading_ = 0, heading_cos_ = 1, heading_sin_ = 0;  // direction's cosine and sine, cached
   double path_speed_ = 0, path_pos_ = 0, path_x0_ = 0, path_y0_ = 0;

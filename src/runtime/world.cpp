@@ -27,6 +27,8 @@ void World::adopt(std::unique_ptr<Entity> owned, std::string_view kind, double x
   e.x = x;
   e.y = y;
   entities_.push_back(std::move(owned));
+  begin_steppers_.push_back(&e);
+  steppers_.push_back(&e);
   e.on_create();
 }
 
@@ -74,7 +76,10 @@ void World::deactivate(Entity& e) {
 
 void World::activate(Entity& e) {
   if (e.active_) return;
-  for (int i = 0; i < 3; ++i) e.fire_at_[i] = e.paused_left_[i] < 0 ? -1 : frame_ + e.paused_left_[i];
+  for (int i = 0; i < 3; ++i) {
+    e.fire_at_[i] = e.paused_left_[i] < 0 ? -1 : frame_ + e.paused_left_[i];
+    if (e.fire_at_[i] >= 0) timer_armed(e.fire_at_[i]);
+  }
   e.active_ = true;
 }
 
@@ -131,6 +136,17 @@ void World::each_live(F f) {
   }
 }
 
+template <class F>
+void World::each_listed(std::vector<Entity*>& list, unsigned char lacks, F f) {
+  size_t n = list.size();  // entities created during the phase join from the next phase
+  for (size_t k = 0; k < n; ++k) {
+    Entity& e = *list[k];
+    if (e.destroyed_ || !e.active_ || (e.lacks_ & lacks)) continue;
+    f(e);
+    if (e.lacks_ & lacks) prune_lists_ = true;
+  }
+}
+
 void World::start() {
   if (config_.place) config_.place(*this);
   each_live([](Entity& e) { e.on_game_start(); });
@@ -159,13 +175,13 @@ void World::frame(const InputFrame& device_in) {
     in.y = device_in.y;
   }
   update_pointer(in);
-  each_live([](Entity& e) { e.on_begin_step(); });
+  each_listed(begin_steppers_, Entity::kLacksBeginStep, [](Entity& e) { e.on_begin_step(); });
   run_timers();
   // An Escape that no open card or question takes is the back key.
   const bool key_taken = in.key != Key::none && offer_key(in.key);
   if (in.back || (in.key == Key::escape && !key_taken)) each_live([](Entity& e) { e.on_back_key(); });
   pointer_events();
-  each_live([](Entity& e) { e.on_step(); });
+  each_listed(steppers_, Entity::kLacksStep, [](Entity& e) { e.on_step(); });
   move_and_animate();
   centre_view();
   // Drawing changes nothing (its handlers are const), so a frame whose picture nobody will
@@ -218,6 +234,9 @@ bool World::on_display(double dx, double dy) const {
 }
 
 void World::run_timers() {
+  if (frame_ < next_timer_) return;
+  // The pass finds the next bound as it goes; a timer armed during it lowers the bound itself.
+  next_timer_ = kNever;
   each_live([this](Entity& e) {
     for (int i = 0; i < 3; ++i) {
       if (e.destroyed_ || !e.active_) return;
@@ -226,6 +245,9 @@ void World::run_timers() {
         e.on_timer(i);
       }
     }
+    if (e.destroyed_ || !e.active_) return;
+    for (long at : e.fire_at_)
+      if (at >= 0) timer_armed(at);
   });
 }
 
@@ -323,7 +345,17 @@ void World::draw_frame() const {
 }
 
 void World::finish_frame() {
-  std::erase_if(entities_, [](const std::unique_ptr<Entity>& e) { return e->destroyed_; });
+  if (removals_ || prune_lists_) {
+    // The handler lists first: they point into the entities that are about to go.
+    auto gone = [](unsigned char lacks) { return [lacks](Entity* e) { return e->destroyed_ || (e->lacks_ & lacks); }; };
+    std::erase_if(begin_steppers_, gone(Entity::kLacksBeginStep));
+    std::erase_if(steppers_, gone(Entity::kLacksStep));
+    prune_lists_ = false;
+  }
+  if (removals_) {
+    std::erase_if(entities_, [](const std::unique_ptr<Entity>& e) { return e->destroyed_; });
+    removals_ = false;
+  }
   if (restart_requested_) {
     restart();
   } else if (end_requested_) {
@@ -340,7 +372,11 @@ void World::restart() {
   restarting_ = true;
   run_game_end();
   platform_.audio.stop_all();
+  begin_steppers_.clear();
+  steppers_.clear();
   entities_.clear();  // no destroy handlers
+  removals_ = prune_lists_ = false;
+  next_timer_ = kNever;
   follow_id_ = -1;
   start();
   restarting_ = false;

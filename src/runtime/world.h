@@ -1,6 +1,7 @@
 // The World: the entities, the platform, and the frame loop that runs them. It knows no game:
 // the game it runs lives behind an opaque slot that the game fills and its entities read.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -154,6 +155,11 @@ class World {
   void check_kind(std::string_view kind) const;
   template <class F>
   void each_live(F f);
+  // Like each_live, over the entities of a handler list that still have the handler.
+  template <class F>
+  void each_listed(std::vector<Entity*>& list, unsigned char lacks, F f);
+  // The earliest frame a timer may fire in is no later than `at`.
+  void timer_armed(long at) { next_timer_ = std::min(next_timer_, at); }
   void update_pointer(const InputFrame& in);
   template <class Pick>
   std::vector<Entity*> topmost_first(Pick pick) const;
@@ -178,6 +184,15 @@ class World {
   mutable Draw draw_;
   mutable DrawList drawn_;
   std::vector<std::unique_ptr<Entity>> entities_;
+  // The entities that may have a begin-step or a step handler, in creation order: every new
+  // entity, until its kind shows that it has none (see Entity::on_step).
+  std::vector<Entity*> begin_steppers_, steppers_;
+  bool prune_lists_ = false;  // a listed entity turned out to lack its list's handler
+  bool removals_ = false;     // an entity was destroyed this frame
+  // No timer fires before this frame (a bound: a disarmed timer may leave it early), so the
+  // timer phase of the frames before it has nothing to visit.
+  static constexpr long kNever = 0x7fffffffffffffffL;
+  long next_timer_ = kNever;
   std::vector<SoundStart> sound_log_;
   Pointer pointer_;
   double press_vx_ = 0, press_vy_ = 0;  // where, in the view, the pointer went down

@@ -116,5 +116,57 @@ TEST(Creation, ANewEntityJoinsFromTheNextPhase) {
   }
 }
 
+// Kinds that answer only one of the step phases, or none, beside probes that answer all: the
+// loop leaves out whom a phase has nothing for, and everyone else keeps creation order while
+// entities come and go. The silent one still moves and animates.
+class OnlyBeginStep : public Entity {
+ public:
+  static constexpr const char* kKind = "only_begin_step";
+  std::vector<Call>* log = nullptr;
+  void on_begin_step() override { log->push_back({world().frame_count(), "begin", "begin_step"}); }
+};
+class OnlyStep : public Entity {
+ public:
+  static constexpr const char* kKind = "only_step";
+  std::vector<Call>* log = nullptr;
+  void on_step() override { log->push_back({world().frame_count(), "stepper", "step"}); }
+};
+class Silent : public Entity {
+ public:
+  static constexpr const char* kKind = "silent";
+};
+
+TEST(FrameOrder, EntitiesWithoutAStepHandlerLeaveTheOthersInOrder) {
+  Silent* silent = nullptr;
+  TestWorld tw([&](TestWorld& t) {
+    t.spawn("a", 0, 0, {{"step", [&t](Probe& p) {
+                           long f = p.world().frame_count();
+                           if (f == 2) t.named("c")->destroy();
+                           if (f == 2) t.world->create<OnlyStep>(0, 0).log = &t.calls;
+                           if (f == 3) t.spawn("e");
+                         }}});
+    t.world->create<OnlyBeginStep>(0, 0).log = &t.calls;
+    silent = &t.world->create<Silent>(0, 0);
+    silent->set_sprite(t.sprites.find("spr_box"));
+    silent->speed = 2;
+    silent->anim_speed = 1;
+    t.spawn("c");
+    t.world->create<OnlyStep>(0, 0).log = &t.calls;
+  });
+  tw.start();
+  tw.frames(4);
+  const Strings steps = {"begin_step", "step"};
+  EXPECT_EQ(tw.in_frame(1, steps),
+            (Strings{"a:begin_step", "begin:begin_step", "c:begin_step", "a:step", "c:step", "stepper:step"}));
+  EXPECT_EQ(tw.in_frame(2, steps),
+            (Strings{"a:begin_step", "begin:begin_step", "c:begin_step", "a:step", "stepper:step"}));
+  EXPECT_EQ(tw.in_frame(3, steps),
+            (Strings{"a:begin_step", "begin:begin_step", "a:step", "stepper:step", "stepper:step"}));
+  EXPECT_EQ(tw.in_frame(4, steps), (Strings{"a:begin_step", "begin:begin_step", "e:begin_step", "a:step",
+                                            "stepper:step", "stepper:step", "e:step"}));
+  EXPECT_EQ(silent->x, 8);
+  EXPECT_EQ(silent->frame, 0);  // four frames of a four-frame sprite
+}
+
 }  // namespace
 }  // namespace ic::test
