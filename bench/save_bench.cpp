@@ -107,7 +107,7 @@ void BM_LoadFromDisk(benchmark::State& st) {
   for (auto _ : st) {
     GameState t;
     ensure_tables(t);
-    benchmark::DoNotOptimize(load_save(t, store, 86400, 365 * 86400.0));
+    benchmark::DoNotOptimize(load_save(t, store, 86400, 365 * 86400.0).away_gain);
   }
 }
 BENCHMARK(BM_LoadFromDisk)

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   GameState s;
   ensure_tables(s);
-  double gain = load_save(s, store, kNow, kYear);
+  double gain = load_save(s, store, kNow, kYear).away_gain;
   require(gain >= 0 && std::isfinite(gain));
   require(s.time_passed >= 0 && s.time_passed <= kMaxOfflineSeconds);
   require(std::isfinite(s.money) && std::isfinite(s.lifetime_earning) && std::isfinite(s.session_earning));
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   again.files[kSaveFile] = saved;
   GameState t;
   ensure_tables(t);
-  require(load_save(t, again, kNow, kYear) == 0);
+  require(load_save(t, again, kNow, kYear).away_gain == 0);
   require(save_text(t, kNow) == saved);
   return 0;
 }

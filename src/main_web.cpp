@@ -33,17 +33,17 @@ int main() {
     ic::Driver driver(w, unused, out, err, {}, game);
     return driver.dump_json();
   };
-  o.hooks.save = [](ic::World& w) { ic::savegame(w); };
+  o.hooks.save = [](ic::World& w) { ic::show_notices(w, ic::savegame(w)); };
   // Time away is paid as offline time, as if the game had been closed and started again:
   // the save made on hiding holds the clock, the read pays from it, and the save right after
   // moves the clock on, so the same time is never paid twice.
   o.hooks.welcome_back = [](ic::World& w, double) {
-    ic::laodgame(w);
-    ic::savegame(w);
+    ic::show_notices(w, ic::laodgame(w));
+    ic::show_notices(w, ic::savegame(w));
   };
   o.hooks.retry = [asked = false](ic::World& w) mutable {
     ic::GameState& s = ic::state_of(w);
-    if (s.saves_blocked) ic::savegame(w);  // takes the saves if the other tab let go
+    if (s.saves_blocked) ic::show_notices(w, ic::savegame(w));  // takes the saves if the other tab let go
     // A run with a purchase is worth keeping: the browser is asked once not to clear it.
     if (!asked && s.equipement + s.groceries + s.gym_items > 0) {
       asked = true;

@@ -70,7 +70,7 @@ void Biceps::on_create() {
 }
 
 void Biceps::on_game_start() {
-  laodgame(world());
+  show_notices(world(), laodgame(world()));
   build_start_scene(world());
 }
 
@@ -113,7 +113,7 @@ void Biceps::on_timer(int index) {
     case 0: can_get_money = 1; break;
     case 1: spawn_angel(); break;
     case 2:
-      savegame(world());
+      show_notices(world(), savegame(world()));
       set_timer(2, 1800);
       break;
   }
@@ -128,14 +128,14 @@ void Biceps::spawn_angel() {
 }
 
 void Biceps::on_game_end() {
-  savegame(world());
+  show_notices(world(), savegame(world()));
   Portal& portal = world().platform().portal;
   if (portal.present()) portal.submit("Session earnings", state().session_earning);
   destroy();
 }
 
 void Biceps::on_destroy() {
-  savegame(world());
+  show_notices(world(), savegame(world()));
   world().request_end();
 }
 
@@ -148,7 +148,7 @@ void Biceps::on_suspend() {
   // A second less a hair: sixty frames of 1/60 s add up to a little under 1.
   if (suspend_saved_at_ >= 0 && now >= suspend_saved_at_ && now - suspend_saved_at_ < 1 - 1e-9) return;
   suspend_saved_at_ = now;
-  savegame(world());
+  show_notices(world(), savegame(world()));
 }
 
 }  // namespace ic

@@ -151,7 +151,7 @@ int UpgradeItem<Shop>::buy() {
     buy_unit(*r);
     ++bought;
   }
-  if (bought > 0) savegame(world());
+  if (bought > 0) show_notices(world(), savegame(world()));
   return bought;
 }
 

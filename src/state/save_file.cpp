@@ -124,16 +124,24 @@ bool write_tried(SaveStore& store, const char* name, std::string_view text) {
 
 // The damaged bytes go to Save.sav.bad, or, where that cannot be written (a folder in its
 // place), to the first of Save.sav.bad-2 and on that takes them.
-void keep_damaged(SaveStore& store, const std::string& raw) {
-  if (write_tried(store, kSaveDamaged, raw)) return;
+bool keep_damaged(SaveStore& store, const std::string& raw) {
+  if (write_tried(store, kSaveDamaged, raw)) return true;
   for (int n = 2; n <= kDamagedNames; ++n)
-    if (store.write(std::string(kSaveDamaged) + "-" + std::to_string(n), raw)) return;
+    if (store.write(std::string(kSaveDamaged) + "-" + std::to_string(n), raw)) return true;
+  return false;
 }
 
 // Chooses the copy to read and puts the folder right, in an order that a kill at any step
 // leaves a folder from which the next start reads the same copy. Null: the run defaults.
-const IniSection* open_save(GameState& s, SaveStore& store, Copy& file, Copy& backup, double now,
-                            double previous_year) {
+const IniSection* open_save(GameState& s, SaveStore& store, Copy& file, Copy& backup, double now, double previous_year,
+                            bool& repaired) {
+  // The folder's repairs: a copy written in another's place, or the damaged bytes kept aside.
+  auto put = [&](const char* name, std::string_view text) {
+    if (write_tried(store, name, text)) repaired = true;
+  };
+  auto keep_aside = [&](const std::string& raw) {
+    if (keep_damaged(store, raw)) repaired = true;
+  };
   s.saves_blocked = false;
   s.save_notice.clear();
   auto block = [&](const char* notice) {
@@ -161,32 +169,32 @@ const IniSection* open_save(GameState& s, SaveStore& store, Copy& file, Copy& ba
     case Copy::Kind::whole:
       // The backup becomes this file; one that could not be read is left as it is, and as
       // saves only replace the file, they may go on.
-      if (backup_readable && backup.raw != file.raw) write_tried(store, kSaveBackup, file.raw);
+      if (backup_readable && backup.raw != file.raw) put(kSaveBackup, file.raw);
       return &file.section;
     case Copy::Kind::plain:
       if (!backup_readable) {
         // Written by hand or cut short: with the backup unreadable there is no telling, so
         // nothing is saved over either until both can be read.
-        if (lacks_layout_keys(file)) keep_damaged(store, file.raw);
+        if (lacks_layout_keys(file)) keep_aside(file.raw);
         block(kNoticeUnreadable);
         return &file.section;
       }
       // A file read key by key replaces a whole backup only when it holds as much progress.
       if (backup.raw != file.raw && (!backup.usable() || file.number("lifetime", 0) >= backup.number("lifetime", 0)))
-        write_tried(store, kSaveBackup, file.raw);
+        put(kSaveBackup, file.raw);
       return &file.section;
     case Copy::Kind::missing:
       if (backup.usable()) {  // a start after a kill halfway through a repair, or a lost file
-        write_tried(store, kSaveFile, backup.raw);
+        put(kSaveFile, backup.raw);
         return fall_back();
       }
       if (!backup_readable) block(kNoticeUnreadable);  // a save now could end the backup's use
       return nullptr;
     case Copy::Kind::damaged:
       // The damaged bytes are kept aside first; only then does the backup replace the file.
-      keep_damaged(store, file.raw);
+      keep_aside(file.raw);
       if (backup.usable()) {
-        write_tried(store, kSaveFile, backup.raw);
+        put(kSaveFile, backup.raw);
         return fall_back();
       }
       if (!backup_readable) block(kNoticeUnreadable);
@@ -304,13 +312,18 @@ double previous_year_seconds() {
   return (leap ? 366 : 365) * 86400.0;
 }
 
-double load_save(GameState& s, SaveStore& store, double now, double previous_year) {
+LoadReport load_save(GameState& s, SaveStore& store, double now, double previous_year) {
   ensure_tables(s);
   s.time_away = -1;
   Copy file, backup;
-  const IniSection* sec = open_save(s, store, file, backup, now, previous_year);
-  if (!sec) return 0;  // the run defaults stand
-  return read_save(s, *sec, now, previous_year);
+  LoadReport r;
+  const IniSection* sec = open_save(s, store, file, backup, now, previous_year, r.repaired);
+  if (sec == &backup.section) r.read = LoadReport::Read::backup;
+  else if (sec) r.read = file.kind == Copy::Kind::whole ? LoadReport::Read::file : LoadReport::Read::file_keys;
+  if (sec) r.away_gain = read_save(s, *sec, now, previous_year);  // else the run defaults stand
+  r.blocked = s.saves_blocked;
+  r.notice = s.save_notice;
+  return r;
 }
 
 double read_save(GameState& s, const IniSection& sec, double now, double previous_year, const SaveLayout& layout) {

@@ -42,11 +42,30 @@ std::string save_text(GameState& s, double now);
 // once) shows the player a notice until a save succeeds.
 bool write_save(GameState& s, SaveStore& store, double now);
 
-// Reads the save folder into the state as the start does and pays the offline gain; returns
-// that gain (0 on a first start). Picks the best whole copy of "Save.sav" and its backup,
-// repairs the folder so that a crash at any point keeps that copy, and blocks saving for the
-// run where a save could overwrite a file that could not be read. Takes the folder's lock.
-double load_save(GameState& s, SaveStore& store, double now, double previous_year);
+// What a start's read of the save folder did, for the play layer to show the player.
+struct LoadReport {
+  // The copy the state came from: none (the run defaults stand), the whole file, the backup in
+  // its place, or what a file that is not whole (written by hand, cut short) holds key by key.
+  enum class Read { none, file, backup, file_keys };
+  Read read = Read::none;
+  bool repaired = false;  // the folder was put right: a copy written over another, damaged bytes kept aside
+  bool blocked = false;   // saves are blocked for the run
+  double away_gain = 0;   // the offline gain paid to the totals (0 on a first start)
+  std::string notice;     // what the player is told ("" nothing), as the state holds it
+};
+
+// What a save did: whether the file was written, and what the player is told ("" nothing).
+struct SaveReport {
+  bool written = false;
+  std::string notice;
+};
+
+// Reads the save folder into the state as the start does and pays the offline gain; reports
+// which copy it read, what it repaired, whether saves are blocked, and the gain. Picks the
+// best whole copy of "Save.sav" and its backup, repairs the folder so that a crash at any
+// point keeps that copy, and blocks saving for the run where a save could overwrite a file
+// that could not be read. Takes the folder's lock.
+LoadReport load_save(GameState& s, SaveStore& store, double now, double previous_year);
 
 // Reads one save's section into the state by the layout's keys and flags (never by their
 // places in it) and pays the offline gain to the totals flagged for it; returns that gain.

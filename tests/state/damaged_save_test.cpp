@@ -195,7 +195,7 @@ TEST(DamagedSave, BadFileAndBadBackupStartAfreshAndKeepBoth) {
   store.files[kSaveFile] = "junk";
   store.files[kSaveBackup] = "more junk";
   GameState s = fresh_state();
-  EXPECT_EQ(load_save(s, store, 0, kYear), 0);
+  EXPECT_EQ(load_save(s, store, 0, kYear).away_gain, 0);
   expect_state(s, From::first_start, {}, "both bad");
   EXPECT_EQ(store.files[kSaveDamaged], "junk");
   EXPECT_EQ(store.files[kSaveBackup], "more junk");
@@ -206,7 +206,7 @@ TEST(DamagedSave, NoFileBesideABackupLoadsTheBackupAndPutsItBack) {
   MemorySaveStore store;
   store.files[kSaveBackup] = backup_text();
   GameState s = fresh_state();
-  EXPECT_EQ(load_save(s, store, 0, kYear), 0);
+  EXPECT_EQ(load_save(s, store, 0, kYear).away_gain, 0);
   expect_state(s, From::backup, {}, "no file");
   EXPECT_EQ(store.files[kSaveFile], backup_text());
   EXPECT_EQ(store.files[kSaveBackup], backup_text());

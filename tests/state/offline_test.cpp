@@ -77,7 +77,7 @@ Paid load_at(const std::string& file, double now) {
   MemorySaveStore store;
   store.files[kSaveFile] = file;
   GameState s = test::fresh_state();
-  double g = load_save(s, store, now, kYear);
+  double g = load_save(s, store, now, kYear).away_gain;
   return {g, s.money, s.lifetime_earning, s.session_earning, s.time_passed};
 }
 

@@ -82,7 +82,7 @@ void expect_round_trip() {
   MemorySaveStore store;
   store.write(kSaveFile, save_text(a, 5000.25));
   GameState b = fresh_state();
-  double gain = load_save(b, store, 5000.25, kYear);
+  double gain = load_save(b, store, 5000.25, kYear).away_gain;
   EXPECT_EQ(gain, 0);
   EXPECT_EQ(b.time_passed, 0);
   for (const auto& key : keys) {
@@ -212,7 +212,7 @@ TEST(SaveFile, MissingKeysTakeTheirDefaults) {
   s.MpcItems[2].multiplier = 9;
   MemorySaveStore store;
   store.files[kSaveFile] = "[save1]\nmoney=5\ntime=1000\n";
-  EXPECT_EQ(load_save(s, store, 1000, kYear), 0);
+  EXPECT_EQ(load_save(s, store, 1000, kYear).away_gain, 0);
   const auto& keys = save_key_names();
   for (const auto& key : keys) {
     if (key == "time" || key == "money") continue;

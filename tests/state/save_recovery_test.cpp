@@ -195,6 +195,63 @@ TEST(SaveRecovery, ReadErrorsAreTriedAgainAndNeverTakenForDamage) {
   }
 }
 
+// What a start reports of its read: the copy the state came from, whether it put the folder
+// right, whether saves are blocked, and what the player is told.
+TEST(SaveRecovery, TheStartReportsWhatItReadRepairedAndBlocked) {
+  const std::string older = text_of(100), newer = text_of(200);
+  using R = LoadReport::Read;
+  struct Case {
+    const char* name;
+    std::map<std::string, std::string> files;
+    std::map<std::string, int> errors;
+    bool locked;
+    R read;
+    bool repaired, blocked, told;
+  } cases[] = {
+      {"a first start", {}, {}, false, R::none, false, false, false},
+      {"file and backup alike", {{kSaveFile, newer}, {kSaveBackup, newer}}, {}, false, R::file, false, false, false},
+      {"a whole file, an older backup",
+       {{kSaveFile, newer}, {kSaveBackup, older}},
+       {},
+       false,
+       R::file,
+       true,
+       false,
+       false},
+      {"a damaged file, a whole backup",
+       {{kSaveFile, "junk"}, {kSaveBackup, older}},
+       {},
+       false,
+       R::backup,
+       true,
+       false,
+       true},
+      {"a file written by hand", {{kSaveFile, "[save1]\nmoney=5\n"}}, {}, false, R::file_keys, true, false, false},
+      {"the file never reads",
+       {{kSaveFile, newer}, {kSaveBackup, older}},
+       {{kSaveFile, -1}},
+       false,
+       R::backup,
+       false,
+       true,
+       true},
+      {"another copy holds the folder", {{kSaveFile, newer}}, {}, true, R::file, false, true, true},
+  };
+  for (const auto& c : cases) {
+    FaultyStore store;
+    store.files = c.files;
+    store.read_errors = c.errors;
+    store.locked_by_another = c.locked;
+    GameState s = fresh_state();
+    LoadReport r = load_save(s, store, 0, kYear);
+    EXPECT_EQ(r.read, c.read) << c.name;
+    EXPECT_EQ(r.repaired, c.repaired) << c.name;
+    EXPECT_EQ(r.blocked, c.blocked) << c.name;
+    EXPECT_EQ(r.notice.empty(), !c.told) << c.name;
+    EXPECT_EQ(r.notice, s.save_notice) << c.name;
+  }
+}
+
 TEST(SaveRecovery, AFailedWriteIsTriedAgainAndThenShown) {
   FaultyStore store;
   GameState s = fresh_state();

@@ -104,7 +104,7 @@ TEST(SaveStore, ANameThatCannotBeReadIsNoFile) {
   // A damaged save beside a backup that is a folder: kept aside, and the game starts afresh.
   std::ofstream(d.path("Save.sav")) << "not a save";
   GameState s = test::fresh_state();
-  EXPECT_EQ(load_save(s, d.store, 100, 365 * 86400.0), 0);
+  EXPECT_EQ(load_save(s, d.store, 100, 365 * 86400.0).away_gain, 0);
   EXPECT_EQ(s.money, 0);
   EXPECT_EQ(d.store.read("Save.sav.bad"), "not a save");
   EXPECT_EQ(d.store.read("Save.sav"), "not a save");  // the next save replaces it
