@@ -1,6 +1,7 @@
 // The kind factory and the kind list's look-ups, built from the kind list.
 #include "kinds.h"
 
+#include "achievements/ach_badge.h"
 #include "achievements/ach_display.h"
 #include "achievements/ach_list.h"
 #include "achievements/ach_top.h"

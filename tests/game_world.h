@@ -75,6 +75,20 @@ struct GameWorld {
 // The game through the driver, in-process, from a save that has seen the tutorial and earned
 // nothing offline, so nothing covers the main screen (or from the save given; an empty one
 // starts without a file). `script` returns the dumps, parsed.
+// The entities of one kind in a driver's dump, and the texts one kind drew in a `texts` line.
+inline std::vector<nlohmann::json> dumped(const nlohmann::json& dump, const std::string& kind) {
+  std::vector<nlohmann::json> out;
+  for (const nlohmann::json& e : dump["entities"])
+    if (e["kind"] == kind) out.push_back(e);
+  return out;
+}
+inline std::vector<nlohmann::json> drawn(const nlohmann::json& texts, const std::string& kind) {
+  std::vector<nlohmann::json> out;
+  for (const nlohmann::json& t : texts)
+    if (t["kind"] == kind) out.push_back(t);
+  return out;
+}
+
 struct GameRun {
   explicit GameRun(const std::string& save = "[save1]\ntutorial=1\nofm=0\n", Display display = {1080, 1920, 6},
                    std::uint64_t seed = 1)

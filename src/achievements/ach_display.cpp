@@ -1,6 +1,7 @@
 // The popup's phases: slide in over 20 frames, 350 frames at rest, a 25-frame fading exit.
 #include "achievements/ach_display.h"
 
+#include "achievements/ach_badge.h"
 #include "ui/input_gate.h"
 #include "runtime/draw.h"
 #include "runtime/world.h"
@@ -31,6 +32,7 @@ void AchDisplay::on_create() {
     if (other != this && other->fading == 0) waiting_ = 1;
   if (waiting_) {
     visible = false;
+    AchBadge::ensure(world());
   } else {
     begin_slide();
   }
@@ -89,6 +91,13 @@ void AchDisplay::on_step() {
 // Holding the banner sends it on its way in the next frame.
 void AchDisplay::on_held() {
   if (waiting() || !pass_gate(state())) return;
+  set_timer(1, 1);
+}
+
+// A tap whose press found the gate closed still sends the banner away on its release. A
+// banner that is already leaving keeps its exit: a release does not start it again.
+void AchDisplay::on_released() {
+  if (waiting() || fading != 0 || !pass_gate(state())) return;
   set_timer(1, 1);
 }
 

@@ -21,6 +21,7 @@ class AchDisplay : public GameEntity {
   void on_timer(int index) override;
   void on_step() override;
   void on_held() override;
+  void on_released() override;
   void on_draw() const override;
   void vars(Vars& out) const override;
   // The card the sprite shows, narrower than the sprite: a hold beside it is no hold on it.

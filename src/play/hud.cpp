@@ -8,6 +8,7 @@
 #include "runtime/world.h"
 #include "state/capped.h"
 #include "ui/depths.h"
+#include "ui/kind_list.h"
 #include "ui/palette.h"
 #include "ui/speech.h"
 #include "ui/text_outline.h"
@@ -46,6 +47,22 @@ void draw_rates(Draw& d, const GameState& s, const Rates& r, std::span<const Amo
   d.text(kX[0], 770, amount_text(s.mpc, r.mpc_mod, gpc_rows, Compare::greater, s.notation), kRateRoom);
   d.text(kX[1], 770, amount_text(s.mps, r.mps_mod, gpc_rows, Compare::greater, s.notation), kRateRoom);
   d.text(kX[2], 770, amount_text(s.ofm, r.ofm_mod, ofg_rows, Compare::greater, s.notation), kRateRoom);
+}
+
+// The main screen's balance line: its pill in the panel, and the place it moves to, just under
+// the panel, while an achievement's banner covers the pill (the banner rests over the whole
+// panel for six seconds, and a queue of them for longer).
+constexpr double kBalanceDy = 110, kBalanceMovedDy = 175, kBalanceHalfW = 125, kBalanceHalfH = 15;
+
+bool balance_covered(World& w, double bx, double by) {
+  for (Entity* e : all_of(w, Kind::ach_display)) {
+    Rect r;
+    if (!e->visible || e->alpha <= 0 || !e->area(r)) continue;
+    if (r.left < bx + kBalanceHalfW && r.right > bx - kBalanceHalfW && r.top < by + kBalanceHalfH &&
+        r.bottom > by - kBalanceHalfH)
+      return true;
+  }
+  return false;
 }
 
 void neon_text(Draw& d) {
@@ -95,7 +112,12 @@ void MainTop::on_draw() const {
   draw_self();
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
-  d.text(x + 200, y + 110, amount_text(s.money, amounts::kMainTopMoney, Compare::greater, s.notation) + " Gains",
+  double by = y + kBalanceDy;
+  if (balance_covered(world(), x + 200, by)) {
+    by = y + kBalanceMovedDy;
+    d.sprite(world().sprites().find("spr_balance_tag"), 0, x + 200, by);
+  }
+  d.text(x + 200, by, amount_text(s.money, amounts::kMainTopMoney, Compare::greater, s.notation) + " Gains",
          kBalanceRoom);
   draw_rates(d, s, rates, amounts::kMainTopRate, amounts::kMainTopRate);
   // While a streak pays more per tap, the screen says so: the shake alone would leave the

@@ -33,6 +33,7 @@
   /* achievements */                                                                      \
   X(ach_tracker, AchTracker, "grants achievements")                                       \
   X(ach_display, AchDisplay, "an achievement's popup")                                    \
+  X(ach_badge, AchBadge, "the count of popups waiting their turn")                        \
   X(achievement_cont, AchievementCont, "lays out the achievement list")                   \
   X(ach, Ach, "one entry of the achievement list")                                        \
   X(ach_up, AchUp, "scrolls the achievement list up")                                     \

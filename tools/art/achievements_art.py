@@ -4,6 +4,7 @@
 Writes: spr_ach_icon_1/2/3, the bronze, silver and gold medals of the achievement list;
 spr_ach_popup_1/2/3, the banners that slide onto the top of the main screen (the game writes
 title, reward and requirement on their cream panel, left-aligned from x 122 at y 50, 70, 90);
+spr_ach_more, the small lime tag that counts the banners still waiting;
 spr_ach_list_lock, the greyed medal with a padlock for an achievement not yet earned;
 spr_ach_row / spr_ach_row_locked, the list's paper plaques for achieved and locked rows, and
 spr_ach_top, the header bar of the achievements screen; and
@@ -385,6 +386,11 @@ def popup(tier):
         for i in range(tier):
             x = mid + side * (wid / 2 + 10 + i * 12)
             out.append(path(star_d(x, sy + sh / 2 + 0.5, 4.5, 2, 5), fill=ink, stroke=OUT, stroke_width=1.2))
+    # a small cross at the strip's right end: a tap anywhere on the banner sends it away
+    cx, cy, k = sx + sw - 11, sy + sh / 2, 3.2
+    cross = f"M{n(cx - k)},{n(cy - k)} L{n(cx + k)},{n(cy + k)} M{n(cx + k)},{n(cy - k)} L{n(cx - k)},{n(cy + k)}"
+    out.append(path(cross, fill="none", stroke=OUT, stroke_width=4.2, stroke_linecap="round"))
+    out.append(path(cross, fill="none", stroke=ink, stroke_width=1.8, stroke_linecap="round"))
     # the interior's edge drawn again over the panel and the glow, clean against the frame
     out.append(path(round_rect_d(ix, iy, iw, ih, ir), fill="none", stroke=OUT, stroke_width=2))
     # the medal hangs from the top of the frame in the bay
@@ -392,6 +398,17 @@ def popup(tier):
     # highlight along the frame's upper edge
     out.append(path(f"M{L + 14},{T + 3.5} H{L + 180}", fill="none", stroke=WHITE, stroke_width=2, stroke_opacity=0.6))
     return svg(W, H, 0, 0, out, "".join(defs))
+
+
+def more_badge():
+    """The lime tag on a resting banner while other banners wait; the game writes "+N" on it
+    (origin at its centre)."""
+    W, H = 44, 26
+    out = [path(round_rect_d(3, 5, 38, 20, 10), fill=OUT, fill_opacity=0.4),
+           path(round_rect_d(3, 3, 38, 20, 10), fill=LIME, stroke=OUT, stroke_width=2.2),
+           path(f"M11,7.5 H26", fill="none", stroke=WHITE, stroke_width=2, stroke_opacity=0.55,
+                stroke_linecap="round")]
+    return svg(W, H, 22, 13, out)
 
 
 # ---- sound switch ------------------------------------------------------------------------
@@ -432,6 +449,7 @@ def main():
     for tier in (1, 2, 3):
         write_sprite(f"spr_ach_icon_{tier}", ach_icon(tier))
         write_sprite(f"spr_ach_popup_{tier}", popup(tier))
+    write_sprite("spr_ach_more", more_badge())
     write_sprite("spr_ach_list_lock", list_lock())
     write_sprite("spr_ach_row", row_card(True))
     write_sprite("spr_ach_row_locked", row_card(False))

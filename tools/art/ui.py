@@ -125,6 +125,17 @@ def main_top():
     return svg(W, H, 0, 0, out, defs)
 
 
+def balance_tag():
+    """The HUD's balance pill on its own, for the moment a banner covers the panel: the game
+    draws the balance in it just under the panel (origin at its centre)."""
+    W, H = 286, 50
+    out = [path(round_rect_d(5, 8, 276, 40, 20), fill=OUT, fill_opacity=0.45),
+           path(round_rect_d(5, 5, 276, 40, 20), fill=WELL, stroke=OUT, stroke_width=5),
+           path(round_rect_d(5, 5, 276, 40, 20), fill="none", stroke=LIME, stroke_width=2.5),
+           path(round_rect_d(15, 9, 256, 5, 2.5), fill="#000000", fill_opacity=0.3)]
+    return svg(W, H, 143, 25, out)
+
+
 def socket_cap(cx, cy):
     """A round steel cap with a hex bolt in the middle, sitting in a header socket."""
     steel, steel_dark = "#5d6275", "#474a5b"
@@ -370,6 +381,7 @@ def cream_button(pressed):
 def main():
     write_sprite("spr_tap_area", tap_area())
     write_sprite("spr_main_top", main_top())
+    write_sprite("spr_balance_tag", balance_tag())
     write_sprite("spr_grocery_top", grocery_top())
     write_sprite("spr_stats", stats_card())
     write_sprite("spr_ui_gym_earn", gym_earn())
