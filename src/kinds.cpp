@@ -38,6 +38,7 @@
 #include "settings/motion.h"
 #include "settings/notation.h"
 #include "settings/mute.h"
+#include "settings/text_size.h"
 #include "settings/volume.h"
 #include "settings/save_transfer.h"
 #include "settings/tut_01.h"

@@ -38,6 +38,7 @@
 #include "settings/mute.h"
 #include "settings/notation.h"
 #include "settings/save_transfer.h"
+#include "settings/text_size.h"
 #include "settings/volume.h"
 #include "shop/shop_kinds.h"
 #include "ui/depths.h"
@@ -134,6 +135,8 @@ void place_world(World& w) {
   w.create<NotationSwitch>(872, 614);
   w.create<VolumeSwitch>(1128, 614);
   w.create<SettingsLabels>(1000, 546);
+  // On the stats card's footer, right of the records' pill, where the stats' small texts are.
+  w.create<TextSizeSwitch>(1106, 270);
   // Achievements: up to the main screen, in the header over the list; "Home" beside it goes
   // up as well.
   w.create<BackUp>(1000, 1490).scaled(0.75);

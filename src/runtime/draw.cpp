@@ -36,6 +36,7 @@ void Draw::text(double x, double y, std::string_view s, double fit) {
   if (!list_) return;
   DrawText t{x, y, std::string(s), font_, halign_, valign_, colour_, std::clamp(alpha_, 0.0, 1.0)};
   t.fit = fit;
+  t.size = text_size_;
   out().push_back({kind_, std::move(t)});
 }
 
@@ -45,6 +46,7 @@ void Draw::outlined_text(double x, double y, std::string_view s, Color outline, 
   t.outlined = true;
   t.outline = outline;
   t.fit = fit;
+  t.size = text_size_;
   out().push_back({kind_, std::move(t)});
 }
 

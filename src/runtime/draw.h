@@ -1,6 +1,7 @@
 // The drawing context handlers use: a current font, colour, opacity and alignment, and
 // calls that append to the frame's DrawList.
 #pragma once
+#include <cmath>
 #include <string_view>
 
 #include "runtime/draw_list.h"
@@ -21,6 +22,10 @@ class Draw {
   double alpha() const { return alpha_; }
   void set_halign(HAlign h) { halign_ = h; }
   void set_valign(VAlign v) { valign_ = v; }
+  // The size texts are drawn in, as a share of their font's own (DrawText::size). The world
+  // sets the player's before each entity draws; an entity may draw a text at another.
+  void set_text_size(double k) { text_size_ = std::isfinite(k) && k > 0 ? k : 1; }
+  double text_size() const { return text_size_; }
 
   // With `fit` > 0 the text is drawn no wider than that many world pixels (DrawText::fit).
   void text(double x, double y, std::string_view s, double fit = 0);
@@ -42,6 +47,7 @@ class Draw {
   double alpha_ = 1;
   HAlign halign_ = HAlign::left;
   VAlign valign_ = VAlign::top;
+  double text_size_ = 1;
 };
 
 }  // namespace ic

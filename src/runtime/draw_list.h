@@ -58,10 +58,16 @@ struct DrawText {
   // its font, the largest that fits, but never below kSmallestFitShare of its own size, which
   // stays readable. 0: as wide as it comes.
   double fit = 0;
+  // The size it is drawn in, as a share of its font's own: above 1 for the player's larger
+  // text. A `fit` shrinks it toward the font's own size first, then as far as it would have
+  // shrunk the font's own size (kSmallestFitShare of it), never further.
+  double size = 1;
   bool operator==(const DrawText&) const = default;
 };
 
 inline constexpr double kSmallestFitShare = 0.6;
+// The larger text's size, as a share of the normal.
+inline constexpr double kLargeText = 1.3;
 
 // How a text stands as drawn: its width and its font's size, in world pixels.
 struct TextExtent {

@@ -324,6 +324,7 @@ void World::draw_picture() const {
   picture_owed_ = false;
   draw_frame();
   draw_.set_kind("ads");
+  draw_.set_text_size(text_size_);
   platform_.ads.draw_over(draw_, port(), platform_.display, sprites_);
 }
 
@@ -340,6 +341,7 @@ void World::draw_frame() const {
   for (Entity* e : order) {
     if (e->destroyed_) continue;
     draw_.set_kind(e->kind_);
+    draw_.set_text_size(text_size_);
     e->on_draw();
   }
 }

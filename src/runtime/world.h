@@ -58,6 +58,10 @@ class World {
   const SpriteBank& sprites() const { return sprites_; }
   const PathBank& paths() const { return paths_; }
   Draw& draw() { return draw_; }
+  // The size every entity's texts are drawn in, as a share of their fonts' own (the player's
+  // text size); each entity's drawing starts at it.
+  void set_text_size(double k) { text_size_ = std::isfinite(k) && k > 0 ? k : 1; }
+  double text_size() const { return text_size_; }
 
   // Creation runs the create handler at once; the entity takes part from the next phase.
   template <class T>
@@ -200,6 +204,7 @@ class World {
   bool stroke_ = false;  // between a press and its release
   View view_;
   int follow_id_ = -1;
+  double text_size_ = 1;
   bool drawing_ = true;
   mutable bool picture_owed_ = false;  // the last frame's picture is still to be built
   int next_id_ = 100000;

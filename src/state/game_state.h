@@ -164,6 +164,8 @@ struct GameState {
   // The music's and the effects' volumes, 0 to 1, under the master gain that mute sets.
   double music_volume = 1;
   double effects_volume = 1;
+  // Larger text: every text the game writes drawn kLargeText times its size, as its box allows.
+  bool large_text = false;
 
   // The player's records in "stats.ini" beside the save (not saved in Save.sav).
   PlayerStats records;

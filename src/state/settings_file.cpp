@@ -21,6 +21,7 @@ std::string settings_text(const GameState& s) {
                      "\neffects_volume=" + number_to_save_text(s.effects_volume) + "\n";
   // The single purchase is the default, and a file without the key means it.
   if (s.buy_quantity != 1) text += "quantity=" + std::to_string(s.buy_quantity) + "\n";
+  text += std::string("text_size=") + (s.large_text ? "1" : "0") + "\n";
   return text;
 }
 
@@ -29,6 +30,7 @@ void load_settings(GameState& s, SaveStore& store, bool system_reduces_motion) {
   s.notation = Notation::game;
   s.buy_quantity = 1;
   s.music_volume = s.effects_volume = 1;
+  s.large_text = false;
   std::optional<std::string> text = store.read(kSettingsFile);
   if (!text) return;
   IniSection sec = read_ini_section(normalized_save_text(*text), kSection);
@@ -36,6 +38,8 @@ void load_settings(GameState& s, SaveStore& store, bool system_reduces_motion) {
   if (v && (*v == 0 || *v == 1)) s.reduce_motion = *v == 1;
   std::optional<double> n = sec.get("notation");
   if (n && (*n == 0 || *n == 1 || *n == 2)) s.notation = static_cast<Notation>(static_cast<int>(*n));
+  // Only 1 is large: anything else (a damaged or unknown value) reads as normal.
+  s.large_text = sec.get("text_size") == 1.0;
   if (std::optional<double> q = sec.get("quantity"))
     for (int known : kBuyQuantities)
       if (*q == known) s.buy_quantity = known;

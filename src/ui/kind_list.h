@@ -116,6 +116,7 @@
   X(motion, MotionSwitch, "the reduce-motion switch")                                     \
   X(notation, NotationSwitch, "the notation switch")                                      \
   X(volume, VolumeSwitch, "the volume switch")                                            \
+  X(text_size, TextSizeSwitch, "the text size switch")                                    \
   X(settings_labels, SettingsLabels, "the settings icons' labels")                        \
   X(save_export, SaveExport, "copies the save out")                                       \
   X(save_import, SaveImport, "reads a save in")                                           \

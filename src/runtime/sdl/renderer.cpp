@@ -109,15 +109,19 @@ Renderer::FontFace* Renderer::face_for(const DrawText& d, TextLayout& lay) {
     };
     return layout_text(d.text, m, ff.line_skip, d.halign, d.valign);
   };
-  const int own = std::max(1, static_cast<int>(std::lround(font_files_[static_cast<size_t>(f - 1)].size * s_)));
+  const double normal = font_files_[static_cast<size_t>(f - 1)].size * s_;
+  // A larger size is rounded up, so that it is never less than its share of the normal.
+  const double want = d.size > 0 && std::isfinite(d.size) ? normal * d.size : normal;
+  const int own = std::max(1, static_cast<int>(want > normal ? std::ceil(want - 1e-6) : std::lround(want)));
   FontFace* ff = face(f, own);
   if (!ff) return nullptr;
   lay = laid_out(*ff);
   const double room = d.fit * s_;  // in font pixels
   if (!(d.fit > 0) || lay.width <= room) return ff;
   // Glyphs are hinted to whole pixels, so widths do not scale exactly with the size: the
-  // size the width promises is tried first, then one smaller at a time.
-  const int least = std::max(1, static_cast<int>(std::ceil(own * kSmallestFitShare)));
+  // size the width promises is tried first, then one smaller at a time, down to the share
+  // of the normal size that stays readable.
+  const int least = std::min(own, std::max(1, static_cast<int>(std::ceil(std::max(1L, std::lround(normal)) * kSmallestFitShare))));
   for (int pt = std::min(own - 1, std::max(least, static_cast<int>(own * room / lay.width))); pt >= least; --pt) {
     FontFace* smaller = face(f, pt);
     if (!smaller) break;

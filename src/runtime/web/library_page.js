@@ -325,9 +325,10 @@ mergeInto(LibraryManager.library, {
   // A text anchored at canvas point (x, y): "#" and line feeds start new lines, each line is
   // aligned on its own, the block as a whole (0 top, 1 middle, 2 bottom). With `ring` > 0 it
   // is outlined: the face ringed by eight copies `ring` pixels out in the outline colour. With
-  // `fit` > 0 a text wider than `fit` pixels is drawn in the smaller size that makes it so wide.
+  // `fit` > 0 a text wider than `fit` pixels is drawn in the smaller size that makes it so wide,
+  // but no smaller than `least` pixels.
   page_text__deps: ['$PAGE'],
-  page_text: function (ptr, len, font, size, x, y, halign, valign, r, g, b, alpha, ring, or, og, ob, fit) {
+  page_text: function (ptr, len, font, size, x, y, halign, valign, r, g, b, alpha, ring, or, og, ob, fit, least) {
     var p = PAGE.get();
     var f = p.fonts[font];
     if (!f) return;
@@ -337,7 +338,7 @@ mergeInto(LibraryManager.library, {
       c.font = size + 'px "' + f.family + '", sans-serif';
       var widest = 0;
       for (var l = 0; l < lines.length; l++) widest = Math.max(widest, c.measureText(lines[l]).width);
-      if (widest > fit) size *= Math.max(fit / widest, 0.6);  // never below kSmallestFitShare of its size
+      if (widest > fit) size = Math.max(size * fit / widest, least);  // never below kSmallestFitShare of the normal
     }
     var t = {
       lines: lines,

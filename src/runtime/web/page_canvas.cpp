@@ -92,9 +92,13 @@ void PageCanvas::text(const DrawText& d, const View& v, double k, double ox, dou
   int vv = d.valign == VAlign::top ? 0 : d.valign == VAlign::middle ? 1 : 2;
   // An outline is one world pixel wide, as in the window.
   double ring = d.outlined ? std::max(1.0, std::round(k)) : 0;
-  page_text(d.text.data(), static_cast<int>(d.text.size()), i, fonts_[static_cast<size_t>(i)].size * k,
-            std::round(ox + (d.x - v.left()) * k), oy + (d.y - v.top()) * k, h, vv, d.color.r, d.color.g, d.color.b,
-            opacity(d.alpha), ring, d.outline.r, d.outline.g, d.outline.b, d.fit > 0 ? d.fit * k : 0);
+  // The player's larger text shrinks to fit down to the share of the normal size a normal
+  // text would, no further.
+  const double normal = fonts_[static_cast<size_t>(i)].size * k;
+  const double size = d.size > 0 && std::isfinite(d.size) ? normal * d.size : normal;
+  page_text(d.text.data(), static_cast<int>(d.text.size()), i, size, std::round(ox + (d.x - v.left()) * k),
+            oy + (d.y - v.top()) * k, h, vv, d.color.r, d.color.g, d.color.b, opacity(d.alpha), ring, d.outline.r,
+            d.outline.g, d.outline.b, d.fit > 0 ? d.fit * k : 0, std::min(size, normal * kSmallestFitShare));
 }
 
 void PageCanvas::bar(const DrawBar& d, const View& v, double k, double ox, double oy) {

@@ -13,9 +13,10 @@ void page_surround(double ox, double oy, double pw, double ph);
 void page_sprite(int id, double px, double py, double xo, double yo, double xs, double ys, double angle, double alpha);
 void page_add_font(int font, const char* file);
 // `ring` > 0: outlined, the ring that many canvas pixels wide in (or, og, ob). `fit` > 0: a
-// text wider than that many canvas pixels is drawn in the size that makes it that wide.
+// text wider than that many canvas pixels is drawn in the size that makes it that wide, but
+// not smaller than `least` pixels.
 void page_text(const char* text, int len, int font, double size, double x, double y, int halign, int valign, int r,
-               int g, int b, double alpha, double ring, int or_, int og, int ob, double fit);
+               int g, int b, double alpha, double ring, int or_, int og, int ob, double fit, double least);
 void page_rect(double x, double y, double w, double h, int r, int g, int b, double alpha);
 void page_audio_load(int sound, const short* samples, int frames, int rate);
 void page_audio_play(int sound, int priority, int loop, int channels);
