@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
+#include <string>
 
 #include "ui/amount_text.h"
 #include "runtime/world.h"
@@ -27,6 +29,18 @@ namespace {
 // The widths the amounts may take, in world pixels: a rate inside its well, the balance inside
 // its pill (the main screen's) or between a shop header's arrows, a statistic inside the card.
 constexpr double kRateRoom = 90, kBalanceRoom = 250, kShopBalanceRoom = 190, kStatRoom = 135;
+
+// The stats card's rows, from the card's middle, with their captions; the captions stand
+// between the card's left edge and its middle line (kCaptionRoom of the card's own pixels).
+struct StatRow {
+  double y;
+  const char* caption;
+};
+constexpr StatRow kStatRows[] = {{-51, "Gains earned"}, {-34, "Gains this run"}, {-16, "Taps this run"},
+                                 {1, "Taps in total"},  {18, "Groceries"},       {35, "Equipment"},
+                                 {53, "Gym machines"}};
+constexpr double kCaptionRoom = 172;
+constexpr Color kStatCaption{74, 70, 88};
 
 void rates_vars(const Rates& r, Vars& out) {
   out.emplace_back("mpc_mod", r.mpc_mod);
@@ -162,16 +176,25 @@ void Stats::on_draw() const {
   d.set_halign(HAlign::left);
   d.set_valign(VAlign::middle);
   draw_self();
-  d.set_font(Font::font1);
-  const double vx = at_x(25), room = kStatRoom * std::abs(xscale);
   const Notation n = s.notation;
-  d.text(vx, at_y(-51), amount_text(s.lifetime_earning, amounts::kStats, Compare::at_least, n), room);
-  d.text(vx, at_y(-34), amount_text(s.session_earning, amounts::kStats, Compare::at_least, n), room);
-  d.text(vx, at_y(-16), amount_text(s.number_of_taps, amounts::kStatsTaps, Compare::at_least, n), room);
-  d.text(vx, at_y(1), amount_text(s.lifetime_number_of_taps, amounts::kStats, Compare::at_least, n), room);
-  d.text(vx, at_y(18), plain_amount_text(s.groceries, n), room);
-  d.text(vx, at_y(35), plain_amount_text(s.equipement, n), room);
-  d.text(vx, at_y(53), plain_amount_text(s.gym_items, n), room);
+  const std::string values[] = {
+      amount_text(s.lifetime_earning, amounts::kStats, Compare::at_least, n),
+      amount_text(s.session_earning, amounts::kStats, Compare::at_least, n),
+      amount_text(s.number_of_taps, amounts::kStatsTaps, Compare::at_least, n),
+      amount_text(s.lifetime_number_of_taps, amounts::kStats, Compare::at_least, n),
+      plain_amount_text(s.groceries, n),
+      plain_amount_text(s.equipement, n),
+      plain_amount_text(s.gym_items, n)};
+  const double room = kStatRoom * std::abs(xscale);
+  d.set_font(Font::font1);
+  for (size_t k = 0; k < std::size(kStatRows); ++k) d.text(at_x(25), at_y(kStatRows[k].y), values[k], room);
+  // The captions, right-aligned on the card's middle line, in 12 pixels of the card's bold
+  // (the bold font's 14 scaled down), as large as the player's text size makes them.
+  d.set_font(Font::font3);
+  d.set_colour(kStatCaption);
+  d.set_halign(HAlign::right);
+  d.set_text_size(d.text_size() * 12.0 / 14 * std::abs(yscale));
+  for (const StatRow& row : kStatRows) d.text(at_x(15), at_y(row.y), row.caption, kCaptionRoom * std::abs(xscale));
 }
 
 void Room::on_create() {

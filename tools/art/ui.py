@@ -196,8 +196,8 @@ def stats_card():
     out.append(icon_dumbbell(108, 21, 30, fill=lighter(CHAR2, 0.35), plate=LIME, sw=1.5))
     out.append(icon_dumbbell(248, 21, 30, fill=lighter(CHAR2, 0.35), plate=LIME, sw=1.5))
     rows = [49, 66, 84, 101, 118, 135, 153]
-    caps = ["Gains earned", "Gains this run", "Taps this run", "Taps in total", "Groceries", "Equipment",
-            "Gym machines"]
+    # the rows' captions are the game's own text (src/play/hud.cpp), so that they grow with the
+    # player's larger text
     # alternate faint bands make the rows easy to follow
     for i, y in enumerate(rows):
         if i % 2 == 0:
@@ -206,9 +206,6 @@ def stats_card():
         y = (rows[i] + rows[i + 1]) / 2
         out.append(line(14, y, 342, y, stroke="#cfc5ad", stroke_width=1))
     out.append(line(200, 42, 200, 161, stroke="#cfc5ad", stroke_width=1))
-    for y, c in zip(rows, caps):
-        d, _ = text_path(c, size=12, bold=True, anchor="end")
-        out.append(f'<path transform="translate(195,{n(y + 4.4)})" d="{d}" fill="#4a4658"/>')
     # footer: a small fist and dumbbell badge
     out.append(line(14, 164, 342, 164, stroke="#cfc5ad", stroke_width=1.2))
     out.append(path(round_rect_d(150, 170, 56, 18, 9), fill=CHAR2, stroke=OUT, stroke_width=2))
