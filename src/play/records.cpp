@@ -101,16 +101,21 @@ void RecordsShow::on_draw() const {
   for (const RecordLine& l : record_lines(s.records, s.notation)) {
     d.set_colour(kCaption);
     d.set_halign(HAlign::left);
-    d.text(x + 62, row, l.caption, 150);
+    // Each of the two may take what the other leaves of the row, 276 wide (font1 is about
+    // 6.6 px a letter at its own size); the caption 150 to 200 of it.
+    const double letter = 6.6 * d.text_size();
+    const double caption_room = std::clamp(268 - letter * static_cast<double>(l.value.size()), 150.0, 200.0);
+    d.text(x + 62, row, l.caption, caption_room);
     d.set_colour(kNeon);
     d.set_halign(HAlign::right);
-    // The value may take what its caption leaves of the row (font1 is about 6.6 px a letter).
-    d.text(x + 338, row, l.value, 266 - 6.6 * std::strlen(l.caption));
+    d.text(x + 338, row, l.value, 266 - std::min(caption_room, letter * std::strlen(l.caption)));
     row += kRowStep;
   }
   d.set_halign(HAlign::center);
   d.set_colour(kCaption);
-  d.text(x + 200, y + kChart.top + 11, "Gains earned in all, over time played", 276);
+  // A larger text stands a little higher, clear of the chart's top amount.
+  d.text(x + 200, y + kChart.top + 11 - 3 * (d.text_size() - 1) / (kLargeText - 1),
+         "Gains earned in all, over time played", 276);
   draw_records_chart(d, s.records, s.lifetime_earning, s.session_earning, s.notation,
                      Rect{x + kChart.left, y + kChart.top + 20, x + kChart.right, y + kChart.bottom});
   // The legend beside the keys the card draws.

@@ -35,6 +35,9 @@ void SettingsLabels::on_draw() const {
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
   d.set_colour(kCream);
+  // The gaps between the rows of icons hold no taller line: the labels keep their size with
+  // the larger text.
+  d.set_text_size(1);
   for (const IconLabel& l : kIconLabels)
     for (Entity* e : world().all_of(l.kind))
       if (e->active() && e->visible && !under_swatch(world(), e->x, e->y + kBelow))

@@ -276,7 +276,7 @@ void UpgradeItem<Shop>::on_draw() const {
       d.sprite(lock, 0, sx - 66 * xscale, y - 36 * yscale, xscale, yscale, 0, 1);
   d.set_colour(kBlack);
   d.set_font(Font::font1);
-  d.text(sx, y - 24 * yscale, t.name);
+  d.text(sx, y - 24 * yscale, t.name, kLineRoom * xscale);
   d.text(sx, y, t.gain, kLineRoom * xscale);
   d.text(sx, y + 18 * yscale, t.count, kLineRoom * xscale);
   // The chosen quantity, stamped on the card's buy coin under the price.

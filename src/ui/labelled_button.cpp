@@ -1,6 +1,9 @@
 // The labelled button's drawing.
 #include "ui/labelled_button.h"
 
+#include <cmath>
+
+#include "runtime/sprite_bank.h"
 #include "ui/palette.h"
 
 namespace ic {
@@ -12,7 +15,10 @@ void draw_labelled_button(const Entity& e, Draw& d, const char* label, double fr
   d.set_colour(kBlack);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
-  d.text(e.x, e.y, label);
+  // The word keeps to the button's face (three fifths of the sprite: a round one's ring stands
+  // inside it), however large the text.
+  const double face = e.sprite() ? e.sprite()->width * std::abs(e.xscale) * 0.6 : 0;
+  d.text(e.x, e.y, label, face);
   d.set_alpha(1);
 }
 

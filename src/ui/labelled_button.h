@@ -1,4 +1,5 @@
-// A button with a word on it: its sprite, then the word in font1, black, centred on it.
+// A button with a word on it: its sprite, then the word in font1, black, centred on it and
+// no wider than its face.
 #pragma once
 #include "runtime/draw.h"
 #include "runtime/entity.h"

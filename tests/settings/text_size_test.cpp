@@ -1,6 +1,6 @@
 // The text size: read from the settings file (only 1 is large; anything else, or nothing, is
 // normal), turned by its switch on the stats card, which writes it at once and says it, and
-// every text of the frame drawn at its size.
+// the HUD's texts drawn at its size.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,11 +23,12 @@ struct TextWorld : GameWorld {
     frames(2);
   }
   Entity& button() { return *world->all_of("text_size").at(0); }
-  // The sizes every text of the last frame was drawn at: the one size, or -1 if they differ.
+  // The size the HUD's texts of the last frame were drawn at: the one size, or -1 if they
+  // differ.
   double drawn_size() {
     double size = 0;
     for (const DrawItem& item : world->last_frame().items)
-      if (const auto* t = std::get_if<DrawText>(&item.cmd)) {
+      if (const auto* t = std::get_if<DrawText>(&item.cmd); t && item.kind == "main_top") {
         if (size == 0) size = t->size;
         else if (t->size != size) return -1;
       }
