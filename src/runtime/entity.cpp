@@ -12,7 +12,17 @@ Draw& Entity::draw() const { return world_->draw(); }
 // Handlers set their sprite every step; the same name again needs no look-up.
 void Entity::set_sprite(std::string_view name) {
   if (sprite_ && sprite_->name == name) return;
-  sprite_ = world_->sprites().find(name);
+  set_sprite(world_->sprites().find(name));
+}
+
+void Entity::set_sprite(const Sprite* s) {
+  if (s == sprite_) return;
+  sprite_ = s;
+  if (!mover_listed_) motion_touched();
+}
+
+void Entity::motion_touched() {
+  if (world_) world_->list_mover(*this);
 }
 
 std::string_view Entity::sprite_name() const { return sprite_ ? std::string_view(sprite_->name) : std::string_view(); }
@@ -43,6 +53,7 @@ void Entity::destroy() {
 void Entity::path_start(std::string_view name, double pixels_per_frame) {
   path_ = world_->paths().find(name);
   if (!path_) return;
+  if (!mover_listed_) motion_touched();
   path_speed_ = pixels_per_frame;
   path_pos_ = 0;
   path_x0_ = x - path_->points.front().x;

@@ -22,6 +22,34 @@ struct Path;
 using VarValue = std::variant<double, std::string>;
 using Vars = std::vector<std::pair<std::string, VarValue>>;
 
+class Entity;
+
+// A value that decides how an entity moves or animates (its speed, animation speed, frame).
+// It reads and writes as a double; a write tells the world to look at the entity's motion
+// again, so the frame's motion pass visits only the entities that move or animate.
+class MotionValue {
+ public:
+  MotionValue(Entity* owner, double v) : owner_(owner), v_(v) {}
+  MotionValue(const MotionValue&) = delete;
+  operator double() const { return v_; }
+  MotionValue& operator=(double v) {
+    v_ = v;
+    touched();
+    return *this;
+  }
+  MotionValue& operator=(const MotionValue& o) { return *this = o.v_; }
+  MotionValue& operator+=(double d) { return *this = v_ + d; }
+  MotionValue& operator-=(double d) { return *this = v_ - d; }
+  MotionValue& operator*=(double d) { return *this = v_ * d; }
+  MotionValue& operator/=(double d) { return *this = v_ / d; }
+
+ private:
+  friend class World;
+  void touched();
+  Entity* owner_;
+  double v_;
+};
+
 class Entity {
  public:
   virtual ~Entity() = default;
@@ -35,18 +63,19 @@ class Entity {
   World& world() const { return *world_; }
 
   double x = 0, y = 0;
-  double frame = 0;       // sprite frame index, grows by anim_speed each frame
-  double anim_speed = 1;  // sprite frames per game frame; 0 keeps the frame handlers set
+  MotionValue frame{this, 0};       // sprite frame index, grows by anim_speed each frame
+  MotionValue anim_speed{this, 1};  // sprite frames per game frame; 0 keeps the frame handlers set
   double xscale = 1, yscale = 1, angle = 0, alpha = 1;
   // A point of the sprite's art, given unscaled from the origin, where the scaled sprite draws it.
   double at_x(double dx) const { return x + dx * xscale; }
   double at_y(double dy) const { return y + dy * yscale; }
   bool visible = true;
-  int depth = 0;                    // higher is further back
-  double speed = 0, direction = 0;  // pixels per frame; degrees counter-clockwise, y down
+  int depth = 0;               // higher is further back
+  MotionValue speed{this, 0};  // pixels per frame
+  double direction = 0;        // degrees counter-clockwise, y down
 
   void set_sprite(std::string_view name);
-  void set_sprite(const Sprite* s) { sprite_ = s; }
+  void set_sprite(const Sprite* s);
   const Sprite* sprite() const { return sprite_; }
   std::string_view sprite_name() const;
 
@@ -98,7 +127,10 @@ class Entity {
 
  private:
   friend class World;
+  friend class MotionValue;
   void follow_path();
+  // Puts the entity on the world's list of entities that may move or animate.
+  void motion_touched();
   static constexpr unsigned char kLacksBeginStep = 1, kLacksStep = 2;
 
   World* world_ = nullptr;
@@ -109,10 +141,15 @@ class Entity {
   long paused_left_[3] = {-1, -1, -1};
   bool destroyed_ = false;
   bool active_ = true;
-  unsigned char lacks_ = 0;  // kLacks… bits: handlers the kind does not have
+  unsigned char lacks_ = 0;    // kLacks… bits: handlers the kind does not have
+  bool mover_listed_ = false;  // on the world's list of entities that may move or animate
   const Path* path_ = nullptr;
   double heading_ = 0, heading_cos_ = 1, heading_sin_ = 0;  // direction's cosine and sine, cached
   double path_speed_ = 0, path_pos_ = 0, path_x0_ = 0, path_y0_ = 0;
 };
+
+inline void MotionValue::touched() {
+  if (!owner_->mover_listed_) owner_->motion_touched();
+}
 
 }  // namespace ic

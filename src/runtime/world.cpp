@@ -29,6 +29,7 @@ void World::adopt(std::unique_ptr<Entity> owned, std::string_view kind, double x
   entities_.push_back(std::move(owned));
   begin_steppers_.push_back(&e);
   steppers_.push_back(&e);
+  if (!e.mover_listed_) list_mover(e);
   e.on_create();
 }
 
@@ -81,6 +82,7 @@ void World::activate(Entity& e) {
     if (e.fire_at_[i] >= 0) timer_armed(e.fire_at_[i]);
   }
   e.active_ = true;
+  if (!e.mover_listed_) list_mover(e);
 }
 
 void World::deactivate_kind(std::string_view kind) {
@@ -291,8 +293,27 @@ void World::pointer_events() {
   if (pointer_.released) each(&Entity::on_released);
 }
 
+namespace {
+// Whether the motion pass would leave the entity as it is: no speed, no path, and no
+// animation, or a one-frame sprite at frame 0 stepped by whole frames.
+bool stands_still(const Entity& e) {
+  if (e.speed != 0 || e.on_path()) return false;
+  const Sprite* s = e.sprite();
+  if (!s || e.anim_speed == 0) return true;
+  const double a = e.anim_speed;
+  return s->frames() == 1 && e.frame == 0 && std::isfinite(a) && a == std::floor(a);
+}
+}  // namespace
+
 void World::move_and_animate() {
-  each_live([](Entity& e) {
+  // No handler runs in this pass, so the list stays as it is while it is walked.
+  size_t kept = 0;
+  for (Entity* p : movers_) {
+    Entity& e = *p;
+    if (e.destroyed_ || !e.active_) {  // reactivation lists it again
+      e.mover_listed_ = false;
+      continue;
+    }
     if (e.speed != 0) {
       // Most movers keep their heading, so its sine and cosine are worked out once per heading.
       if (e.direction != e.heading_) {
@@ -307,10 +328,14 @@ void World::move_and_animate() {
     if (e.path_) e.follow_path();
     if (e.sprite_ && e.anim_speed != 0) {
       int n = e.sprite_->frames();
-      e.frame += e.anim_speed;
-      if (n > 0 && (e.frame >= n || e.frame < 0)) e.frame = std::fmod(std::fmod(e.frame, n) + n, n);
+      double f = e.frame.v_ + e.anim_speed.v_;
+      if (n > 0 && (f >= n || f < 0)) f = std::fmod(std::fmod(f, n) + n, n);
+      e.frame.v_ = f;
     }
-  });
+    if (stands_still(e)) e.mover_listed_ = false;
+    else movers_[kept++] = p;
+  }
+  movers_.resize(kept);
 }
 
 void World::centre_view() {
@@ -354,6 +379,7 @@ void World::finish_frame() {
     std::erase_if(steppers_, gone(Entity::kLacksStep));
     prune_lists_ = false;
   }
+  if (removals_) std::erase_if(movers_, [](Entity* e) { return e->destroyed_; });
   if (removals_) {
     std::erase_if(entities_, [](const std::unique_ptr<Entity>& e) { return e->destroyed_; });
     removals_ = false;
@@ -376,6 +402,7 @@ void World::restart() {
   platform_.audio.stop_all();
   begin_steppers_.clear();
   steppers_.clear();
+  movers_.clear();
   entities_.clear();  // no destroy handlers
   removals_ = prune_lists_ = false;
   next_timer_ = kNever;

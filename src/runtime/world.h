@@ -162,6 +162,11 @@ class World {
   // Like each_live, over the entities of a handler list that still have the handler.
   template <class F>
   void each_listed(std::vector<Entity*>& list, unsigned char lacks, F f);
+  // Puts an entity whose motion may have changed on the list the motion pass visits.
+  void list_mover(Entity& e) {
+    e.mover_listed_ = true;
+    movers_.push_back(&e);
+  }
   // The earliest frame a timer may fire in is no later than `at`.
   void timer_armed(long at) { next_timer_ = std::min(next_timer_, at); }
   void update_pointer(const InputFrame& in);
@@ -191,6 +196,9 @@ class World {
   // The entities that may have a begin-step or a step handler, in creation order: every new
   // entity, until its kind shows that it has none (see Entity::on_step).
   std::vector<Entity*> begin_steppers_, steppers_;
+  // The entities that may move, follow a path or animate, in no order (each moves on its own):
+  // an entity joins when a value its motion depends on is set, and leaves once it stands still.
+  std::vector<Entity*> movers_;
   bool prune_lists_ = false;  // a listed entity turned out to lack its list's handler
   bool removals_ = false;     // an entity was destroyed this frame
   // No timer fires before this frame (a bound: a disarmed timer may leave it early), so the

@@ -168,5 +168,62 @@ TEST(FrameOrder, EntitiesWithoutAStepHandlerLeaveTheOthersInOrder) {
   EXPECT_EQ(silent->frame, 0);  // four frames of a four-frame sprite
 }
 
+// The motion pass visits only entities that move or animate: whatever starts an entity that
+// stood still (another entity's handler, a new sprite, a path, reactivation) moves it from
+// that very frame, and a one-frame sprite still wraps a frame index set on it.
+TEST(FrameOrder, AnEntityThatStoodStillMovesFromTheFrameItIsStarted) {
+  struct Case {
+    std::string what;
+    std::function<void(Probe& m, TestWorld& t, long frame)> act;  // in the controller's step
+    double x, frame;                                              // after frame 4
+  };
+  const Case cases[] = {
+      {"speed set by another",
+       [](Probe& m, TestWorld&, long f) {
+         if (f == 2) m.speed = 3;
+       },
+       9, 0},
+      {"frame set on a one-frame sprite",
+       [](Probe& m, TestWorld&, long f) {
+         if (f == 2) m.frame = 1;
+       },
+       0, 0},
+      {"half steps on a one-frame sprite",
+       [](Probe& m, TestWorld&, long f) {
+         if (f == 2) m.anim_speed = 0.5;
+       },
+       0, 0.5},
+      {"a four-frame sprite",
+       [](Probe& m, TestWorld& t, long f) {
+         if (f == 2) m.set_sprite(t.sprites.find("spr_box"));
+       },
+       0, 3},
+      {"a path",
+       [](Probe& m, TestWorld&, long f) {
+         if (f == 2) m.path_start("path_l", 10);
+       },
+       30, 0},
+      {"off and on again",
+       [](Probe& m, TestWorld& t, long f) {
+         if (f == 1) m.speed = 2;
+         if (f == 2) t.world->deactivate(m);
+         if (f == 3) t.world->activate(m);
+       },
+       6, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestWorld tw([&](TestWorld& t) {
+      Probe& m = t.spawn("m");
+      m.set_sprite(t.sprites.find("spr_dot"));
+      t.spawn("ctl", 0, 0, {{"step", [&t, &c](Probe& p) { c.act(*t.named("m"), t, p.world().frame_count()); }}});
+    });
+    tw.start();
+    tw.frames(4);
+    EXPECT_EQ(tw.named("m")->x, c.x);
+    EXPECT_EQ(tw.named("m")->frame, c.frame);
+  }
+}
+
 }  // namespace
 }  // namespace ic::test

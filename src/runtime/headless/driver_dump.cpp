@@ -39,7 +39,7 @@ std::string Driver::dump_json() {
                         {"x", e->x},
                         {"y", e->y},
                         {"sprite", e->sprite() ? json(std::string(e->sprite_name())) : json(nullptr)},
-                        {"frame", e->frame},
+                        {"frame", static_cast<double>(e->frame)},
                         {"visible", e->visible},
                         {"active", e->active()},
                         {"alpha", e->alpha},
