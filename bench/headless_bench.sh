@@ -2,8 +2,9 @@
 # The headless driver's hours against the floor: one hour of the main screen left alone, and
 # one hour of tapping the biceps 8 times a second, each a script run by `ironclick --headless`
 # from a save that has seen the tutorial, against a bare start-up (a script that only quits);
-# and the idle hour once more in the driver's own scratch folder (no --save-dir), as a
-# scripted run without a save folder plays.
+# and both hours once more in the driver's own scratch folder (no --save-dir), as a scripted
+# run without a save folder plays (scratch, tapscratch): a real folder's wall time holds the
+# waits for the disk that each save's flushes cost, a scratch folder's does not.
 # Rounds are interleaved; prints the median wall seconds of each and their ratios to the floor.
 #   bench/headless_bench.sh [BUILD_DIR] [ROUNDS]
 set -euo pipefail
@@ -25,6 +26,7 @@ awk 'BEGIN {
   }
   print "quit"
 }' > "$work/tapping.txt"
+cp "$work/tapping.txt" "$work/tapscratch.txt"
 
 # "wall_seconds cpu_seconds" of one run of a script, in a fresh save folder. Wall time holds
 # the waits for the disk (the autosave's fsync); CPU time is user and system time.
@@ -33,7 +35,7 @@ run() {
   local dir="$work/save" folder=()
   rm -rf "$dir" && mkdir -p "$dir"
   printf '[save1]\ntutorial=1\nofm=0\n' > "$dir/Save.sav"
-  [ "$(basename "$1")" = scratch.txt ] || folder=(--save-dir "$dir")
+  case $(basename "$1") in scratch.txt | tapscratch.txt) ;; *) folder=(--save-dir "$dir") ;; esac
   local t
   t=$( { time "$game" --headless "${folder[@]}" --clock 1000 --script "$1" > /dev/null 2> "$work/err"; } 2>&1 ) ||
     { cat "$work/err" >&2; exit 1; }
@@ -43,16 +45,16 @@ run() {
 # The median, lowest and highest of column C of a file.
 stats() { cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)], v[1], v[NR] }'; }
 
-for name in floor idle tapping scratch; do : > "$work/$name.times"; done
+for name in floor idle tapping scratch tapscratch; do : > "$work/$name.times"; done
 for _ in $(seq "$rounds"); do
-  for name in floor idle tapping scratch; do run "$work/$name.txt" >> "$work/$name.times"; done
+  for name in floor idle tapping scratch tapscratch; do run "$work/$name.txt" >> "$work/$name.times"; done
 done
 for col in 1 2; do
   what=wall; [ "$col" = 2 ] && what=cpu
   read -r floor _ _ < <(stats "$work/floor.times" "$col")
-  for name in floor idle tapping scratch; do
+  for name in floor idle tapping scratch tapscratch; do
     read -r m lo hi < <(stats "$work/$name.times" "$col")
     awk -v n="$name" -v w="$what" -v m="$m" -v lo="$lo" -v hi="$hi" -v f="$floor" \
-      'BEGIN { printf "headless %-8s %-4s %.3f s (%.3f-%.3f)  %.1fx the floor\n", n, w, m, lo, hi, m / f }'
+      'BEGIN { printf "headless %-10s %-4s %.3f s (%.3f-%.3f)  %.1fx the floor\n", n, w, m, lo, hi, m / f }'
   done
 done
