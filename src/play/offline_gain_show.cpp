@@ -13,6 +13,7 @@
 #include "ui/depths.h"
 #include "ui/input_gate.h"
 #include "ui/palette.h"
+#include "ui/panel.h"
 #include "ui/speech.h"
 
 namespace ic {
@@ -30,7 +31,6 @@ std::string away_length(double seconds) {
 std::string notice_line(const GameState& s) { return away_line(s.time_away, s.time_passed); }
 
 constexpr Color kTab{38, 36, 52};
-constexpr Color kTabEdge{189, 233, 15};
 constexpr Color kTabText{246, 241, 227};
 constexpr double kTabHalfWidth = 156, kTabTop = 80, kTabBottom = 106;  // under the card, from its centre
 }  // namespace
@@ -94,9 +94,7 @@ void OfflineGainShow::on_draw() const {
   d.text(x, y, offline_gain_text(s.time_passed * s.ofm * s.prestige_factor(), s.notation), 290);  // inside the card
   const std::string line = notice_line(s);
   if (!line.empty()) {
-    d.healthbar(x - kTabHalfWidth - 2, y + kTabTop - 2, x + kTabHalfWidth + 2, y + kTabBottom + 2, 100, kTabEdge,
-                kTabEdge, kTabEdge, false, false);
-    d.healthbar(x - kTabHalfWidth, y + kTabTop, x + kTabHalfWidth, y + kTabBottom, 100, kTab, kTab, kTab, false, false);
+    edged_panel(d, x - kTabHalfWidth, y + kTabTop, x + kTabHalfWidth, y + kTabBottom, kTab, kNeon, 2);
     d.set_font(Font::font1);
     d.set_colour(kTabText);
     d.text(x, y + (kTabTop + kTabBottom) / 2, line, 2 * kTabHalfWidth - 12);

@@ -8,14 +8,13 @@
 #include "ui/depths.h"
 #include "ui/kind_list.h"
 #include "ui/palette.h"
+#include "ui/panel.h"
 #include "ui/sound.h"
 #include "ui/text_outline.h"
 
 namespace ic {
 
 namespace {
-constexpr Color kGoldEdge{240, 196, 64};
-constexpr Color kNight{30, 36, 74};
 constexpr double kHalfWidth = 150, kHalfHeight = 32;
 }  // namespace
 
@@ -47,15 +46,12 @@ void AscendCard::on_step() {
 void AscendCard::on_draw() const {
   Draw& d = draw();
   d.set_alpha(0.95);
-  d.healthbar(x - kHalfWidth - 5, y - kHalfHeight - 5, x + kHalfWidth + 5, y + kHalfHeight + 5, 100, kGoldEdge,
-              kGoldEdge, kGoldEdge, false, false);
-  d.healthbar(x - kHalfWidth, y - kHalfHeight, x + kHalfWidth, y + kHalfHeight, 100, kNight, kNight, kNight, false,
-              false);
+  edged_panel(d, x - kHalfWidth, y - kHalfHeight, x + kHalfWidth, y + kHalfHeight, kCardNight, kCardGold, 5);
   d.set_alpha(1);
   d.set_font(Font::font4);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
-  d.set_colour(kGoldEdge);
+  d.set_colour(kCardGold);
   draw_text_outline(d, x, y, "Ascended: income \u00d7" + plain_amount_text(factor, state().notation), kBlack,
                     2 * kHalfWidth - 20);
 }

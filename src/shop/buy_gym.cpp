@@ -10,6 +10,7 @@
 #include "ui/input_gate.h"
 #include "ui/kind_list.h"
 #include "shop/card_answer.h"
+#include "shop/gym_opening.h"
 #include "shop/overview_shop.h"
 
 namespace ic {
@@ -51,6 +52,7 @@ void BuyGym::on_released() {
   for (auto* o : world().all<OverviewShop>()) o->slide_in();
   destroy();
   for (auto* b : world().all<GymBlur>()) b->destroy();
+  world().create<GymOpening>(x, y);  // the room, for a moment, as the list comes in
 }
 
 void BuyGym::on_begin_step() {

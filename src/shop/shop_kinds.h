@@ -4,6 +4,7 @@
 #include "shop/buy_gym.h"
 #include "shop/buy_quantity.h"
 #include "shop/card_answer.h"
+#include "shop/gym_opening.h"
 #include "shop/gym_decorations.h"
 #include "shop/item_list.h"
 #include "shop/overview_shop.h"

@@ -81,6 +81,7 @@
   X(buy_quantity, BuyQuantity, "the shops' quantity switch")                              \
   X(buy_gym, BuyGym, "the sign that sells the gym")                                       \
   X(card_answer, CardAnswer, "a card's answer: cost paid or amount missing")              \
+  X(gym_opening, GymOpening, "the room shown for a moment as the gym is bought")          \
   X(gym_blur, GymBlur, "the veil over the locked gym")                                    \
   X(gym_weights, GymWeights, "a gym decoration: weights")                                 \
   X(gym_weight_right, GymWeightRight, "a gym decoration: the second weights")             \

@@ -204,8 +204,11 @@ TEST(Gym, AMachinesFirstPurchasePlacesItsDecorationOnlyOnce) {
     g.unlock_gym();
     for (int n = 0; n < c.scrolls; ++n) g.scroll(kGym, ScrollDirection::later_rows);
     ASSERT_EQ(g.row(kGym, c.slot), c.row);
-    // The card's answer to each purchase comes and goes by itself: the world less those.
-    auto placed = [&] { return g.world->entities().size() - g.world->all_of("card_answer").size(); };
+    // The card's answer to each purchase and the gym's opening moment come and go by
+    // themselves: the world less those.
+    auto placed = [&] {
+      return g.world->entities().size() - g.world->all_of("card_answer").size() - g.world->all_of("gym_opening").size();
+    };
     size_t before = placed();
     g.s().money = 1e20;
     g.tap(*g.slot(kGym, c.slot));
