@@ -17,6 +17,12 @@ void CardAnswer::on_create() {
   set_timer(0, kLife);
 }
 
+CardAnswer& CardAnswer::under(double top) {
+  ceiling_ = top;
+  y = std::max(y, top);
+  return *this;
+}
+
 void CardAnswer::paid(double cost, const std::string& text, Color colour) {
   amount = cost;
   refusal = false;
@@ -39,6 +45,10 @@ void CardAnswer::on_timer(int) { destroy(); }
 
 void CardAnswer::on_step() {
   ++age_;
+  if (speed > 0 && y - speed < ceiling_) {  // it would rise past the ceiling this frame
+    y = ceiling_;
+    speed = 0;
+  }
   alpha = age_ < kLife - 15 ? 1.0 : std::max(0.0, (kLife - age_) / 15.0);
 }
 

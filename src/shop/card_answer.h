@@ -1,7 +1,7 @@
 // `card_answer`: what a shop card or the gym's sign says back to a press, over it. A purchase
 // sends its cost up from the card ("−250", in the card's colour) and fades; a refusal shows
-// how much is missing ("need 185 more", red) standing over the card for about a second. With
-// reduce motion on nothing moves: the text stands where it began.
+// how much is missing ("need 185 more", red) standing over the card for about a second. Neither
+// goes up into a shop's header. With reduce motion on nothing moves: the text stands where it began.
 #pragma once
 #include <string>
 
@@ -25,6 +25,9 @@ class CardAnswer : public GameEntity {
     out.emplace_back("refusal", refusal ? 1.0 : 0.0);
   }
 
+  // Keeps the answer below `top`: it begins there if it would begin higher, and a rising cost
+  // stops there (over a shop's top card, the header above it holds the balance).
+  CardAnswer& under(double top);
   // The cost of a purchase, written `text` ("250"), rising from the card.
   void paid(double cost, const std::string& text, Color colour);
   // The amount a refusal misses, written `text` ("185"), standing over the card.
@@ -35,6 +38,7 @@ class CardAnswer : public GameEntity {
 
  private:
   std::string text_;
+  double ceiling_ = -1e300;
   Color colour_ = kWhite;
   int age_ = 0;
 };

@@ -25,8 +25,10 @@ constexpr double kRefuseFrames = 14;
 constexpr int kPopFrames = 10;
 // The refused price stays red a little longer than the shake lasts.
 constexpr double kRedFrames = 24;
-// The answers begin over the card's top edge, in the card's own pixels.
+// The answers begin over the card's top edge, in the card's own pixels, and never higher than
+// just under the shop's header (every shop screen's header ends at y 800), where the balance is.
 constexpr double kAnswerAbove = 58;
+constexpr double kAnswerCeiling = 814;
 constexpr Color kMutedPrice{150, 146, 138};
 constexpr Color kCream{246, 241, 227};
 constexpr Color kBarBack{28, 44, 92};
@@ -107,7 +109,9 @@ void UpgradeItem<Shop>::buy_or_refuse() {
     if (!state().reduce_motion) popped_ = kPopFrames;
     const double cost = before - state().money;
     World& w = this->world();  // named: a member template of a dependent call needs it for clang
-    w.create<CardAnswer>(x, y - kAnswerAbove * yscale).paid(cost, price_text(cost, state().notation), Shop.colour);
+    w.create<CardAnswer>(x, y - kAnswerAbove * yscale)
+        .under(kAnswerCeiling)
+        .paid(cost, price_text(cost, state().notation), Shop.colour);
   } else if (shown_row()) {
     // Too dear: the card says no, with a short sound, a shake and a red price, and says how
     // much is missing.
@@ -116,7 +120,9 @@ void UpgradeItem<Shop>::buy_or_refuse() {
     say_refusal(world(), name, price);
     const double short_by = amount_missing(asked, state().money);
     World& w = this->world();
-    w.create<CardAnswer>(x, y - kAnswerAbove * yscale).missing(short_by, price_text(short_by, state().notation));
+    w.create<CardAnswer>(x, y - kAnswerAbove * yscale)
+        .under(kAnswerCeiling)
+        .missing(short_by, price_text(short_by, state().notation));
   }
 }
 

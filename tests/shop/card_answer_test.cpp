@@ -51,7 +51,14 @@ TEST(CardAnswer, APurchaseShowsItsCostAndARefusalWhatIsMissingOnTheActionsFrame)
        "4.34 K",
        "", "", false, false, 100000 - 4342, 10},
       {"gym refused", "set money 14000\n", "buy_gym", "need 1000 more", "buy_gym", "15000", true, false, 14000},
+      {"bought, the second card", "set money 100000\n", "upgrade_mpc 2",
+       "\xE2\x88\x92"
+       "13.70 K",
+       "", "", false, false, 100000 - 13702},
   };
+  // Over the top card an answer begins just under the shop's header and a cost stops there:
+  // the header above holds the balance.
+  constexpr double kUnderTheHeader = 814;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     GameRun run;
@@ -74,9 +81,17 @@ TEST(CardAnswer, APurchaseShowsItsCostAndARefusalWhatIsMissingOnTheActionsFrame)
     }
     const json* later = answer(out[3]);
     ASSERT_NE(later, nullptr) << "it stays a while";
-    if (c.refusal || c.still)
+    const bool top_card = c.target.starts_with("upgrade_") && c.target.ends_with(" 1");
+    if (top_card) {
+      EXPECT_GE((*a)["y"].get<double>(), kUnderTheHeader) << "never over the header";
+    }
+    if (c.refusal || c.still) {
       EXPECT_EQ((*later)["y"], (*a)["y"]) << "a refusal, or any answer with reduce motion, stands still";
-    else EXPECT_LT((*later)["y"].get<double>(), (*a)["y"].get<double>() - 10) << "a cost rises";
+    } else if (top_card) {
+      EXPECT_EQ((*later)["y"], kUnderTheHeader) << "a cost over the top card stops under the header";
+    } else {
+      EXPECT_LT((*later)["y"].get<double>(), (*a)["y"].get<double>() - 10) << "a cost rises";
+    }
     EXPECT_EQ(answer(out[4]), nullptr) << "then goes";
   }
 }
