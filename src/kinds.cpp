@@ -19,6 +19,7 @@
 #include "navigation/nav_button.h"
 #include "navigation/swipe_control.h"
 #include "play/biceps.h"
+#include "play/gain_sum.h"
 #include "play/hud.h"
 #include "play/records.h"
 #include "play/streak_meter.h"

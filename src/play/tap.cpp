@@ -2,6 +2,7 @@
 #include "play/tap.h"
 
 #include "play/biceps.h"
+#include "play/gain_sum.h"
 #include "play/tap_spark.h"
 
 #include <cmath>
@@ -46,7 +47,8 @@ void TapGainInvisible::tap_at(double px, double py) {
   if (!pass_gate(s)) return;
   world().play_sound(Sound::snd_tap, 3, false);
   world().set_sound_gain(Sound::snd_tap, tap_gain(state()));
-  world().create<GainText>(px, py);
+  // A burst's sum stands clear of the streak's label on the wall over the arm.
+  GainSum::gather(world(), world().create<GainText>(px, py), y - 44);
   TapSpark::throw_from(world(), s, px, py);
   for (Biceps* b : world().all<Biceps>()) b->bounce();
   if (alarm_on == 0) {
@@ -123,17 +125,21 @@ void GainText::on_timer(int index) {
 
 void GainText::on_step() { alpha -= 0.03; }
 
-void GainText::on_draw() const {
-  Draw& d = draw();
+void draw_gain(Draw& d, const GameState& s, double x, double y, double amount, double alpha) {
   d.set_alpha(alpha);
   d.set_font(Font::font4);
   d.set_colour(kNeon);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
   // As wide as a third of the screen at most, so a gain at the top still floats clear of the edges.
-  draw_text_outline(d, x, y, "+ " + amount_text(amount, amounts::kGainText, Compare::at_least, state().notation),
-                    kBlack, 140);
+  draw_text_outline(d, x, y, "+ " + amount_text(amount, amounts::kGainText, Compare::at_least, s.notation), kBlack,
+                    140);
   d.set_alpha(1);
+}
+
+void GainText::on_draw() const {
+  if (merged) return;  // its burst's sum shows it
+  draw_gain(draw(), state(), x, y, amount, alpha);
 }
 
 void LimitClick::on_create() {

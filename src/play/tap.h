@@ -35,9 +35,13 @@ class GainText : public GameEntity {
   void on_timer(int index) override;
   void on_step() override;
   void on_draw() const override;
-  void vars(Vars& out) const override { out.emplace_back("amount", amount); }
+  void vars(Vars& out) const override {
+    out.emplace_back("amount", amount);
+    out.emplace_back("merged", merged ? 1.0 : 0.0);
+  }
 
   double amount = 0;
+  bool merged = false;  // drawn as part of a burst's sum (gain_sum), not alone
 };
 
 // Reopens the input gate one frame after a handled pointer action.
@@ -50,6 +54,9 @@ class LimitClick : public GameEntity {
 
   double step_count = 0;
 };
+
+// A tap's gain as its floating text shows it: "+ 1.20" in neon, outlined, centred on (x, y).
+void draw_gain(Draw& d, const GameState& s, double x, double y, double amount, double alpha);
 
 // What one tap earns now: GPC times the prestige, streak and video factors.
 double tap_income(const struct GameState& s);

@@ -20,6 +20,7 @@
   X(streak_pop, StreakPop, "a streak bonus called out")                                   \
   X(tap_spark, TapSpark, "a tap's spark on the biceps")                                   \
   X(gain_text, GainText, "a tap's rising gain")                                           \
+  X(gain_sum, GainSum, "a burst of taps' gains as one sum")                               \
   X(limit_click, LimitClick, "reopens the input gate")                                    \
   X(gui, Gui, "the HUD panels")                                                           \
   X(main_top, MainTop, "the main screen's header")                                        \
