@@ -75,8 +75,7 @@ World::Config game_config(GameState& state, std::uint64_t seed) {
 bool GameDriver::set_value(std::string_view name, double v) {
   for (auto& g : globals(s_)) {
     if (g.name != name) continue;
-    if (auto* d = std::get_if<double*>(&g.value)) **d = v;
-    else *std::get<std::optional<double>*>(g.value) = v;
+    g.set(v);
     return true;
   }
   return false;
@@ -96,13 +95,8 @@ json cell_json(const Cell& c) {
 void GameDriver::dump(const World& w, json& out) {
   json globals_j = json::object();
   for (auto& g : globals(s_)) {
-    if (auto* d = std::get_if<double*>(&g.value)) {
-      globals_j[std::string(g.name)] = **d;
-    } else {
-      auto* o = std::get<std::optional<double>*>(g.value);
-      if (o->has_value()) globals_j[std::string(g.name)] = **o;
-      else globals_j[std::string(g.name)] = g.empty_is_text ? json("") : json(nullptr);
-    }
+    if (std::optional<double> v = g.get()) globals_j[std::string(g.name)] = *v;
+    else globals_j[std::string(g.name)] = g.empty_is_text ? json("") : json(nullptr);
   }
   json tables = json::object();
   for (auto t : kTableNames) {

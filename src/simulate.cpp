@@ -161,7 +161,7 @@ class Player {
     const ListTraits& l = list_traits(best->list);
     int lowest = 1 << 30, highest = -1;
     for (int slot = 1; slot <= 5; ++slot) {
-      auto* item = dynamic_cast<ListItem*>(w_.find(static_cast<int>(s_.*l.handles[slot])));
+      auto* item = dynamic_cast<ListItem*>(w_.find((s_.*l.state).rows.slot[slot]));
       if (!item) continue;
       if (item->row() == best->row) return button(item);
       lowest = std::min(lowest, item->row());
@@ -359,9 +359,7 @@ bool ends_with(const std::string& s, std::string_view tail) {
 
 std::string StateCheck::look() {
   for (const GlobalRef& g : globals(s_)) {
-    const double* v = nullptr;
-    if (auto* d = std::get_if<double*>(&g.value)) v = *d;
-    else if (auto* o = std::get_if<std::optional<double>*>(&g.value); (*o)->has_value()) v = &***o;
+    std::optional<double> v = g.get();
     if (v && !std::isfinite(*v)) return std::string(g.name) + " is " + fmt::format("{}", *v);
   }
   for (std::string_view t : kTableNames) {

@@ -27,7 +27,7 @@ double ach_progress(double have, double need) {
 
 void AchievementCont::on_create() {
   GameState& s = state();
-  s.j = 1;
+  s.ach_scroll.first_row = 1;
   visible = false;
   lay_out_list(*this, kAchList, [&](double at_x, double at_y) -> ListItem& {
     Ach& a = world().create<Ach>(at_x, at_y);

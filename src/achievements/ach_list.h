@@ -35,16 +35,17 @@ class AchievementCont : public GameEntity {
   bool area(Rect&) const override { return false; }
 };
 
+inline double& ach_step(GameState& s) { return s.ach_scroll.move_by; }
+
 inline constexpr ListTraits kAchList{"achievement_cont",
                                      "ach",
-                                     {&GameState::ach_butD, &GameState::ach_but1, &GameState::ach_but2,
-                                      &GameState::ach_but3, &GameState::ach_but4, &GameState::ach_but5},
-                                     {"ach_up", &GameState::movedup_ach, &GameState::not_moving_up_ach, 10},
-                                     {"ach_down", &GameState::moved_ach, &GameState::not_moving_ach, 1},
+                                     &GameState::ach_list,
+                                     {"ach_up", 10},
+                                     {"ach_down", 1},
                                      32,  // the filler that closes the list, always locked
                                      AchievementCont::kSpacing,
                                      nullptr,
-                                     &GameState::move_by_ach,
+                                     ach_step,
                                      nullptr,
                                      false};
 

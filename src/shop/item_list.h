@@ -17,43 +17,22 @@ bool gym_list_asleep(const GameState& s);
 bool gym_list_away(const GameState& s);
 inline constexpr ListAside kGymAside{gym_list_refuses, gym_list_asleep, gym_list_away};
 
-// container, item, handles, up and down arrows, last row, spacing, step's length, step,
+// The shops' step, shared by the three lists: its length and the pixels slid a frame.
+inline double& shop_step_length(GameState& s) { return s.shop_scroll.y_difference; }
+inline double& shop_step(GameState& s) { return s.shop_scroll.move_by; }
+
+// container, item, rows and slides, up and down arrows, last row, spacing, step's length, step,
 // standing aside, spent arrows.
-inline constexpr ListTraits kEquipmentList{"mpc_cont",
-                                           "upgrade_mpc",
-                                           {&GameState::buttonDg, &GameState::button1g, &GameState::button2g,
-                                            &GameState::button3g, &GameState::button4g, &GameState::button5g},
-                                           {"mpc_up", &GameState::movedup_mpc, &GameState::not_moving_up_mpc, 10},
-                                           {"mpc_down", &GameState::moved_mpc, &GameState::not_moving_mpc, 1},
-                                           10,
-                                           133,
-                                           &GameState::y_difference,
-                                           &GameState::move_by,
-                                           nullptr,
-                                           true};
-inline constexpr ListTraits kGroceryList{"mps_cont",
-                                         "upgrade_mps",
-                                         {&GameState::buttonD, &GameState::button1, &GameState::button2,
-                                          &GameState::button3, &GameState::button4, &GameState::button5},
-                                         {"mps_up", &GameState::movedup, &GameState::not_moving_up, 10},
-                                         {"mps_down", &GameState::moved, &GameState::not_moving, 1},
-                                         10,
-                                         133,
-                                         &GameState::y_difference,
-                                         &GameState::move_by,
-                                         nullptr,
-                                         true};
-inline constexpr ListTraits kGymList{"ofm_cont",
-                                     "upgrade_ofm",
-                                     {&GameState::buttonDo, &GameState::button1o, &GameState::button2o,
-                                      &GameState::button3o, &GameState::button4o, &GameState::button5o},
-                                     {"ofm_up", &GameState::movedup_ofm, &GameState::not_moving_up_ofm, 10},
-                                     {"ofm_down", &GameState::moved_ofm, &GameState::not_moving_ofm, 1},
-                                     8,
-                                     133,
-                                     &GameState::y_difference,
-                                     &GameState::move_by,
-                                     &kGymAside,
+inline constexpr ListTraits kEquipmentList{
+    "mpc_cont", "upgrade_mpc", &GameState::equipment_list, {"mpc_up", 10}, {"mpc_down", 1},
+    10,         133,           shop_step_length,           shop_step,      nullptr,
+    true};
+inline constexpr ListTraits kGroceryList{
+    "mps_cont", "upgrade_mps", &GameState::grocery_list, {"mps_up", 10}, {"mps_down", 1},
+    10,         133,           shop_step_length,         shop_step,      nullptr,
+    true};
+inline constexpr ListTraits kGymList{"ofm_cont", "upgrade_ofm", &GameState::gym_list, {"ofm_up", 10}, {"ofm_down", 1},
+                                     8,          133,           shop_step_length,     shop_step,      &kGymAside,
                                      true};
 
 constexpr const ListTraits& list_traits(ShopList l) {

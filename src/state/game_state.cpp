@@ -2,6 +2,8 @@
 // driver and the dump.
 #include "state/game_state.h"
 
+#include "runtime/checked_int.h"
+
 namespace ic {
 
 double GameState::prestige_factor() const {
@@ -130,8 +132,34 @@ bool PermaURow::set(int c, double v) {
   }
 }
 
+std::optional<double> GlobalRef::get() const {
+  if (auto* d = std::get_if<double*>(&value)) return **d;
+  if (auto* i = std::get_if<int*>(&value)) return **i;
+  return *std::get<std::optional<double>*>(value);
+}
+
+void GlobalRef::set(double v) const {
+  if (auto* d = std::get_if<double*>(&value)) **d = v;
+  else if (auto* i = std::get_if<int*>(&value)) **i = to_int_or(v, -1);
+  else *std::get<std::optional<double>*>(value) = v;
+}
+
+namespace {
+// A list's names: its six rows' handles, and its up and down arrows' slides (moved, ready).
+using RowNames = const char* const[6];
+using SlideNames = const char* const[4];
+void add_rows(std::vector<GlobalRef>& out, RowNames& names, ListHandles& h) {
+  for (int k = 0; k < 6; ++k) out.push_back({names[k], &h.slot[k]});
+}
+void add_slides(std::vector<GlobalRef>& out, SlideNames& names, ListScroll& l) {
+  double* values[] = {&l.up.moved, &l.up.ready, &l.down.moved, &l.down.ready};
+  for (int k = 0; k < 4; ++k) out.push_back({names[k], values[k]});
+}
+}  // namespace
+
+// The driver's and the dump's names of the globals, in the dump's order.
 std::vector<GlobalRef> globals(GameState& s) {
-  return {
+  std::vector<GlobalRef> out = {
       {"money", &s.money},
       {"mpc", &s.mpc},
       {"mps", &s.mps},
@@ -158,56 +186,25 @@ std::vector<GlobalRef> globals(GameState& s) {
       {"overview_on", &s.overview_on},
       {"AchGotten", &s.AchGotten, true},
       {"color_pick", &s.color_pick},
-      {"buttonD", &s.buttonD},
-      {"button1", &s.button1},
-      {"button2", &s.button2},
-      {"button3", &s.button3},
-      {"button4", &s.button4},
-      {"button5", &s.button5},
-      {"buttonDg", &s.buttonDg},
-      {"button1g", &s.button1g},
-      {"button2g", &s.button2g},
-      {"button3g", &s.button3g},
-      {"button4g", &s.button4g},
-      {"button5g", &s.button5g},
-      {"buttonDo", &s.buttonDo},
-      {"button1o", &s.button1o},
-      {"button2o", &s.button2o},
-      {"button3o", &s.button3o},
-      {"button4o", &s.button4o},
-      {"button5o", &s.button5o},
-      {"spacing", &s.spacing},
-      {"move_by", &s.move_by},
-      {"y_difference", &s.y_difference},
-      {"movedup_mpc", &s.movedup_mpc},
-      {"not_moving_up_mpc", &s.not_moving_up_mpc},
-      {"moved_mpc", &s.moved_mpc},
-      {"not_moving_mpc", &s.not_moving_mpc},
-      {"movedup", &s.movedup},
-      {"not_moving_up", &s.not_moving_up},
-      {"moved", &s.moved},
-      {"not_moving", &s.not_moving},
-      {"movedup_ofm", &s.movedup_ofm},
-      {"not_moving_up_ofm", &s.not_moving_up_ofm},
-      {"moved_ofm", &s.moved_ofm},
-      {"not_moving_ofm", &s.not_moving_ofm},
-      {"distance", &s.distance},
-      {"distance_moved", &s.distance_moved},
-      {"overview_move_by", &s.overview_move_by},
-      {"not_moving_overview", &s.not_moving_overview},
-      {"j", &s.j},
-      {"ach_butD", &s.ach_butD},
-      {"ach_but1", &s.ach_but1},
-      {"ach_but2", &s.ach_but2},
-      {"ach_but3", &s.ach_but3},
-      {"ach_but4", &s.ach_but4},
-      {"ach_but5", &s.ach_but5},
-      {"movedup_ach", &s.movedup_ach},
-      {"not_moving_up_ach", &s.not_moving_up_ach},
-      {"moved_ach", &s.moved_ach},
-      {"not_moving_ach", &s.not_moving_ach},
-      {"move_by_ach", &s.move_by_ach},
   };
+  add_rows(out, {"buttonD", "button1", "button2", "button3", "button4", "button5"}, s.grocery_list.rows);
+  add_rows(out, {"buttonDg", "button1g", "button2g", "button3g", "button4g", "button5g"}, s.equipment_list.rows);
+  add_rows(out, {"buttonDo", "button1o", "button2o", "button3o", "button4o", "button5o"}, s.gym_list.rows);
+  out.insert(out.end(), {{"spacing", &s.shop_scroll.spacing},
+                         {"move_by", &s.shop_scroll.move_by},
+                         {"y_difference", &s.shop_scroll.y_difference}});
+  add_slides(out, {"movedup_mpc", "not_moving_up_mpc", "moved_mpc", "not_moving_mpc"}, s.equipment_list.scroll);
+  add_slides(out, {"movedup", "not_moving_up", "moved", "not_moving"}, s.grocery_list.scroll);
+  add_slides(out, {"movedup_ofm", "not_moving_up_ofm", "moved_ofm", "not_moving_ofm"}, s.gym_list.scroll);
+  out.insert(out.end(), {{"distance", &s.overview_slide.distance},
+                         {"distance_moved", &s.overview_slide.moved},
+                         {"overview_move_by", &s.overview_slide.move_by},
+                         {"not_moving_overview", &s.overview_slide.ready},
+                         {"j", &s.ach_scroll.first_row}});
+  add_rows(out, {"ach_butD", "ach_but1", "ach_but2", "ach_but3", "ach_but4", "ach_but5"}, s.ach_list.rows);
+  add_slides(out, {"movedup_ach", "not_moving_up_ach", "moved_ach", "not_moving_ach"}, s.ach_list.scroll);
+  out.push_back({"move_by_ach", &s.ach_scroll.move_by});
+  return out;
 }
 
 namespace {

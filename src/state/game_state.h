@@ -92,6 +92,35 @@ struct PermaURow {
   bool set(int c, double v);
 };
 
+// A list on screen: its six rows' handles (entity ids, -1 none: slot 0 the row above the
+// window, then slots 1 to 5) and its two arrows' slides.
+struct ListHandles {
+  int slot[6] = {-1, -1, -1, -1, -1, -1};
+};
+struct ArrowSlide {
+  double moved = 0;  // pixels slid in the running step
+  double ready = 1;  // 1 while the arrow may move, 0 while it is locked
+};
+struct ListScroll {
+  ArrowSlide up, down;  // toward earlier rows, toward later rows
+};
+struct ListState {
+  ListHandles rows;
+  ListScroll scroll;
+};
+// What the three shop lists share: the pixels between slots, slid a frame, and a step's length.
+struct ShopScroll {
+  double spacing = 133, move_by = 7, y_difference = 133;
+};
+// The achievement list's own: the row slot 1 holds when laid out, and the pixels slid a frame.
+struct AchScroll {
+  double first_row = 1, move_by = 7;
+};
+// The gym's overview slide: its length, the pixels slid so far and a frame, 1 while it may move.
+struct OverviewSlide {
+  double distance = 720, moved = 0, move_by = 20, ready = 1;
+};
+
 // The shops' quantity switch: the quantities in the order the switch steps through them.
 inline constexpr int kBuyMax = 0;
 inline constexpr int kBuyQuantities[] = {1, 10, 100, kBuyMax};
@@ -126,22 +155,11 @@ struct GameState {
   std::optional<double> AchGotten;  // empty text until the first grant
   double color_pick = 0;
 
-  // Item lists: handles of the six buttons of each list (entity ids, -1 none).
-  double buttonD = -1, button1 = -1, button2 = -1, button3 = -1, button4 = -1, button5 = -1;
-  double buttonDg = -1, button1g = -1, button2g = -1, button3g = -1, button4g = -1, button5g = -1;
-  double buttonDo = -1, button1o = -1, button2o = -1, button3o = -1, button4o = -1, button5o = -1;
-  // Scroll state shared by the shop lists.
-  double spacing = 133, move_by = 7, y_difference = 133;
-  double movedup_mpc = 0, not_moving_up_mpc = 1, moved_mpc = 0, not_moving_mpc = 1;
-  double movedup = 0, not_moving_up = 1, moved = 0, not_moving = 1;
-  double movedup_ofm = 0, not_moving_up_ofm = 1, moved_ofm = 0, not_moving_ofm = 1;
-  // The gym's overview slide.
-  double distance = 720, distance_moved = 0, overview_move_by = 20, not_moving_overview = 1;
-  // The achievement list: the row slot 1 holds when laid out, the six rows' handles, and the
-  // scroll state of its two buttons (its own step, not the shops').
-  double j = 1;
-  double ach_butD = -1, ach_but1 = -1, ach_but2 = -1, ach_but3 = -1, ach_but4 = -1, ach_but5 = -1;
-  double movedup_ach = 0, not_moving_up_ach = 1, moved_ach = 0, not_moving_ach = 1, move_by_ach = 7;
+  // The lists on screen (the driver's and the dump's names for them are in `globals`).
+  ListState equipment_list, grocery_list, gym_list, ach_list;
+  ShopScroll shop_scroll;
+  AchScroll ach_scroll;
+  OverviewSlide overview_slide;
 
   std::vector<MpcItem> MpcItems;
   std::vector<MpsItem> MPSArray;
@@ -179,11 +197,14 @@ struct GameState {
   double prestige_factor() const;
 };
 
-// A global by name, for the driver's dump and `set`.
+// A global by name, for the driver's dump and `set`: a number, one that may be empty, or an
+// entity handle (a value no int holds sets it to none, -1).
 struct GlobalRef {
   std::string_view name;
-  std::variant<double*, std::optional<double>*> value;
+  std::variant<double*, std::optional<double>*, int*> value;
   bool empty_is_text = false;  // an empty optional shows as "" rather than null
+  std::optional<double> get() const;  // none: empty
+  void set(double v) const;
 };
 std::vector<GlobalRef> globals(GameState& s);
 

@@ -1,7 +1,6 @@
 // The list scroller: its slots, the bounds of its window, the arrows' steps and locks.
 #include "ui/list_scroller.h"
 
-#include "runtime/checked_int.h"
 #include "runtime/draw.h"
 #include "state/world_state.h"
 #include "ui/depths.h"
@@ -20,10 +19,10 @@ Entity* arrow_of(World& w, const ArrowTraits& a) {
 
 // A slide that way is asked for or under way. After its completion the chain's last timer
 // firing finds the flag down and ends, so an armed timer with the flag down is no slide.
-bool sliding(World& w, const ArrowTraits& a) {
-  const GameState& s = state_of(w);
-  Entity* e = arrow_of(w, a);
-  return s.*a.moved > 0 || (e && e->timer(0) >= 1 && s.*a.ready == 1);
+bool sliding(World& w, const ListTraits& l, ScrollDirection d) {
+  ArrowSlide& a = arrow_slide(state_of(w), l, d);
+  Entity* e = arrow_of(w, l.arrow(d));
+  return a.moved > 0 || (e && e->timer(0) >= 1 && a.ready == 1);
 }
 
 template <class F>
@@ -39,7 +38,7 @@ bool list_away(const GameState& s, const ListTraits& l) { return l.aside && l.as
 
 ListItem* list_slot(World& w, const ListTraits& l, int slot) {
   if (slot < 0 || slot > 5) return nullptr;
-  Entity* e = w.find(to_int_or(state_of(w).*l.handles[slot], -1));  // a handle no int holds is no entity
+  Entity* e = w.find((state_of(w).*l.state).rows.slot[slot]);
   return e && e->kind() == l.item ? static_cast<ListItem*>(e) : nullptr;
 }
 
@@ -62,24 +61,24 @@ bool scroll_request(World& w, const ListTraits& l, ScrollDirection d) {
   // Deliberately stricter than letting both slides run: the two would cancel frame by frame
   // and the rows would shift one way and back, so the other way waits until the list rests.
   auto other = later ? ScrollDirection::earlier_rows : ScrollDirection::later_rows;
-  if (sliding(w, l.arrow(other))) return false;
+  if (sliding(w, l, other)) return false;
   Entity* arrow = arrow_of(w, l.arrow(d));
   if (!arrow) return false;
   arrow->set_timer(0, 1);
   return true;
 }
 
-double ListArrowBase::distance() const { return list_.distance ? state().*list_.distance : list_.spacing; }
+double ListArrowBase::distance() { return list_.distance ? list_.distance(state()) : list_.spacing; }
+
+ArrowSlide& ListArrowBase::slide() { return arrow_slide(state(), list_, way_); }
 
 void ListArrowBase::on_create() {
   GameState& s = state();
-  if (list_.distance) s.*list_.distance = list_.spacing;
-  s.*list_.step = kStep;
+  if (list_.distance) list_.distance(s) = list_.spacing;
+  list_.step(s) = kStep;
   // Every start begins at rest: a restart in the middle of a scroll leaves no half-done step
   // or lock whose timer is gone.
-  const ArrowTraits& a = traits();
-  s.*a.moved = 0;
-  s.*a.ready = 1;
+  slide() = ArrowSlide{};
   anim_speed = 0;
   depth = depth::kButton;
   set_sprite(earlier() ? "spr_up" : "spr_down");
@@ -110,31 +109,30 @@ void ListArrowBase::on_released() {
 }
 
 void ListArrowBase::on_timer(int index) {
-  GameState& s = state();
-  const ArrowTraits& a = traits();
+  ArrowSlide& a = slide();
   if (index == 0) {
-    if (!(s.*a.moved < distance() && s.*a.ready == 1)) return;  // the chain ends
-    double dy = earlier() ? s.*list_.step : -(s.*list_.step);
+    if (!(a.moved < distance() && a.ready == 1)) return;  // the chain ends
+    double step = list_.step(state());
+    double dy = earlier() ? step : -step;
     each_item(world(), list_, [&](ListItem& item) {
       item.y += dy;
       item.frame = 0;
     });
-    s.*a.moved += s.*list_.step;
+    a.moved += step;
     set_timer(0, 1);
   } else if (index == 1) {
-    s.*a.ready = 1;
+    a.ready = 1;
   }
 }
 
 // The step completes in the frame of the last movement: the rows jump back to the slots
 // they left and take the neighbouring rows, so the list never rests between slots.
 void ListArrowBase::on_step() {
-  GameState& s = state();
-  const ArrowTraits& a = traits();
-  if (s.*a.moved < distance()) return;
-  s.*a.moved = 0;
-  s.*a.ready = 0;
-  set_timer(1, a.cooling);
+  ArrowSlide& a = slide();
+  if (a.moved < distance()) return;
+  a.moved = 0;
+  a.ready = 0;
+  set_timer(1, traits().cooling);
   double dy = earlier() ? -distance() : distance();
   int rows = earlier() ? -1 : 1;
   each_item(world(), list_, [&](ListItem& item) {

@@ -22,9 +22,7 @@ class ListItem : public GameEntity {
 
 struct ArrowTraits {
   const char* kind;
-  double GameState::*moved;  // distance slid in the running step
-  double GameState::*ready;  // 1 may move, 0 locked
-  int cooling;               // frames from a step's completion to the flag's return
+  int cooling;  // frames from a step's completion to the flag's return
 };
 
 // A list that stands aside at times (the gym's, while its machines are slid out of view).
@@ -37,16 +35,22 @@ struct ListAside {
 struct ListTraits {
   const char* container;
   const char* item;
-  double GameState::*handles[6];  // the entity above the window, then slots 1 to 5
-  ArrowTraits up, down;           // toward earlier rows, toward later rows
-  int last_row;                   // the highest row slot 5 may show
-  double spacing;                 // pixels between slots
-  double GameState::*distance;    // a step's length as the state holds it; none: the spacing
-  double GameState::*step;        // pixels slid a frame
-  const ListAside* aside;         // none for a list always in view
-  bool shows_end;                 // the arrows fade at the list's end, and the dump says so
+  ListState GameState::*state;      // its rows' handles and its arrows' slides
+  ArrowTraits up, down;             // toward earlier rows, toward later rows
+  int last_row;                     // the highest row slot 5 may show
+  double spacing;                   // pixels between slots
+  double& (*distance)(GameState&);  // a step's length as the state holds it; none: the spacing
+  double& (*step)(GameState&);      // pixels slid a frame
+  const ListAside* aside;           // none for a list always in view
+  bool shows_end;                   // the arrows fade at the list's end, and the dump says so
   constexpr const ArrowTraits& arrow(ScrollDirection d) const { return d == ScrollDirection::earlier_rows ? up : down; }
 };
+
+// The slide of the list's arrow that way, as the state holds it.
+inline ArrowSlide& arrow_slide(GameState& s, const ListTraits& l, ScrollDirection d) {
+  ListScroll& scroll = (s.*l.state).scroll;
+  return d == ScrollDirection::earlier_rows ? scroll.up : scroll.down;
+}
 
 bool list_asleep(const GameState& s, const ListTraits& l);
 bool list_away(const GameState& s, const ListTraits& l);
@@ -71,7 +75,7 @@ void lay_out_list(GameEntity& container, const ListTraits& l, Make make) {
   GameState& s = container.state();
   for (int k = 0; k < 6; ++k) {
     ListItem& item = make(container.x, container.y + (k - 1) * l.spacing);
-    s.*l.handles[k] = item.id();
+    (s.*l.state).rows.slot[k] = item.id();
     item.show_row(k);
   }
 }
@@ -95,7 +99,8 @@ class ListArrowBase : public GameEntity {
   static constexpr double kSpentAlpha = 0.35;
   const ArrowTraits& traits() const { return list_.arrow(way_); }
   bool earlier() const { return way_ == ScrollDirection::earlier_rows; }
-  double distance() const;
+  double distance();
+  ArrowSlide& slide();
   const ListTraits& list_;
   ScrollDirection way_;
 };

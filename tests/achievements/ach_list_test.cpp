@@ -27,13 +27,13 @@ struct ListWorld : AchWorld {
 TEST(AchList, LaysOutSixEntriesOnRowsZeroToFive) {
   ListWorld g;
   EXPECT_EQ(g.count("ach"), 6);
-  EXPECT_EQ(g.s().j, 1);
+  EXPECT_EQ(g.s().ach_scroll.first_row, 1);
   g.expect_rests(1, "at start");
   for (int k = 0; k < 6; ++k) {
     EXPECT_EQ(g.slot(k)->frame, 0);
     EXPECT_EQ(g.slot(k)->anim_speed, 0);
   }
-  EXPECT_EQ(g.s().move_by_ach, 7);
+  EXPECT_EQ(g.s().ach_scroll.move_by, 7);
 }
 
 struct ScrollCase {
@@ -48,8 +48,7 @@ TEST(AchList, OneRowPerReleaseInTwentyFramesThenTheLock) {
   for (const auto& c : kScrolls) {
     ListWorld g;
     AchArrow& arrow = c.later ? g.down() : g.up();
-    double GameState::*ready = c.later ? &GameState::not_moving_ach : &GameState::not_moving_up_ach;
-    double GameState::*moved = c.later ? &GameState::moved_ach : &GameState::movedup_ach;
+    ArrowSlide& slide = c.later ? g.s().ach_list.scroll.down : g.s().ach_list.scroll.up;
     const std::string way = c.later ? "down" : "up";
     if (!c.later) g.scroll(g.down());
     g.expect_rests(c.from, way + " before");
@@ -58,18 +57,18 @@ TEST(AchList, OneRowPerReleaseInTwentyFramesThenTheLock) {
     for (int k = 1; k <= 19; ++k) {
       g.frames(1);
       EXPECT_EQ(g.slot(1)->y, 1552 + c.step * k) << way << ", frame R+" << k;
-      EXPECT_EQ(g.s().*moved, 7 * k) << way << ", frame R+" << k;
+      EXPECT_EQ(slide.moved, 7 * k) << way << ", frame R+" << k;
       EXPECT_EQ(g.row_in(1), c.from) << way << ", frame R+" << k;
     }
     g.frames(1);  // R+20: the 20th movement and the completion
     g.expect_rests(c.later ? c.from + 1 : c.from - 1, way + " at R+20");
-    EXPECT_EQ(g.s().*moved, 0);
+    EXPECT_EQ(slide.moved, 0);
     for (int k = 1; k < c.lock; ++k) {
       g.frames(1);
-      EXPECT_EQ(g.s().*ready, 0) << way << ", lock frame " << k;
+      EXPECT_EQ(slide.ready, 0) << way << ", lock frame " << k;
     }
     g.frames(1);
-    EXPECT_EQ(g.s().*ready, 1) << way << " ready again " << c.lock << " frames after completion";
+    EXPECT_EQ(slide.ready, 1) << way << " ready again " << c.lock << " frames after completion";
   }
 }
 
@@ -145,7 +144,8 @@ TEST(AchList, SlotHandlesSetToNonsenseScrollNothing) {
   for (double bad : {1e30, -5.0, std::numeric_limits<double>::quiet_NaN(), 12345.0}) {
     ListWorld g;
     Ach* first = g.slot(1);
-    g.s().ach_but1 = bad;
+    for (const GlobalRef& handle : globals(g.s()))  // as a driver's `set` gives it
+      if (handle.name == "ach_but1") handle.set(bad);
     g.scroll(g.down());
     EXPECT_EQ(first->y, 1552) << bad;
     EXPECT_EQ(first->row(), 1) << bad;

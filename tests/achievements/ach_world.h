@@ -40,11 +40,7 @@ struct AchWorld : GameWorld {
     world->frame(in);
   }
   // The list: the entry in slot k (0 the one above the window) and the row it shows.
-  Ach* slot(int k) {
-    double GameState::*slots[] = {&GameState::ach_butD, &GameState::ach_but1, &GameState::ach_but2,
-                                  &GameState::ach_but3, &GameState::ach_but4, &GameState::ach_but5};
-    return dynamic_cast<Ach*>(world->find(static_cast<int>(s().*slots[k])));
-  }
+  Ach* slot(int k) { return dynamic_cast<Ach*>(world->find(s().ach_list.rows.slot[k])); }
   int row_in(int k) { return slot(k)->row(); }
   AchArrow& up() { return *world->first<AchUp>(); }
   AchArrow& down() { return *world->first<AchDown>(); }

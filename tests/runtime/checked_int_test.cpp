@@ -48,7 +48,7 @@ TEST(CheckedInt, GameValuesOutsideTheIntRangeAreNoEntityAndNoFault) {
       "press-on upgrade_ofm 1\nframes 1\nrelease-on upgrade_ofm 1\nframes 5\ndump\n");
   ASSERT_EQ(run.status, 0) << run.errors;
   ASSERT_EQ(out.size(), 1u);
-  EXPECT_EQ(out[0]["globals"]["buttonDg"], 1e300);
+  EXPECT_EQ(out[0]["globals"]["buttonDg"], -1) << "a handle no int holds names no entity";
 }
 
 }  // namespace

@@ -33,10 +33,10 @@ TEST(Gym, AFreshStartLocksTheGymAndSlidesTheMachinesAway) {
   expect_offset(g, 20, "frame 1");
   g.frames(35);
   expect_offset(g, 720, "frame 36");
-  EXPECT_EQ(g.s().distance_moved, 0);
-  EXPECT_EQ(g.s().not_moving_overview, 0);
+  EXPECT_EQ(g.s().overview_slide.moved, 0);
+  EXPECT_EQ(g.s().overview_slide.ready, 0);
   g.frames(1);
-  EXPECT_EQ(g.s().not_moving_overview, 1);
+  EXPECT_EQ(g.s().overview_slide.ready, 1);
   g.frames(20);
   expect_offset(g, 720, "at rest");
   // Drawn: the sign's price, in font2, black.
@@ -117,9 +117,9 @@ TEST(Gym, TheOverviewSlidesOutAndBackInThirtySixFramesAndRefusesPressesMeanwhile
   expect_offset(g, 700, "R+35");
   g.frames(1);
   expect_offset(g, 720, "R+36");
-  EXPECT_EQ(g.s().not_moving_overview, 0);
+  EXPECT_EQ(g.s().overview_slide.ready, 0);
   g.frames(1);
-  EXPECT_EQ(g.s().not_moving_overview, 1);
+  EXPECT_EQ(g.s().overview_slide.ready, 1);
   // Back in, with presses during the slide refused.
   g.tap(*eye);
   g.frames(4);

@@ -46,9 +46,9 @@ TEST(ItemList, BuildsSixButtonsInTheirSlotsWithRowsZeroToFive) {
       EXPECT_EQ(item->anim_speed, 0);
     }
     if (c.list != ShopList::gym) expect_rests(g, c.list, 1, "at start");
-    EXPECT_EQ(g.s().spacing, 133);
-    EXPECT_EQ(g.s().y_difference, 133);
-    EXPECT_EQ(g.s().move_by, 7);
+    EXPECT_EQ(g.s().shop_scroll.spacing, 133);
+    EXPECT_EQ(g.s().shop_scroll.y_difference, 133);
+    EXPECT_EQ(g.s().shop_scroll.move_by, 7);
   }
 }
 
@@ -58,7 +58,7 @@ TEST(ItemList, ASlideTakesNineteenFramesAndCompletesInItsLastFrame) {
   for (auto way : {kLater, kEarlier}) {
     ShopWorld g;
     const ShopList l = ShopList::grocery;
-    const ArrowTraits& a = list_traits(l).arrow(way);
+    auto a = [&](ShopWorld& w) -> ArrowSlide& { return arrow_slide(w.s(), list_traits(l), way); };
     if (way == kEarlier) g.scroll(l, kLater);
     int first = way == kLater ? 1 : 2;
     const double step = way == kLater ? -7 : 7;
@@ -69,18 +69,18 @@ TEST(ItemList, ASlideTakesNineteenFramesAndCompletesInItsLastFrame) {
     for (int k = 1; k <= 18; ++k) {
       g.frames(1);
       EXPECT_EQ(g.slot(l, 1)->y, 850 + step * k) << "frame R+" << k;
-      EXPECT_EQ(g.s().*a.moved, 7 * k) << "frame R+" << k;
+      EXPECT_EQ(a(g).moved, 7 * k) << "frame R+" << k;
       EXPECT_EQ(g.row(l, 1), first);
     }
     g.frames(1);  // R+19: the 19th movement and the completion
     expect_rests(g, l, way == kLater ? 2 : 1, "at R+19");
-    EXPECT_EQ(g.s().*a.moved, 0);
-    EXPECT_EQ(g.s().*a.ready, 0);
+    EXPECT_EQ(a(g).moved, 0);
+    EXPECT_EQ(a(g).ready, 0);
     int back = way == kLater ? 20 : 29;
     g.frames(back - 20);
-    EXPECT_EQ(g.s().*a.ready, 0) << "cooling until R+" << back;
+    EXPECT_EQ(a(g).ready, 0) << "cooling until R+" << back;
     g.frames(1);
-    EXPECT_EQ(g.s().*a.ready, 1) << "ready again at R+" << back;
+    EXPECT_EQ(a(g).ready, 1) << "ready again at R+" << back;
     g.frames(5);
     expect_rests(g, l, way == kLater ? 2 : 1, "after the chain ended");
   }
@@ -159,7 +159,7 @@ TEST(ItemList, RequestsWhileASlideRunsNeverLeaveTheListBetweenSlots) {
     g.frames(20);                                      // in R+20 the flag is back
     ASSERT_TRUE(scroll_request(*g.world, l, kLater));
     g.frames(1);
-    EXPECT_EQ(g.s().moved_mpc, 7) << "the next step starts in R+21";
+    EXPECT_EQ(g.s().equipment_list.scroll.down.moved, 7) << "the next step starts in R+21";
     g.frames(40);
     expect_rests(g, l, 4, "down again from the frame after completion");
   }
@@ -236,15 +236,15 @@ TEST(ItemList, SwipesScrollExactlyLikeTheArrows) {
       double from = way == kLater ? 1300 : 1000, to = way == kLater ? 1000 : 1300;
       by_swipe.stroke(c.cx, from, to);
       ASSERT_EQ(by_arrow.world->frame_count(), by_swipe.world->frame_count());
-      const ArrowTraits& a = list_traits(c.list).arrow(way);
+      auto a = [&](ShopWorld& w) -> ArrowSlide& { return arrow_slide(w.s(), list_traits(c.list), way); };
       for (int f = 0; f < 40; ++f) {
         for (int k = 0; k < 6; ++k) {
           ASSERT_EQ(by_arrow.slot(c.list, k)->y, by_swipe.slot(c.list, k)->y)
               << list_traits(c.list).container << " f" << f;
           ASSERT_EQ(by_arrow.row(c.list, k), by_swipe.row(c.list, k));
         }
-        ASSERT_EQ(by_arrow.s().*a.moved, by_swipe.s().*a.moved);
-        ASSERT_EQ(by_arrow.s().*a.ready, by_swipe.s().*a.ready);
+        ASSERT_EQ(a(by_arrow).moved, a(by_swipe).moved);
+        ASSERT_EQ(a(by_arrow).ready, a(by_swipe).ready);
         by_arrow.frames(1);
         by_swipe.frames(1);
       }

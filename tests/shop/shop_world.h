@@ -13,8 +13,7 @@ struct ShopWorld : GameWorld {
   ShopWorld() { start(); }
 
   ListItem* slot(ShopList l, int k) {
-    double id = s().*list_traits(l).handles[k];
-    return dynamic_cast<ListItem*>(world->find(static_cast<int>(id)));
+    return dynamic_cast<ListItem*>(world->find((s().*list_traits(l).state).rows.slot[k]));
   }
   int row(ShopList l, int k) { return slot(l, k)->row(); }
   Entity* arrow(ShopList l, ScrollDirection d) { return world->all_of(list_traits(l).arrow(d).kind).at(0); }
