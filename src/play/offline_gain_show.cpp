@@ -56,7 +56,9 @@ void OfflineGainShow::on_create() {
   depth = depth::kNotice;
   set_sprite("spr_ui_gym_earn");
   const GameState& s = state();
-  const std::string line = notice_line(s);
+  // Said with a comma where the tab shows a dot, which a screen reader would name.
+  std::string line = notice_line(s);
+  if (const size_t dot = line.find(" \u00b7 "); dot != std::string::npos) line.replace(dot, 4, ", ");
   say(world(), offline_gain_text(s.time_passed * s.ofm * s.prestige_factor(), s.notation) + (line.empty() ? "" : "#" + line));
 }
 

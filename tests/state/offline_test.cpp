@@ -237,7 +237,9 @@ TEST(OfflineNotice, TellsTheTimeAwayOnATabAndAloud) {
       }
     if (*c.line) {
       EXPECT_EQ(tab, std::vector<std::string>{c.line});
-      EXPECT_TRUE(said.ends_with(std::string("Gains. ") + c.line)) << said;
+      std::string spoken = c.line;  // a comma for the dot
+      spoken.replace(spoken.find(" \u00b7 "), 4, ", ");
+      EXPECT_TRUE(said.ends_with("Gains. " + spoken)) << said;
     } else {
       EXPECT_TRUE(tab.empty());
       EXPECT_TRUE(said.ends_with(" Gains")) << said;
