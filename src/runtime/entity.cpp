@@ -34,7 +34,7 @@ void Entity::set_timer(int i, int frames) {
     return;
   }
   fire_at_[i] = frames >= 1 ? world_->frame_ + frames : -1;
-  if (frames >= 1) world_->timer_armed(fire_at_[i]);
+  if (frames >= 1) world_->timer_armed(*this, fire_at_[i]);
 }
 
 int Entity::timer(int i) const {

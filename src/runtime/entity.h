@@ -141,8 +141,10 @@ class Entity {
   long paused_left_[3] = {-1, -1, -1};
   bool destroyed_ = false;
   bool active_ = true;
-  unsigned char lacks_ = 0;    // kLacks… bits: handlers the kind does not have
-  bool mover_listed_ = false;  // on the world's list of entities that may move or animate
+  unsigned char lacks_ = 0;  // kLacks… bits: handlers the kind does not have
+  bool mover_listed_ = false;
+  bool timer_listed_ = false;  // on the world's list of entities whose timers may be armed  // on the world's list of
+                               // entities that may move or animate
   const Path* path_ = nullptr;
   double heading_ = 0, heading_cos_ = 1, heading_sin_ = 0;  // direction's cosine and sine, cached
   double path_speed_ = 0, path_pos_ = 0, path_x0_ = 0, path_y0_ = 0;

@@ -79,7 +79,7 @@ void World::activate(Entity& e) {
   if (e.active_) return;
   for (int i = 0; i < 3; ++i) {
     e.fire_at_[i] = e.paused_left_[i] < 0 ? -1 : frame_ + e.paused_left_[i];
-    if (e.fire_at_[i] >= 0) timer_armed(e.fire_at_[i]);
+    if (e.fire_at_[i] >= 0) timer_armed(e, e.fire_at_[i]);
   }
   e.active_ = true;
   if (!e.mover_listed_) list_mover(e);
@@ -235,21 +235,41 @@ bool World::on_display(double dx, double dy) const {
   return dx >= 0 && dy >= 0 && dx < d.width && dy < d.height;
 }
 
+void World::list_timed(Entity& e) {
+  e.timer_listed_ = true;
+  // Ids grow with creation, so the list is kept in creation order by id.
+  auto at = std::upper_bound(timed_.begin(), timed_.end(), e.id_, [](int id, const Entity* o) { return id < o->id_; });
+  if (timer_cursor_ != kNoCursor && static_cast<size_t>(at - timed_.begin()) <= timer_cursor_) ++timer_cursor_;
+  timed_.insert(at, &e);
+}
+
 void World::run_timers() {
   if (frame_ < next_timer_) return;
   // The pass finds the next bound as it goes; a timer armed during it lowers the bound itself.
+  // An entity listed during the pass joins it where its creation puts it; one made during
+  // the pass has no timer due yet.
   next_timer_ = kNever;
-  each_live([this](Entity& e) {
+  for (timer_cursor_ = 0; timer_cursor_ < timed_.size(); ++timer_cursor_) {
+    Entity& e = *timed_[timer_cursor_];
     for (int i = 0; i < 3; ++i) {
-      if (e.destroyed_ || !e.active_) return;
+      if (e.destroyed_ || !e.active_) break;
       if (e.fire_at_[i] >= 0 && e.fire_at_[i] <= frame_) {
         e.fire_at_[i] = -1;
         e.on_timer(i);
       }
     }
-    if (e.destroyed_ || !e.active_) return;
+    if (e.destroyed_ || !e.active_) continue;
     for (long at : e.fire_at_)
-      if (at >= 0) timer_armed(at);
+      if (at >= 0) next_timer_ = std::min(next_timer_, at);
+  }
+  timer_cursor_ = kNoCursor;
+  // Entities with nothing armed leave; arming a timer, or reactivation, lists them again.
+  std::erase_if(timed_, [](Entity* e) {
+    bool armed = false;
+    for (long at : e->fire_at_) armed = armed || at >= 0;
+    bool stay = !e->destroyed_ && e->active_ && armed;
+    if (!stay) e->timer_listed_ = false;
+    return !stay;
   });
 }
 
@@ -379,7 +399,10 @@ void World::finish_frame() {
     std::erase_if(steppers_, gone(Entity::kLacksStep));
     prune_lists_ = false;
   }
-  if (removals_) std::erase_if(movers_, [](Entity* e) { return e->destroyed_; });
+  if (removals_) {
+    std::erase_if(movers_, [](Entity* e) { return e->destroyed_; });
+    std::erase_if(timed_, [](Entity* e) { return e->destroyed_; });
+  }
   if (removals_) {
     std::erase_if(entities_, [](const std::unique_ptr<Entity>& e) { return e->destroyed_; });
     removals_ = false;
@@ -403,6 +426,7 @@ void World::restart() {
   begin_steppers_.clear();
   steppers_.clear();
   movers_.clear();
+  timed_.clear();
   entities_.clear();  // no destroy handlers
   removals_ = prune_lists_ = false;
   next_timer_ = kNever;

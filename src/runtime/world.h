@@ -167,8 +167,13 @@ class World {
     e.mover_listed_ = true;
     movers_.push_back(&e);
   }
-  // The earliest frame a timer may fire in is no later than `at`.
-  void timer_armed(long at) { next_timer_ = std::min(next_timer_, at); }
+  // A timer of `e` was armed to fire in frame `at`: no timer fires before the bound, and the
+  // timer phase visits `e`.
+  void timer_armed(Entity& e, long at) {
+    next_timer_ = std::min(next_timer_, at);
+    if (!e.timer_listed_) list_timed(e);
+  }
+  void list_timed(Entity& e);
   void update_pointer(const InputFrame& in);
   template <class Pick>
   std::vector<Entity*> topmost_first(Pick pick) const;
@@ -205,6 +210,11 @@ class World {
   // timer phase of the frames before it has nothing to visit.
   static constexpr long kNever = 0x7fffffffffffffffL;
   long next_timer_ = kNever;
+  // The entities that may have a timer armed, in creation order, and the one the timer phase
+  // is at while it runs (an entity listed before it moves it along).
+  std::vector<Entity*> timed_;
+  size_t timer_cursor_ = kNoCursor;
+  static constexpr size_t kNoCursor = static_cast<size_t>(-1);
   std::vector<SoundStart> sound_log_;
   Pointer pointer_;
   double press_vx_ = 0, press_vy_ = 0;  // where, in the view, the pointer went down

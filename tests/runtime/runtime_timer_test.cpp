@@ -75,6 +75,39 @@ TEST(Timers, SetByAnotherEntityEarlierOrLaterInCreationOrder) {
   }
 }
 
+// A timer due while its entity was off fires once the entity is back on: in the same timer
+// phase when the entity that switches it on comes earlier in creation order, else in the
+// next frame's. Switched on a frame later, it is a newcomer to the timer phase's list.
+TEST(Timers, ATimerDueWhileOffFiresInTheTimerPhaseThatReachesItSwitchedOn) {
+  struct Case {
+    bool target_first;
+    long on;  // the frame the controller's timer switches the target back on
+    long fires;
+  };
+  for (const Case& c : {Case{false, 5, 5}, Case{true, 5, 6}, Case{false, 6, 6}, Case{true, 6, 7}}) {
+    SCOPED_TRACE(std::string(c.target_first ? "target first" : "controller first") + ", on in frame " +
+                 std::to_string(c.on));
+    TestWorld tw([&](TestWorld& t) {
+      auto target = [&t] { t.spawn("target", 0, 0, {{"create", [](Probe& p) { p.set_timer(2, 5); }}}); };
+      if (c.target_first) target();
+      t.spawn("ctl", 0, 0,
+              {{"create", [](Probe& p) { p.set_timer(0, 1); }},
+               {"begin_step",
+                [&t](Probe& p) {
+                  if (p.world().frame_count() == 5) p.world().deactivate(*t.named("target"));
+                }},
+               {"timer0", [&t, &c](Probe& p) {
+                  p.set_timer(0, 1);
+                  if (p.world().frame_count() == c.on) p.world().activate(*t.named("target"));
+                }}});
+      if (!c.target_first) target();
+    });
+    tw.start();
+    tw.frames(9);
+    EXPECT_EQ(tw.when("target", "timer2"), Frames{c.fires});
+  }
+}
+
 TEST(Timers, SettingAgainReschedulesAndZeroOrLessDisarms) {
   for (int k : {4, 0, -1, -100}) {
     SCOPED_TRACE("set to " + std::to_string(k) + " in frame 2");

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <istream>
 #include <ostream>
-#include <sstream>
 #include <string_view>
 #include <utility>
 
@@ -28,11 +27,19 @@ Driver::Driver(World& world, FrameClock& clock, std::ostream& out, std::ostream&
 
 namespace {
 
+// The line's words, split at blanks (a stream's whitespace: space, tab and line ends).
 std::vector<std::string> words(const std::string& line) {
-  std::istringstream in(line);
+  constexpr std::string_view kBlanks = " \t\n\v\f\r";
   std::vector<std::string> w;
-  std::string s;
-  while (in >> s) w.push_back(s);
+  std::string_view rest(line);
+  for (;;) {
+    size_t b = rest.find_first_not_of(kBlanks);
+    if (b == std::string_view::npos) break;
+    size_t e = rest.find_first_of(kBlanks, b);
+    w.emplace_back(rest.substr(b, e == std::string_view::npos ? std::string_view::npos : e - b));
+    if (e == std::string_view::npos) break;
+    rest.remove_prefix(e);
+  }
   return w;
 }
 
