@@ -4,8 +4,10 @@
    third argument it draws as the game does when OpenGL is drawn by the processor: SDL's
    software renderer on the window system's own framebuffer. */
 #include <SDL.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <time.h>
 
 int main(int argc, char** argv) {
   int w = argc > 2 ? atoi(argv[1]) : 405, h = argc > 2 ? atoi(argv[2]) : 720;
@@ -19,6 +21,9 @@ int main(int argc, char** argv) {
   SDL_Renderer* r = software ? NULL : SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED);
   if (!r) r = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
   if (!r) return 1;
+  /* With IRONCLICK_FRAME_STATS set: the wall-clock time of the first present, as the game says it. */
+  const char* stats = getenv("IRONCLICK_FRAME_STATS");
+  int first = stats && *stats;
   Uint64 freq = SDL_GetPerformanceFrequency(), next = SDL_GetPerformanceCounter();
   for (int quit = 0; !quit;) {
     SDL_Event e;
@@ -27,6 +32,12 @@ int main(int argc, char** argv) {
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     SDL_RenderPresent(r);
+    if (first) {
+      struct timespec t;
+      clock_gettime(CLOCK_REALTIME, &t);
+      fprintf(stderr, "first present %lld.%06ld\n", (long long)t.tv_sec, t.tv_nsec / 1000);
+      first = 0;
+    }
     next += freq / 60;
     Uint64 now = SDL_GetPerformanceCounter();
     if (next > now) SDL_Delay((Uint32)((next - now) * 1000 / freq));

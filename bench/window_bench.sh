@@ -1,85 +1,158 @@
 #!/usr/bin/env bash
-# The window at rest against the floor: the game's main screen and an empty SDL2 window of the
-# same size, each under its own Xvfb for the same wall time. Prints CPU seconds, resident
-# memory and threads of each, their ratios, and how many frames the game presented.
-#   bench/window_bench.sh [BUILD_DIR] [SECONDS]
-# The empty window runs twice: with SDL's accelerated renderer (OpenGL; under Xvfb that is
-# Mesa's llvmpipe, drawn by the processor) and with SDL's software renderer, which is what the
-# game draws with when OpenGL is drawn by the processor.
+# The window against the floor, an empty SDL2 window of the same size drawn with SDL's software
+# renderer (what the game draws with when OpenGL is drawn by the processor), each under its own
+# Xvfb. Cases, in interleaved rounds:
+#   rest     the main screen left alone (its offline-gain card gone before the measuring starts)
+#   ticking  the main screen with the balance going up every tick
+#   tapping  the biceps clicked 10 times a second (xdotool)
+#   gliding  the camera sent to the next screen and back, one move a second (the arrow keys)
+# Each runs SECONDS of start-up, then SECONDS measured. Prints the median CPU seconds of the
+# measured half (lowest-highest), the ratio to the empty window's, resident memory at the end,
+# presents a second; then the time from launch to the first frame put on the window.
+#   bench/window_bench.sh [BUILD_DIR] [SECONDS] [ROUNDS]
 set -euo pipefail
 build=${1:-build}
-secs=${2:-10}
+secs=${2:-5}
+rounds=${3:-5}
 size=405x720
 game=$build/ironclick
 empty=$build/bench_empty_window
 for f in "$game" "$empty"; do [ -x "$f" ] || { echo "missing $f: build first" >&2; exit 1; }; done
-command -v Xvfb >/dev/null || { echo "Xvfb is not installed" >&2; exit 1; }
+for c in Xvfb xdotool; do command -v $c >/dev/null || { echo "$c is not installed" >&2; exit 1; }; done
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-hz=$(getconf CLK_TCK)
-
-# Starts Xvfb on a free display; prints the display number.
-xvfb() {
-  Xvfb -displayfd 1 -screen 0 1080x1920x24 -nolisten tcp > "$work/dispno" 2>/dev/null &
-  echo $! > "$work/xvfb.pid"
-  for _ in $(seq 100); do [ -s "$work/dispno" ] && break; sleep 0.1; done
-  cat "$work/dispno"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  [ -n "${BENCH_KEEP:-}" ] || rm -rf "$work"
 }
+trap cleanup EXIT
+[ -n "${BENCH_KEEP:-}" ] && echo "work: $work"
+# CPU nanoseconds a process has run so far, all its threads together.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d\n", s }'; }
+# The window opens centred on the 1080x1920 screen; the biceps is at (202, 390) in it.
+biceps_x=$(((1080 - 405) / 2 + 202)) biceps_y=$(((1920 - 720) / 2 + 390))
+
+# Starts Xvfb on a free display; sets $disp and $xvfb_pid.
+xvfb() {
+  rm -f "$work/dispno"
+  Xvfb -displayfd 1 -screen 0 1080x1920x24 -nolisten tcp > "$work/dispno" 2>/dev/null &
+  xvfb_pid=$!
+  pids+=("$xvfb_pid")
+  for _ in $(seq 100); do [ -s "$work/dispno" ] && break; sleep 0.1; done
+  disp=:$(cat "$work/dispno")
+}
+stop() { kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
 
 # The last "frames F presented P" line the game has written so far, as "F P".
 frame_stats() { sed -n 's/^frames \([0-9]*\) presented \([0-9]*\)$/\1 \2/p' "$1" | tail -n 1; }
 
-# Runs a command on its own Xvfb for $secs seconds of start-up and $secs measured; prints
-# "cpu_seconds rss_kb threads". The game's frame counts at the start of the measured half go
-# to $work/NAME.mid.
+# A fresh save folder for a case.
+save_for() {
+  rm -rf "$work/save" && mkdir -p "$work/save"
+  case $1 in
+    rest) printf '[save1]\ntutorial=1\n' ;;
+    # No offline gain, so the balance starts at 0 and its text changes with every tick.
+    ticking) printf '[save1]\ntutorial=1\nmps=6\nofm=0\nsession=200\n' ;;
+    *) printf '[save1]\ntutorial=1\nofm=0\n' ;;
+  esac > "$work/save/Save.sav"
+}
+
+# The input a case gets over its measured half, from a helper on the same display.
+drive() {
+  case $1 in
+    tapping) DISPLAY=$disp xdotool mousemove $biceps_x $biceps_y click --repeat $((secs * 10 + 10)) --delay 100 1 ;;
+    gliding)
+      local keys=()
+      for _ in $(seq $((secs / 2 + 1))); do keys+=(Right Left); done
+      DISPLAY=$disp xdotool mousemove $biceps_x $((biceps_y - 300)) key --delay 1000 "${keys[@]}"
+      ;;
+  esac
+}
+
+# One case: "cpu_seconds rss_kb presents_per_second".
 measure() {
-  local name=$1; shift
-  local d; d=$(xvfb)
-  DISPLAY=:$d SDL_AUDIODRIVER=dummy IRONCLICK_FRAME_STATS=1 ${BENCH_ENV:-} "$@" 2> "$work/$name.err" &
+  local name=$1
+  xvfb
+  if [ "$name" = empty ]; then
+    DISPLAY=$disp "$empty" 405 720 software 2> "$work/err" &
+  else
+    save_for "$name"
+    DISPLAY=$disp SDL_AUDIODRIVER=dummy IRONCLICK_FRAME_STATS=1 \
+      "$game" --save-dir "$work/save" --display $size --seed 1 2> "$work/err" &
+  fi
   local pid=$!
+  pids+=("$pid")
   sleep "$secs"
-  local t0; t0=$(awk '{print $14+$15}' /proc/$pid/stat)
-  frame_stats "$work/$name.err" > "$work/$name.mid"
-  local rss; rss=$(awk '/VmRSS/{print $2}' /proc/$pid/status)
-  local threads; threads=$(awk '/Threads/{print $2}' /proc/$pid/status)
+  drive "$name" > /dev/null 2>&1 &
+  local driver=$!
+  pids+=("$driver")
+  sleep 0.5  # the helper's own start is not the game's
+  local t0 f0 p0 t1 f1 p1 rss
+  t0=$(cpu_ns "$pid")
+  read -r f0 p0 < <(frame_stats "$work/err") || true
   sleep "$secs"
-  local t1; t1=$(awk '{print $14+$15}' /proc/$pid/stat)
-  kill -TERM $pid; wait $pid || true
-  kill "$(cat "$work/xvfb.pid")" 2>/dev/null || true; wait 2>/dev/null || true
-  rm -f "$work/dispno"
-  # CPU of the second half only: start-up (rasterising the sprites) is not rest.
-  echo "$(awk -v a="$t0" -v b="$t1" -v hz="$hz" 'BEGIN{printf "%.2f", (b-a)/hz}') $rss $threads"
+  t1=$(cpu_ns "$pid")
+  read -r f1 p1 < <(frame_stats "$work/err") || true
+  rss=$(awk '/VmRSS/{print $2}' /proc/$pid/status)
+  stop "$driver"
+  stop "$pid"
+  stop "$xvfb_pid"
+  awk -v a="$t0" -v b="$t1" -v r="$rss" -v f0="${f0:-0}" -v p0="${p0:-0}" -v f1="${f1:-0}" -v p1="${p1:-0}" \
+    'BEGIN { printf "%.3f %d %s\n", (b - a) / 1e9, r, ((f1 > f0) ? sprintf("%.1f", (p1 - p0) * 60 / (f1 - f0)) : "-") }'
 }
 
-# Presents a second over the measured half, from the frame counts at its start and end.
-steady() {
-  read -r f0 p0 < "$work/$1.mid" || true
-  read -r f1 p1 < <(frame_stats "$work/$1.err") || true
-  awk -v f0="${f0:-0}" -v p0="${p0:-0}" -v f1="${f1:-0}" -v p1="${p1:-0}" \
-    'BEGIN{ if (f1 > f0) printf "%.1f", (p1 - p0) * 60 / (f1 - f0); else printf "?" }'
+# Milliseconds from launching a program to its first present, on the display $disp.
+first_frame() {
+  local name=$1 start pid
+  [ "$name" = game ] && save_for rest
+  start=$(date +%s.%N)
+  if [ "$name" = empty ]; then
+    DISPLAY=$disp IRONCLICK_FRAME_STATS=1 "$empty" 405 720 software 2> "$work/err" &
+  else
+    DISPLAY=$disp SDL_AUDIODRIVER=dummy IRONCLICK_FRAME_STATS=1 \
+      "$game" --save-dir "$work/save" --display $size --seed 1 2> "$work/err" &
+  fi
+  pid=$!
+  pids+=("$pid")
+  local at=""
+  for _ in $(seq 200); do
+    at=$(sed -n 's/^first present //p' "$work/err")
+    [ -n "$at" ] && break
+    sleep 0.05
+  done
+  stop "$pid"
+  awk -v s="$start" -v a="$at" 'BEGIN { if (a == "") print "-"; else printf "%.1f\n", (a - s) * 1000 }'
 }
 
-mkdir -p "$work/rest" "$work/ticking"
-printf '[save1]\ntutorial=1\n' > "$work/rest/Save.sav"
-# No offline gain, so the balance starts at 0 and its text changes with every tick; the first
-# money achievement is met at once, so its notice slides in during start-up, not later.
-printf '[save1]\ntutorial=1\nmps=6\nofm=0\nsession=200\n' > "$work/ticking/Save.sav"
+# The median, lowest and highest of column C of a file (numbers only).
+stats() {
+  cut -d' ' -f"$2" "$1" | grep -E '^[0-9.]+$' | sort -n |
+    awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)], v[1], v[NR]; else print "- - -" }'
+}
 
-read -r ecpu erss ethr < <(measure empty "$empty" 405 720)
-read -r scpu srss sthr < <(measure soft "$empty" 405 720 software)
-read -r gcpu grss gthr < <(measure rest "$game" --save-dir "$work/rest" --display $size --seed 1)
-read -r tcpu trss tthr < <(measure ticking "$game" --save-dir "$work/ticking" --display $size --seed 1)
-renderer=$(sed -n 's/^renderer //p' "$work/rest.err" | head -n 1)
+cases=(empty rest ticking tapping gliding)
+for c in "${cases[@]}" first_empty first_game; do : > "$work/$c.times"; done
+for _ in $(seq "$rounds"); do
+  for c in "${cases[@]}"; do measure "$c" >> "$work/$c.times"; done
+  xvfb
+  for c in empty game; do first_frame $c >> "$work/first_$c.times"; done
+  stop "$xvfb_pid"
+done
 
-mb() { echo "$1/1024" | bc -l; }
-echo "window $size, ${secs} s measured after ${secs} s of start-up; the game draws with: ${renderer:-?}"
-printf '%-34s %8s %10s %8s %11s\n' "" "CPU s" "RSS MB" "threads" "presents/s"
-printf '%-34s %8s %10.1f %8s\n' "empty SDL2 window, accelerated" "$ecpu" "$(mb "$erss")" "$ethr"
-printf '%-34s %8s %10.1f %8s\n' "empty SDL2 window, software" "$scpu" "$(mb "$srss")" "$sthr"
-printf '%-34s %8s %10.1f %8s %11s\n' "game, main screen at rest" "$gcpu" "$(mb "$grss")" "$gthr" "$(steady rest)"
-printf '%-34s %8s %10.1f %8s %11s\n' "game, balance ticking" "$tcpu" "$(mb "$trss")" "$tthr" "$(steady ticking)"
-awk -v e="$ecpu" -v s="$scpu" -v g="$gcpu" -v t="$tcpu" 'BEGIN{
-  if (e > 0) printf "CPU ratio to the accelerated empty window: at rest %.2fx, ticking %.2fx\n", g/e, t/e
-  if (s > 0) printf "CPU ratio to the software empty window:    at rest %.2fx, ticking %.2fx\n", g/s, t/s }'
-echo "RSS above the empty window at rest: $(( (grss - erss) / 1024 )) MB (accelerated), $(( (grss - srss) / 1024 )) MB (software)"
-echo "frames run / presented over the whole run: at rest $(frame_stats "$work/rest.err"), ticking $(frame_stats "$work/ticking.err")"
+read -r floor _ _ < <(stats "$work/empty.times" 1)
+read -r floor_rss _ _ < <(stats "$work/empty.times" 2)
+echo "window $size under Xvfb, $rounds rounds, ${secs} s measured after ${secs} s of start-up; medians (lowest-highest)"
+printf '%-9s %-22s %-9s %-24s %s\n' case "CPU s" "ratio" "RSS MB (above empty)" "presents/s"
+for c in "${cases[@]}"; do
+  read -r m lo hi < <(stats "$work/$c.times" 1)
+  read -r r _ _ < <(stats "$work/$c.times" 2)
+  read -r p _ _ < <(stats "$work/$c.times" 3)
+  awk -v c="$c" -v m="$m" -v lo="$lo" -v hi="$hi" -v f="$floor" -v r="$r" -v fr="$floor_rss" -v p="$p" 'BEGIN {
+    printf "%-9s %-22s %-9s %-24s %s\n", c, sprintf("%.3f (%.3f-%.3f)", m, lo, hi),
+      sprintf("%.2fx", f > 0 ? m / f : 0), sprintf("%.1f (%+.1f)", r / 1024, (r - fr) / 1024), p }'
+done
+for c in empty game; do
+  read -r m lo hi < <(stats "$work/first_$c.times" 1)
+  echo "first frame, $c: $m ms ($lo-$hi) after launch"
+done
+echo "targets: rest <= 1.2x, tapping <= 2.5x, gliding <= 3x, RSS <= empty + 15 MB, first frame <= 100 ms"

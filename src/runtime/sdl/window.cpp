@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -281,7 +282,7 @@ class WindowGame {
   // A frame that draws what the screen already shows is not drawn again: at rest the window
   // costs next to nothing. A resize, an exposed window or lost textures draw anew.
   void present() {
-    if (presenter_.show(world_.last_frame(), stale_)) ++presents_;
+    if (presenter_.show(world_.last_frame(), stale_) && ++presents_ == 1) report_first_present();
     stale_ = false;
   }
 
@@ -290,6 +291,14 @@ class WindowGame {
   void report_renderer() {
     if (SDL_RendererInfo info; stats_ && SDL_GetRendererInfo(sdl_.renderer, &info) == 0)
       std::fprintf(stderr, "renderer %s\n", info.name);
+  }
+  // The wall-clock time of the first frame put on the window, for the benchmark's start-up.
+  void report_first_present() {
+    if (!stats_) return;
+    auto us = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    std::fprintf(stderr, "first present %lld.%06lld\n", static_cast<long long>(us.count() / 1000000),
+                 static_cast<long long>(us.count() % 1000000));
   }
   void report_once_a_second() {
     if (!stats_ || world_.frame_count() - reported_ < FramePacer::kFramesPerSecond) return;
