@@ -9,7 +9,7 @@
 # Each runs SECONDS of start-up, then SECONDS measured. Prints the median CPU seconds of the
 # measured half (lowest-highest), the ratio to the empty window's, resident memory at the end,
 # presents a second; then the time from launch to the first frame put on the window.
-#   bench/window_bench.sh [BUILD_DIR] [SECONDS] [ROUNDS]
+#   [BENCH_CASES="rest tapping"] [BENCH_FIRST=0] bench/window_bench.sh [BUILD_DIR] [SECONDS] [ROUNDS]
 set -euo pipefail
 build=${1:-build}
 secs=${2:-5}
@@ -130,10 +130,12 @@ stats() {
     awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)], v[1], v[NR]; else print "- - -" }'
 }
 
-cases=(empty rest ticking tapping gliding)
+# BENCH_CASES picks cases (the empty window always runs); BENCH_FIRST=0 leaves out the first frame.
+read -r -a cases <<< "empty ${BENCH_CASES:-rest ticking tapping gliding}"
 for c in "${cases[@]}" first_empty first_game; do : > "$work/$c.times"; done
 for _ in $(seq "$rounds"); do
   for c in "${cases[@]}"; do measure "$c" >> "$work/$c.times"; done
+  [ "${BENCH_FIRST:-1}" = 0 ] && continue
   xvfb
   for c in empty game; do first_frame $c >> "$work/first_$c.times"; done
   stop "$xvfb_pid"

@@ -20,6 +20,9 @@ void snap(SDL_FRect& r) {
   r.h = std::round(r.h);
 }
 
+// An outline's ring: the face's glyphs drawn once at each of these steps around it.
+constexpr int kRing[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* r, FontSet fonts) : r_(r), font_files_(std::move(fonts)), sprites_(r) {
@@ -41,6 +44,7 @@ void Renderer::flush() {
 }
 
 void Renderer::flush_fonts() {
+  forget_composed();
   for (auto& [key, f] : faces_) {
     for (auto& [cp, g] : f.glyphs)
       if (g.tex) SDL_DestroyTexture(g.tex);
@@ -330,50 +334,88 @@ void Renderer::text(const DrawText& d, const View& v, const Fit& fit) {
     return;
   }
   double ring = std::max(1.0, std::round(fit.scale));  // one world pixel, in output pixels
-  static constexpr int kRing[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
-  auto compose = [&](double ox, double oy, Uint8 alpha) {
-    for (const auto& o : kRing) glyphs(*ff, lay, ox + o[0] * ring, oy + o[1] * ring, k, d.outline, alpha);
-    glyphs(*ff, lay, ox, oy, k, d.color, alpha);
-  };
-  if (a == 255) {
-    compose(ax, ay, 255);
+  Composed c = composed(d, *ff, lay, ax, ay, k, ring);
+  if (!c.tex) {  // no texture to draw into: ring under face, straight onto the output
+    for (const auto& o : kRing) glyphs(*ff, lay, ax + o[0] * ring, ay + o[1] * ring, k, d.outline, a);
+    glyphs(*ff, lay, ax, ay, k, d.color, a);
     return;
   }
-  // Faded: ring and face composed opaque in a texture of their own, then laid down at the
-  // text's opacity, so the ring never shows through the face.
+  // Ring and face were composed opaque, so a faded text never shows its ring through the face.
+  SDL_SetTextureAlphaMod(c.tex, a);
+  SDL_Rect dst{static_cast<int>(std::floor(ax)) + c.x, static_cast<int>(std::floor(ay)) + c.y, c.w, c.h};
+  SDL_RenderCopy(r_, c.tex, nullptr, &dst);
+}
+
+void Renderer::forget_composed() {
+  for (ComposedEntry& e : outlined_) SDL_DestroyTexture(e.c.tex);
+  outlined_.clear();
+  outlined_by_key_.clear();
+  outlined_pixels_ = 0;
+}
+
+Renderer::Composed Renderer::composed(const DrawText& d, FontFace& ff, const TextLayout& lay, double ax, double ay,
+                                      double k, double ring) {
+  // Glyphs are put on whole output pixels, rounded from the pen: from the pen's whole pixel the
+  // picture depends on the pen's fraction only through where each glyph's corner rounds to, so
+  // those corners go in the key with the text, the face, the colours and the ring.
+  const double fx = ax - std::floor(ax), fy = ay - std::floor(ay);
+  std::string key;
+  key.reserve(d.text.size() + 32 + lay.glyphs.size() * 8);
+  auto put = [&key](auto v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
+  put(static_cast<int>(d.font)), put(ff.size), put(k), put(ring);
+  put(d.color.r), put(d.color.g), put(d.color.b), put(d.outline.r), put(d.outline.g), put(d.outline.b);
   double l = 0, t = 0, r = 0, b = 0;
   bool any = false;
   for (const PlacedGlyph& pg : lay.glyphs) {
-    const Glyph& g = glyph(*ff, pg.cp);
+    const Glyph& g = glyph(ff, pg.cp);
     if (!g.tex) continue;
+    put(pg.cp);
+    put(static_cast<int>(std::round(fx + (pg.x + g.xoff) * k))), put(static_cast<int>(std::round(fy + (pg.y + g.yoff) * k)));
     double gl = (pg.x + g.xoff) * k, gt = (pg.y + g.yoff) * k;
     if (!any) l = gl, t = gt, r = gl + g.w * k, b = gt + g.h * k;
     l = std::min(l, gl), t = std::min(t, gt), r = std::max(r, gl + g.w * k), b = std::max(b, gt + g.h * k);
     any = true;
   }
-  if (!any) return;
-  int ox = static_cast<int>(std::floor(ax + l - ring - 1)), oy = static_cast<int>(std::floor(ay + t - ring - 1));
-  int tw = static_cast<int>(std::ceil(ax + r + ring + 1)) - ox,
-      th = static_cast<int>(std::ceil(ay + b + ring + 1)) - oy;
-  if (tw <= 0 || th <= 0 || tw > 8192 || th > 8192) return;
-  SDL_Texture* tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
-  if (!tex || SDL_SetRenderTarget(r_, tex) != 0) {
-    if (tex) SDL_DestroyTexture(tex);
-    compose(ax, ay, a);  // no texture to draw into: the old way, ring under face
-    return;
+  if (!any) return {};
+  if (auto it = outlined_by_key_.find(key); it != outlined_by_key_.end()) {
+    outlined_.splice(outlined_.begin(), outlined_, it->second);  // drawn again: the most recent
+    return it->second->c;
   }
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  Composed c;
+  c.x = static_cast<int>(std::floor(fx + l - ring - 1)), c.y = static_cast<int>(std::floor(fy + t - ring - 1));
+  c.w = static_cast<int>(std::ceil(fx + r + ring + 1)) - c.x, c.h = static_cast<int>(std::ceil(fy + b + ring + 1)) - c.y;
+  if (c.w <= 0 || c.h <= 0 || c.w > 8192 || c.h > 8192) return {};
+  SDL_Texture* target = SDL_GetRenderTarget(r_);
+  c.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, c.w, c.h);
+  if (!c.tex || SDL_SetRenderTarget(r_, c.tex) != 0) {
+    if (c.tex) SDL_DestroyTexture(c.tex);
+    SDL_SetRenderTarget(r_, target);
+    SDL_RenderSetClipRect(r_, &port_);
+    return {};
+  }
+  SDL_SetTextureBlendMode(c.tex, SDL_BLENDMODE_BLEND);
   SDL_RenderSetClipRect(r_, nullptr);
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(r_, d.outline.r, d.outline.g, d.outline.b, 0);
   SDL_RenderClear(r_);
-  compose(ax - ox, ay - oy, 255);
-  SDL_SetRenderTarget(r_, nullptr);
+  const double px = fx - c.x, py = fy - c.y;  // the pen inside the texture
+  for (const auto& o : kRing) glyphs(ff, lay, px + o[0] * ring, py + o[1] * ring, k, d.outline, 255);
+  glyphs(ff, lay, px, py, k, d.color, 255);
+  SDL_SetRenderTarget(r_, target);
   SDL_RenderSetClipRect(r_, &port_);
-  SDL_SetTextureAlphaMod(tex, a);
-  SDL_Rect dst{ox, oy, tw, th};
-  SDL_RenderCopy(r_, tex, nullptr, &dst);
-  SDL_DestroyTexture(tex);
+
+  const size_t pixels = static_cast<size_t>(c.w) * static_cast<size_t>(c.h);
+  while (!outlined_.empty() && (outlined_.size() >= kComposedTexts || outlined_pixels_ + pixels > kComposedPixels)) {
+    ComposedEntry& old = outlined_.back();
+    outlined_pixels_ -= static_cast<size_t>(old.c.w) * static_cast<size_t>(old.c.h);
+    SDL_DestroyTexture(old.c.tex);
+    outlined_by_key_.erase(old.key);
+    outlined_.pop_back();
+  }
+  outlined_.push_front({key, c});
+  outlined_by_key_[std::move(key)] = outlined_.begin();
+  outlined_pixels_ += pixels;
+  return c;
 }
 
 void Renderer::glyphs(FontFace& ff, const TextLayout& lay, double ax, double ay, double k, Color c, Uint8 a) {

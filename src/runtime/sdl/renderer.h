@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <list>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -51,6 +52,10 @@ class Renderer {
   // Sprite frames kept as textures, and as packed pixels.
   size_t sprite_textures() const { return sprites_.textures(); }
   size_t packed_sprites() const { return sprites_.packed(); }
+
+  // Outlined texts kept composed as textures, and their pixels.
+  size_t outlined_textures() const { return outlined_.size(); }
+  size_t outlined_pixels() const { return outlined_pixels_; }
 
   // Drops every texture and font; they are made again when next used.
   void forget_textures() { flush(); }
@@ -102,6 +107,22 @@ class Renderer {
   void glyphs(FontFace& ff, const TextLayout& lay, double ax, double ay, double k, Color c, Uint8 a);
   void bar(const DrawBar& d, const View& v, const Fit& fit);
 
+  // An outlined text composed once, ring under face at full opacity, in a texture of its own;
+  // `x`, `y` is its corner from the whole output pixel the text's pen is rounded to.
+  struct Composed {
+    SDL_Texture* tex = nullptr;
+    int x = 0, y = 0, w = 0, h = 0;
+  };
+  // The composed texture of an outlined text drawn with its anchor at output (ax, ay), from the
+  // cache while its text, face, colours and ring stay; null `tex` when it cannot be made.
+  Composed composed(const DrawText& d, FontFace& ff, const TextLayout& lay, double ax, double ay, double k,
+                    double ring);
+  void forget_composed();
+
+  // The most composed texts and pixels kept; the least recently drawn go first.
+  static constexpr size_t kComposedTexts = 256;
+  static constexpr size_t kComposedPixels = 1u << 20;
+
   SDL_Renderer* r_;
   FontSet font_files_;
   bool ttf_ = false;
@@ -112,6 +133,13 @@ class Renderer {
   SpriteCache sprites_;
   std::map<std::pair<int, int>, FontFace> faces_;  // by font and size; a fitted text adds sizes
   SDL_Rect port_{};                                // the frame's clip rectangle, put back after drawing into a texture
+  struct ComposedEntry {
+    std::string key;
+    Composed c;
+  };
+  std::list<ComposedEntry> outlined_;  // the most recently drawn first
+  std::unordered_map<std::string, std::list<ComposedEntry>::iterator> outlined_by_key_;
+  size_t outlined_pixels_ = 0;
 };
 
 }  // namespace ic
