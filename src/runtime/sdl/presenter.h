@@ -1,16 +1,34 @@
 // Puts frames on the window frugally: a frame that shows what the window already shows is not
-// drawn, and one that changes a little redraws only the part that changed, into a picture kept
+// drawn, and one that changes a little redraws only the parts that changed, into a picture kept
 // between frames, which is then presented whole.
 #pragma once
 #include <SDL.h>
+
+#include <cstddef>
+#include <vector>
 
 #include "runtime/draw_list.h"
 #include "runtime/sdl/renderer.h"
 
 namespace ic {
 
+// The items of two frames that have no partner in the other, partners matched in order (an
+// item may only pair with an equal one, and pairs never cross), so that the picture outside
+// the unmatched items' boxes is the same in both frames: an item added or taken away, or one
+// that changed, is unmatched alone.
+struct Unmatched {
+  std::vector<size_t> was, now;  // indices into the older and the newer frame's items
+};
+Unmatched unmatched_items(const std::vector<DrawItem>& was, const std::vector<DrawItem>& now);
+
+// Rectangles that overlap or nearly touch, merged, and then the closest pairs merged until at
+// most `most` are left. Empty rectangles are dropped.
+std::vector<SDL_Rect> merge_parts(std::vector<SDL_Rect> parts, size_t most);
+
 class Presenter {
  public:
+  static constexpr size_t kMostParts = 8;  // separate parts redrawn in one frame
+
   Presenter(SDL_Renderer* r, Renderer& renderer) : r_(r), renderer_(renderer) {}
   ~Presenter();
   Presenter(const Presenter&) = delete;
@@ -21,9 +39,9 @@ class Presenter {
   bool show(const DrawList& frame, bool anew);
 
  private:
-  // The output rectangle that differs between the frame shown and `frame`; false when the
-  // whole picture must be drawn again.
-  bool changed_part(const DrawList& frame, int ow, int oh, SDL_Rect& part);
+  // The output rectangles that differ between the frame shown and `frame` (none: the same
+  // picture); false when the whole picture must be drawn again.
+  bool changed_parts(const DrawList& frame, int ow, int oh, std::vector<SDL_Rect>& parts);
 
   SDL_Renderer* r_;
   Renderer& renderer_;

@@ -154,37 +154,73 @@ const Renderer::Glyph& Renderer::glyph(FontFace& ff, char32_t cp) {
 }
 
 void Renderer::draw(const DrawList& frame, const SDL_Rect* only) {
+  draw(frame, only ? std::vector<SDL_Rect>{*only} : std::vector<SDL_Rect>{});
+}
+
+void Renderer::all_bounds(const std::vector<DrawItem>& items, const View& v, int ow, int oh,
+                          std::vector<SDL_Rect>& boxes) {
+  boxes.clear();
+  boxes.reserve(items.size());
+  for (const DrawItem& item : items) boxes.push_back(bounds(item, v, ow, oh));
+}
+
+void Renderer::draw(const DrawList& frame, const std::vector<SDL_Rect>& parts) {
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(r_, &ow, &oh);
   const View& v = frame.view;
   Fit fit = fit_view(v, ow, oh);
   SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-  if (only) {
-    SDL_RenderSetClipRect(r_, only);
-    SDL_RenderFillRect(r_, only);
-  } else {
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+  if (parts.empty()) {
     SDL_RenderSetClipRect(r_, nullptr);
     SDL_RenderClear(r_);
+  } else {
+    for (const SDL_Rect& p : parts) {
+      SDL_RenderSetClipRect(r_, &p);
+      SDL_RenderFillRect(r_, &p);
+    }
   }
-  if (!all_finite({v.x, v.y, fit.scale, fit.ox, fit.oy})) return;  // a broken view shows black
+  if (!all_finite({v.x, v.y, fit.scale, fit.ox, fit.oy})) {  // a broken view shows black
+    SDL_RenderSetClipRect(r_, nullptr);
+    return;
+  }
   choose_supersample(fit.scale);
   sprites_.begin_draw();
   if (sprites_.scale() != s_) {  // the sprites are in at a new size
     s_ = sprites_.scale();
     flush_fonts();  // glyphs are few and quick to make again at the new size
   }
+  all_bounds(frame.items, v, ow, oh, item_boxes_);
+  if (!frame.surround.empty()) all_bounds(frame.surround, v, ow, oh, surround_boxes_);
 
   // The port: whatever lies outside the view stays in the bars, black but for the surround.
   const SDL_Rect whole_port{static_cast<int>(std::lround(fit.ox)), static_cast<int>(std::lround(fit.oy)),
                             static_cast<int>(std::lround(v.w * fit.scale)),
                             static_cast<int>(std::lround(v.h * fit.scale))};
-  SDL_Rect port = whole_port;
-  if (!only || SDL_IntersectRect(&port, only, &port)) {
-    port_ = port;
-    SDL_RenderSetClipRect(r_, &port);
-    draw_items(frame.items, v, fit, v, only, port);
+  // The sprites about to be drawn that are not made yet are made together first.
+  wanted_.clear();
+  for (size_t k = 0; k < frame.items.size(); ++k) {
+    const auto* d = std::get_if<DrawSprite>(&frame.items[k].cmd);
+    if (!d || !drawable(*d) || reach_of(*d, v) != Reach::on) continue;
+    if (!parts.empty() && std::none_of(parts.begin(), parts.end(), [&](const SDL_Rect& p) {
+          return SDL_HasIntersection(&p, &item_boxes_[k]) == SDL_TRUE;
+        }))
+      continue;
+    const Sprite& sp = *d->sprite;
+    wanted_.push_back({&sp.files[static_cast<size_t>(d->frame)], sp.width, sp.height});
   }
-  if (!frame.surround.empty()) surround(frame, fit, whole_port, ow, oh, only);
+  sprites_.make_now(wanted_);
+  auto draw_part = [&](const SDL_Rect* only) {
+    SDL_Rect port = whole_port;
+    if (!only || SDL_IntersectRect(&port, only, &port)) {
+      port_ = port;
+      SDL_RenderSetClipRect(r_, &port);
+      draw_items(frame.items, item_boxes_, v, fit, v, port);
+    }
+    if (!frame.surround.empty()) surround(frame, fit, whole_port, ow, oh, only);
+  };
+  if (parts.empty()) draw_part(nullptr);
+  for (const SDL_Rect& p : parts) draw_part(&p);
   SDL_RenderSetClipRect(r_, nullptr);
   sprites_.end_draw();
 }
@@ -201,24 +237,19 @@ void Renderer::surround(const DrawList& frame, const Fit& fit, const SDL_Rect& p
     if (only && !SDL_IntersectRect(&bar, only, &bar)) continue;
     port_ = bar;
     SDL_RenderSetClipRect(r_, &bar);
-    draw_items(frame.surround, v, fit, shown, only, bar);
+    draw_items(frame.surround, surround_boxes_, v, fit, shown, bar);
   }
 }
 
-void Renderer::draw_items(const std::vector<DrawItem>& items, const View& v, const Fit& fit, const View& reach,
-                          const SDL_Rect* only, const SDL_Rect& clip) {
-  int ow = 0, oh = 0;
-  SDL_GetRendererOutputSize(r_, &ow, &oh);
-  const SDL_Rect port = clip;
-  for (const DrawItem& item : items) {
+void Renderer::draw_items(const std::vector<DrawItem>& items, const std::vector<SDL_Rect>& boxes, const View& v,
+                          const Fit& fit, const View& reach, const SDL_Rect& clip) {
+  for (size_t k = 0; k < items.size(); ++k) {
+    const DrawItem& item = items[k];
     // What lies wholly outside the part being drawn is not even sent.
-    if (only) {
-      SDL_Rect b = bounds(item, v, ow, oh);
-      if (!SDL_HasIntersection(&b, &port)) {
-        // Still on the view, or near it, though not drawn this time: its raster is kept.
-        if (const auto* d = std::get_if<DrawSprite>(&item.cmd); d && drawable(*d)) wanted_on_view(*d, reach);
-        continue;
-      }
+    if (!SDL_HasIntersection(&boxes[k], &clip)) {
+      // Still on the view, or near it, though not drawn this time: its raster is kept.
+      if (const auto* d = std::get_if<DrawSprite>(&item.cmd); d && drawable(*d)) wanted_on_view(*d, reach);
+      continue;
     }
     std::visit(
         [&](const auto& cmd) {
@@ -274,6 +305,15 @@ SDL_Rect Renderer::bounds(const DrawItem& item, const View& v, int out_w, int ou
   }
   double pad = ff->line_skip;
   return out(d.x + (l - pad) / s_, d.y + (t - pad) / s_, d.x + (r + pad) / s_, d.y + (b + pad) / s_);
+}
+
+bool Renderer::copies_exactly(const DrawItem& item, const View& v, int out_w, int out_h) const {
+  if (!exact_) return true;  // a graphics card clips without touching how it samples
+  const Fit fit = fit_view(v, out_w, out_h);
+  if (const auto* d = std::get_if<DrawSprite>(&item.cmd))
+    return d->angle == 0 && d->xscale == 1 && d->yscale == 1 && fit.scale == s_;
+  if (std::holds_alternative<DrawText>(item.cmd)) return fit.scale == s_;
+  return true;  // bars are filled rectangles
 }
 
 bool Renderer::drawable(const DrawSprite& d) {

@@ -28,14 +28,22 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   // Clears the whole output to black and draws the frame into its letterboxed port. With
-  // `only`, it clears and draws just that rectangle of the output and leaves the rest as it is.
+  // `only`, it clears and draws just that rectangle of the output and leaves the rest as it is;
+  // with `parts`, each of those rectangles (none: the whole output). What lies wholly outside
+  // the part being drawn is not drawn at all.
   void draw(const DrawList& frame, const SDL_Rect* only = nullptr);
+  void draw(const DrawList& frame, const std::vector<SDL_Rect>& parts);
 
   // How a text of the last frame drawn stands: its width and size as drawn, in world pixels.
   TextExtent extent(const DrawText& d);
 
   // The output pixels an item of the frame covers (at least), for redrawing only what changed.
   SDL_Rect bounds(const DrawItem& item, const View& v, int out_w, int out_h);
+
+  // Whether an item is drawn the same, pixel for pixel, when only part of it is redrawn: a
+  // copy at a texture's own size is; a scaled, turned or mirrored copy on a software renderer
+  // samples its texture differently once clipped.
+  bool copies_exactly(const DrawItem& item, const View& v, int out_w, int out_h) const;
 
   // Texture pixels per world pixel, chosen on the first frame from the output scale. On a
   // graphics card it is a whole step (1, 2 or 3) and changes when the scale reaches another
@@ -97,10 +105,13 @@ class Renderer {
   static bool drawable(const DrawSprite& d);
   // Items placed through the view `v` and its fit, clipped to `clip`; `reach` is the part of
   // the world being drawn (the view, or the whole output for the surround).
-  void draw_items(const std::vector<DrawItem>& items, const View& v, const Fit& fit, const View& reach,
-                  const SDL_Rect* only, const SDL_Rect& clip);
+  // `boxes` are the items' output bounds.
+  void draw_items(const std::vector<DrawItem>& items, const std::vector<SDL_Rect>& boxes, const View& v,
+                  const Fit& fit, const View& reach, const SDL_Rect& clip);
   // The frame's surround, in the bars around the port.
   void surround(const DrawList& frame, const Fit& fit, const SDL_Rect& port, int ow, int oh, const SDL_Rect* only);
+  // Every item's output bounds, into `boxes`.
+  void all_bounds(const std::vector<DrawItem>& items, const View& v, int ow, int oh, std::vector<SDL_Rect>& boxes);
   void sprite(const DrawSprite& d, const View& v, const Fit& fit, const View& reach);
   void text(const DrawText& d, const View& v, const Fit& fit);
   // Draws the glyphs of a laid-out text with their pen at output (ax, ay).
@@ -132,6 +143,8 @@ class Renderer {
   int settled_ = 0;     // frames it has held
   SpriteCache sprites_;
   std::map<std::pair<int, int>, FontFace> faces_;  // by font and size; a fitted text adds sizes
+  std::vector<SpriteCache::Wanted> wanted_;
+  std::vector<SDL_Rect> item_boxes_, surround_boxes_;  // this frame's, kept to spare allocations
   SDL_Rect port_{};                                // the frame's clip rectangle, put back after drawing into a texture
   struct ComposedEntry {
     std::string key;

@@ -2,7 +2,9 @@
 #include "runtime/sdl/sprite_cache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 namespace ic {
 
@@ -218,7 +220,10 @@ SDL_Texture* SpriteCache::texture_of(const std::string& file, Raster& r, double 
     r.tex = texture_from(r_, back);
     if (r.tex) return r.tex;
   }
-  SDL_Surface* surf = rasterise_svg(file, raster_px(r.w, s), raster_px(r.h, s));
+  return take_surface(file, r, rasterise_svg(file, raster_px(r.w, s), raster_px(r.h, s)), generation);
+}
+
+SDL_Texture* SpriteCache::take_surface(const std::string& file, Raster& r, SDL_Surface* surf, int generation) {
   if (!surf) {
     r.broken = true;  // not tried again
     return nullptr;
@@ -232,6 +237,38 @@ SDL_Texture* SpriteCache::texture_of(const std::string& file, Raster& r, double 
     SDL_FreeSurface(surf);
   }
   return r.tex;
+}
+
+void SpriteCache::make_now(const std::vector<Wanted>& frames) {
+  if (s_ == 0 || next_s_ != 0) return;  // during a resize the old textures are drawn meanwhile
+  struct Job {
+    const std::string* file;
+    Raster* r;
+    int w, h;
+    SDL_Surface* surf = nullptr;
+  };
+  std::vector<Job> jobs;
+  for (const Wanted& f : frames) {
+    Raster& r = rasters_[*f.file];
+    if (r.tex || r.broken || !r.pixels.empty()) continue;
+    if (std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.r == &r; })) continue;
+    r.w = f.w, r.h = f.h;
+    jobs.push_back({f.file, &r, raster_px(f.w, s_), raster_px(f.h, s_)});
+  }
+  if (jobs.size() < 2) return;  // one is made as it is drawn
+  const size_t threads = std::min<size_t>({jobs.size(), 4, std::max(1u, std::thread::hardware_concurrency())});
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i; (i = next++) < jobs.size();) jobs[i].surf = rasterise_svg(*jobs[i].file, jobs[i].w, jobs[i].h);
+  };
+  std::vector<std::thread> helpers;
+  for (size_t k = 1; k < threads; ++k) helpers.emplace_back(work);
+  work();
+  for (std::thread& t : helpers) t.join();
+  for (Job& j : jobs) {
+    j.r->shown = j.r->wanted = draws_;
+    take_surface(*j.file, *j.r, j.surf, now_gen_);
+  }
 }
 
 size_t SpriteCache::textures() const {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "runtime/sdl/raster_worker.h"
 
@@ -52,6 +53,14 @@ class SpriteCache {
   // A sprite frame of the draw, of w x h world pixels: on the view (its texture is wanted now)
   // or near it (it is made beforehand). Marks the frame as wanted by this draw.
   void want(const std::string& file, double w, double h, bool on_view);
+  // Frames about to be drawn that have no raster yet are made at once, side by side on a few
+  // threads, rather than one after the other as each is drawn: the first sight of a screen,
+  // above all the game's first frame, waits the less.
+  struct Wanted {
+    const std::string* file;
+    double w, h;
+  };
+  void make_now(const std::vector<Wanted>& frames);
   // The frame's texture for drawing now, made at once if need be; null if the file will not load.
   SDL_Texture* texture(const std::string& file, double w, double h);
 
@@ -70,6 +79,8 @@ class SpriteCache {
   using Rasters = std::unordered_map<std::string, Raster>;
 
   SDL_Texture* texture_of(const std::string& file, Raster& r, double s, int generation);
+  // The texture of a frame just rasterised (null: it would not load); its pixels are packed.
+  SDL_Texture* take_surface(const std::string& file, Raster& r, SDL_Surface* surf, int generation);
   void ask(const std::string& file, double w, double h);
   void take_done();
   void finish_resize();
