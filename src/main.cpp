@@ -203,7 +203,11 @@ int run_in_window(const Options& o, const std::string& data, const ic::Assets& a
   w.app_id = IRONCLICK_APP_ID;
   w.icon_file = data + "/icon.svg";
   w.notices = notices_file(data);
-  w.sounds = ic::synthesise_all();
+  // Made beside the window's start, the quick ones first: the music takes longest.
+  w.sound_count = static_cast<size_t>(ic::kSoundCount);
+  w.make_sound = [](size_t k) { return ic::synthesise(static_cast<ic::Sound>(k)); };
+  for (size_t k = 0; k < w.sound_count; ++k)
+    if (static_cast<ic::Sound>(k) != ic::Sound::snd_music) w.sound_order.push_back(k);
   w.fonts = fonts;
   w.world = ic::game_config(state, o.seed.value_or(std::random_device{}()));
   w.services = stores.services;

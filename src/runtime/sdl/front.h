@@ -1,6 +1,7 @@
 // The SDL front end: the window with its loop, and the screenshot of a recorded frame.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,11 @@ struct WindowOptions {
   std::string icon_file;    // the window's icon, an SVG file
   std::string notices;      // the notices file the credits name; empty: "NOTICES"
   std::vector<Pcm> sounds;  // the game's sounds, by index
+  // Or sound_count sounds made on a helper thread while the window opens, sound k by
+  // make_sound(k), those in sound_order first: the first frame need not wait for them.
+  std::function<Pcm(size_t)> make_sound;
+  size_t sound_count = 0;
+  std::vector<size_t> sound_order;
   FontSet fonts;
   int width = 405, height = 720;  // the window's first size, in screen points
   ServiceSettings services;       // advertisements and portal

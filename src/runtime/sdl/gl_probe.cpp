@@ -4,6 +4,7 @@
 #include "runtime/sdl/gl_probe.h"
 
 #include <chrono>
+#include <filesystem>
 #include <string_view>
 
 #if defined(__unix__) || defined(__APPLE__)
@@ -36,6 +37,18 @@ bool software_opengl(SDL_Renderer* r) {
 
 namespace {
 
+// Whether the machine has a device node a graphics driver could draw through: without one,
+// any OpenGL there is is drawn by the processor, and the probe need not ask.
+bool graphics_device_node() {
+  std::error_code ec;
+  for (const char* n : {"/dev/nvidia0", "/dev/dxg"})
+    if (std::filesystem::exists(n, ec)) return true;
+  for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (e.path().filename().string().rfind("render", 0) == 0 || e.path().filename().string().rfind("card", 0) == 0)
+      return true;
+  return false;
+}
+
 [[noreturn]] void probe_and_exit(int fd) {
   char answer = 'n';
   if (SDL_Init(SDL_INIT_VIDEO) == 0) {
@@ -51,6 +64,10 @@ namespace {
 }  // namespace
 
 GlProbe::GlProbe() {
+  if (!graphics_device_node()) {
+    known_ = GlVerdict::software;
+    return;
+  }
   int fds[2];
   if (pipe(fds) != 0) return;
   fcntl(fds[0], F_SETFD, FD_CLOEXEC);
@@ -82,6 +99,7 @@ void GlProbe::reap() {
 }
 
 GlVerdict GlProbe::verdict(double seconds) {
+  if (known_ != GlVerdict::unasked) return known_;
   if (pid_ < 0) return GlVerdict::unasked;
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline =

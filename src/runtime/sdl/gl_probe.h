@@ -20,7 +20,8 @@ enum class GlVerdict {
 
 class GlProbe {
  public:
-  // Starts the child. Make it before SDL_Init and before any other thread starts: the child is
+  // Starts the child, unless the machine has no graphics device node at all (the verdict is
+  // then software at once). Make it before SDL_Init and before any other thread starts: the child is
   // a copy of this process and must find SDL unstarted and no lock held.
   GlProbe();
   ~GlProbe();  // ends and reaps a child that is still running
@@ -34,6 +35,7 @@ class GlProbe {
   void reap();
   int pid_ = -1;
   int fd_ = -1;  // the reading end of the child's pipe
+  GlVerdict known_ = GlVerdict::unasked;  // known without asking
 };
 
 // The window's renderer: OpenGL on a graphics card, else SDL's software renderer, as the

@@ -11,6 +11,7 @@
 #include <string>
 #include <memory>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "runtime/sdl/desktop_identity.h"
@@ -204,7 +205,8 @@ class WindowGame {
  public:
   WindowGame(Sdl& sdl, WindowOptions& options)
       : sdl_(sdl),
-        audio_(std::move(options.sounds)),  // silent if there is no device
+        audio_(options.make_sound ? SdlAudio(options.sound_count, std::move(options.make_sound), options.sound_order)
+                                  : SdlAudio(std::move(options.sounds))),  // silent if there is no device
         display_(display_of(sdl.renderer)),
         online_(connect_online_services(options.services, options.portal_file, options.ad_card, display_)),
         platform_{audio_,      *options.saves,  options.clock ? *options.clock : device_clock_,
@@ -230,6 +232,7 @@ class WindowGame {
     pacer_.start(now_ms());
     while (!world_.ended()) {
       if (!read_events()) break;
+      audio_.update();  // sounds made since the last turn, and those waiting for them
       if (run_due_frames() > 0 && !world_.ended()) present();
       report_once_a_second();
       sleep_until_due();
@@ -306,10 +309,11 @@ class WindowGame {
     std::fprintf(stderr, "frames %ld presented %ld\n", reported_, presents_);
   }
 
-  // Sleeps until the next frame is due: whole milliseconds, at least one, so the loop never
-  // spins; a wake-up a little early only sleeps once more.
+  // Sleeps once, until the next frame is due (to the microsecond, not SDL_Delay's whole
+  // milliseconds, which wake early and sleep again): one wake-up a frame.
   void sleep_until_due() {
-    SDL_Delay(static_cast<Uint32>(std::clamp(std::floor(pacer_.until_next_ms()), 1.0, FramePacer::kFrameMs)));
+    const double ms = std::clamp(pacer_.until_next_ms(), 0.05, FramePacer::kFrameMs);
+    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms));
   }
 
   Sdl& sdl_;
