@@ -45,6 +45,7 @@ void Renderer::flush() {
 
 void Renderer::flush_fonts() {
   forget_composed();
+  layouts_.clear();
   for (auto& [key, f] : faces_) {
     for (auto& [cp, g] : f.glyphs)
       if (g.tex) SDL_DestroyTexture(g.tex);
@@ -105,6 +106,24 @@ Renderer::FontFace* Renderer::face(int f, int pt) {
 Renderer::FontFace* Renderer::face_for(const DrawText& d, TextLayout& lay) {
   const int f = static_cast<int>(d.font);
   if (f < 1 || f > 4) return nullptr;
+  // Laid out once while the raster size stays: the same texts come back frame after frame.
+  std::string key;
+  key.reserve(d.text.size() + 24);
+  auto put = [&key](auto v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
+  put(f), put(d.fit), put(d.halign), put(d.valign);
+  key += d.text;
+  if (auto it = layouts_.find(key); it != layouts_.end()) {
+    lay = it->second.lay;
+    return it->second.face;
+  }
+  FontFace* ff = lay_out(d, lay);
+  if (layouts_.size() >= kLayouts) layouts_.clear();
+  layouts_.emplace(std::move(key), Laid{ff, lay});
+  return ff;
+}
+
+Renderer::FontFace* Renderer::lay_out(const DrawText& d, TextLayout& lay) {
+  const int f = static_cast<int>(d.font);
   auto laid_out = [&](FontFace& ff) {
     GlyphMetrics m;
     m.advance = [&](char32_t cp) { return glyph(ff, cp).advance; };

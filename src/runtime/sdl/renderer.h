@@ -99,6 +99,7 @@ class Renderer {
   // The face a text is drawn in, and the text laid out in it: its font at the raster size, or
   // for a text wider than its fit, the largest smaller size of that font that fits.
   FontFace* face_for(const DrawText& d, TextLayout& lay);
+  FontFace* lay_out(const DrawText& d, TextLayout& lay);  // the same, not from the cache
   const Glyph& glyph(FontFace& face, char32_t cp);
 
   // A sprite item that can be drawn at all: a known frame, finite values, some size, some opacity.
@@ -143,6 +144,13 @@ class Renderer {
   int settled_ = 0;     // frames it has held
   SpriteCache sprites_;
   std::map<std::pair<int, int>, FontFace> faces_;  // by font and size; a fitted text adds sizes
+  // Texts laid out, by font, fit, alignment and text; emptied when it grows past kLayouts.
+  struct Laid {
+    FontFace* face;  // null: the text cannot be drawn
+    TextLayout lay;
+  };
+  static constexpr size_t kLayouts = 2048;
+  std::unordered_map<std::string, Laid> layouts_;
   std::vector<SpriteCache::Wanted> wanted_;
   std::vector<SDL_Rect> item_boxes_, surround_boxes_;  // this frame's, kept to spare allocations
   SDL_Rect port_{};                                // the frame's clip rectangle, put back after drawing into a texture
