@@ -6,6 +6,9 @@
 #   ascension  the card after an ascension's restart, "Ascended: income ×1.60"
 #   away       the away notice after two hours closed, with the line under it
 #   gym        the gym just bought: its room and machines for a moment
+#   banner_queue  three achievements at once: the first banner at rest with "+2" on it, the
+#              balance under the panel it covers
+#   tap_burst  twelve taps in a ×1.2 streak: their gains gathered into one sum over the arm
 # Usage: tools/shoot_feel.sh [path/to/ironclick] (default build/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -73,4 +76,15 @@ release-on buy_gym
 frames 55
 screenshot $out/gym_$shape.png
 SCRIPT
+  run "$shape" 0 'ofm=0\n' <<SCRIPT
+frames 2
+set money 1234.5
+set session_earning 60000
+frames 40
+screenshot $out/banner_queue_$shape.png
+SCRIPT
+  # The tap achievement's banner granted and gone before the burst, which leaves the view clear.
+  { echo "frames 2"; echo "set lifetime_number_of_taps 20"; echo "set fast_multiplier 1.2"; echo "frames 420"
+    for _ in $(seq 12); do printf 'press-on tap_gain_invisible\nrelease-on tap_gain_invisible\nframes 4\n'; done
+    echo "screenshot $out/tap_burst_$shape.png"; } | run "$shape" 0 'ofm=0\n'
 done
