@@ -34,10 +34,13 @@ constexpr Screen kScreens[] = {{"main", 1000, 1080},      {"gym", 600, 1080},   
                                {"fight", 200, 1080},      {"challenge", 1800, 1800}};
 constexpr Display kDisplays[] = {{1080, 1920, 6}, {1080, 2340, 6}, {1536, 2048, 6}, {720, 1280, 6}, {1080, 2520, 6}};
 
-// A world that has seen the tutorial, the camera at rest on a screen.
+// A world that has seen the tutorial, the camera at rest on a screen; with `settings`, the
+// player's settings file.
 struct ShapeWorld {
-  explicit ShapeWorld(Display d, const char* save = "[save1]\ntutorial=1\nofm=0\n") : g(d) {
+  explicit ShapeWorld(Display d, const char* save = "[save1]\ntutorial=1\nofm=0\n", const char* settings = nullptr)
+      : g(d) {
     g.saves.files["Save.sav"] = save;
+    if (settings) g.saves.files["settings.ini"] = settings;
     g.start();
     g.frames(2);
   }
@@ -208,30 +211,52 @@ TEST(ScreenFit, TheStripsAroundTheScreenShowTheSameFrameOnEveryScreen) {
 }
 
 // The texts written into small boxes, measured as the window draws them on every display
-// shape, with the longest texts each box meets: a shop card's price on its cream badge; in an
-// achievement entry the title short of the tick badge, the requirement and the flavour short
-// of the bay, the reward short of the card's edge and a locked entry's count inside the bay.
+// shape, at both text sizes, with the longest texts each box meets: a shop card's price on its
+// cream badge and its name, gain and count on its cream panel; in an achievement entry the
+// title short of the tick badge, the requirement and the flavour short of the bay, the reward
+// short of the card's edge and a locked entry's count inside the bay; the HUD's rates and
+// their names in their wells and the balance in its pill; the stats' values and captions on
+// either side of the card's middle line.
 TEST(ScreenFit, TextsWrittenIntoSmallBoxesStayInsideThem) {
   // Where each text may reach, from its anchor, in world pixels, a few pixels clear of the
-  // edges: the price is centred on its badge (35 pixels each way inside the outline); an
-  // entry's lines start 64 left of its position, the tick badge stands from x + 137, the bay
-  // from x + 150 and the card's face ends at x + 216; the count is centred in the bay, 32
-  // pixels each way inside.
+  // edges: the price is centred on its badge (35 pixels each way inside the outline), the
+  // card's lines on its panel (48 each way inside, at the cards' scale); an entry's lines start
+  // 64 left of its position, the tick badge stands from x + 137, the bay from x + 150 and the
+  // card's face ends at x + 216; the count is centred in the bay, 32 pixels each way inside.
+  // The HUD's wells are 47 each way inside, their names clear of the icon 31 left of their
+  // middle, the balance's pill 133; the stats' values run from the middle line to 124 right
+  // of their anchor, the captions from 160 left of theirs.
   struct Box {
     double left, right;
   };
-  const Box price{-33, 33}, title{-1, 64 + 133}, line{-1, 64 + 146}, reward{-1, 64 + 212}, count{-31, 31};
+  const Box price{-33, 33}, card_line{-48, 48}, title{-1, 64 + 133}, line{-1, 64 + 146}, reward{-1, 64 + 212},
+      count{-31, 31}, rate_name{-30, 30}, rate{-47, 47}, balance{-130, 130}, stat{-1, 124}, caption{-160, 1};
   const Box entry[] = {title, line, line, reward, count};
   // With the half-size phone of the docs' pictures, whose font sizes round up.
   std::vector<Display> displays(std::begin(kDisplays), std::end(kDisplays));
   displays.push_back({540, 960, 6});
-  for (const Display& d : displays) {
-    ShapeWorld w(d, "[save1]\ntutorial=1\nofm=0\ngym_unlocked=1\n");
+  for (const Display& d : displays)
+    for (const char* settings : {"[settings]\ntext_size=0\n", "[settings]\ntext_size=1\n"}) {
+    SCOPED_TRACE(settings);
+    ShapeWorld w(d, "[save1]\ntutorial=1\nofm=0\ngym_unlocked=1\n", settings);
     GameState& s = w.g.s();
     s.MpcItems[1].price = 888.88e15;   // "888.88 Q"
     s.MPSArray[1].price = 1234.56e15;  // "1234.56 Q"; rows 3 and 5 read "408.49 K" and "667.45 M"
     s.GymArray[1].price = 999e15;      // "999 Qua"
     s.session_earning = 120000;        // row 4 locked at "120K/200K"
+    // Each shop's longest name on its first card in sight (row 1), with a long gain and
+    // count; long rates, a long balance and long statistics.
+    auto longest_first = [](auto& table) {
+      for (auto& row : table)
+        if (row.name.size() > table[1].name.size()) std::swap(row.name, table[1].name);
+      table[1].effect = 1234.56e15;
+      table[1].times_bought = 888888;
+    };
+    longest_first(s.MpcItems);
+    longest_first(s.MPSArray);
+    longest_first(s.GymArray);
+    s.money = s.mpc = s.mps = s.ofm = 888.88e15;
+    s.lifetime_earning = s.lifetime_number_of_taps = s.number_of_taps = 1234.56e15;
     w.g.frames(2);
     // The longest flavour, reward and title, and two counts.
     const int rows[] = {2, 30, 4, 20, 5};
@@ -247,18 +272,27 @@ TEST(ScreenFit, TextsWrittenIntoSmallBoxesStayInsideThem) {
     ASSERT_NE(sdl, nullptr);
     auto renderer = std::make_unique<Renderer>(sdl, game_fonts());
     auto lit = [&](int x, int y) { return static_cast<const Uint8*>(surf->pixels)[y * surf->pitch + x * 4] > 96; };
-    for (const Screen& screen : {kScreens[1], kScreens[2], kScreens[3], kScreens[5]}) {
+    for (const Screen& screen : {kScreens[0], kScreens[1], kScreens[2], kScreens[3], kScreens[4], kScreens[5]}) {
       w.look_at(screen);
       // Drawn in passes of texts that cannot touch, each white on black, alone.
       std::map<int, std::vector<std::pair<DrawText, Box>>> passes;
-      int role = 0;
+      int role = 0, card_role = 3;
       for (const DrawItem& item : w.g.world->last_frame().items) {
         const auto* t = std::get_if<DrawText>(&item.cmd);
         if (item.kind == Ach::kKind) {
           if (!t) role = 0;
           else if (role < 5) passes[role].emplace_back(*t, entry[role]), ++role;
-        } else if (t && item.kind.substr(0, 8) == "upgrade_" && t->font == Font::font3) {
+        } else if (t && item.kind.substr(0, 8) == "upgrade_" && t->font == Font::font3 && !t->outlined) {
           passes[0].emplace_back(*t, price);
+          card_role = 0;  // the name, the gain and the count follow
+        } else if (t && item.kind.substr(0, 8) == "upgrade_" && t->font == Font::font1 && card_role < 3) {
+          passes[1 + card_role++].emplace_back(*t, card_line);
+        } else if (t && item.kind == "main_top") {
+          if (t->fit == 0) passes[0].emplace_back(*t, rate_name);
+          else passes[t->fit < 200 ? 1 : 2].emplace_back(*t, t->fit < 200 ? rate : balance);
+        } else if (t && item.kind == "stats") {
+          if (t->font == Font::font1) passes[0].emplace_back(*t, stat);
+          else passes[1].emplace_back(*t, caption);
         }
       }
       ASSERT_FALSE(passes.empty()) << screen.name;
@@ -272,11 +306,13 @@ TEST(ScreenFit, TextsWrittenIntoSmallBoxesStayInsideThem) {
         SDL_RenderPresent(sdl);
         for (const auto& [t, box] : texts) {
           // Only what this screen shows: not a row waiting above or below, nor a neighbour.
-          if (t.y < v.top() || t.y > v.top() + v.h || std::abs(t.x - screen.cx) > screen::kWidth / 2) continue;
-          const bool centred = t.halign == HAlign::center;
-          // The pixels around the anchor, from a line above to a line below.
-          const int x0 = std::max(0, static_cast<int>((t.x - v.left() - (centred ? 80 : 10)) * scale));
-          const int x1 = std::min(d.width, static_cast<int>((t.x - v.left() + (centred ? 80 : 320)) * scale));
+          if (t.y < v.top() || t.y > v.top() + v.h || std::abs(t.x - screen.cx) > screen::kWidth / 2 ||
+              std::abs(t.y - screen.cy) > screen::kHeight / 2)
+            continue;
+          // The pixels around the box, 12 wider each way (a text that passes its box runs on to
+          // that edge; the neighbours stand further off), from a line above to a line below.
+          const int x0 = std::max(0, static_cast<int>((t.x - v.left() + box.left - 12) * scale));
+          const int x1 = std::min(d.width, static_cast<int>((t.x - v.left() + box.right + 12) * scale));
           const int y0 = std::max(0, static_cast<int>((t.y - v.top() - 20) * scale));
           const int y1 = std::min(d.height, static_cast<int>((t.y - v.top() + 30) * scale));
           int l = x1, r = -1;

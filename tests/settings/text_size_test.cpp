@@ -1,11 +1,19 @@
 // The text size: read from the settings file (only 1 is large; anything else, or nothing, is
-// normal), turned by its switch on the stats card, which writes it at once and says it, and
-// the HUD's texts drawn at its size.
+// normal), turned by its switch on the stats card, which writes it at once and says it, the
+// HUD's texts drawn at its size; and, measured as the program draws them, every text of the
+// screens 1.3 times its normal size where its box holds it, never smaller than normal.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
+#include <set>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "game_world.h"
+#include "support.h"
 #include "runtime/draw_list.h"
 #include "state/settings_file.h"
 #include "ui/sound.h"
@@ -84,6 +92,71 @@ TEST(TextSize, TheSwitchTurnsItWritesTheFileAndSaysSo) {
     EXPECT_DOUBLE_EQ(next.drawn_size(), large ? kLargeText : 1.0);
     g.release(g.button().x, g.button().y);
     g.frames(2);
+  }
+}
+
+// The texts of each stop of a tour through the driver (the main screen, the stats, the
+// records, the grocery and equipment shops, the achievements, the card of keys), one line of
+// `texts` each, at one text size.
+std::vector<nlohmann::json> tour_texts(const std::string& display, bool large) {
+  test::TempDir dir("textsize");
+  std::ofstream(dir / "Save.sav") << "[save1]\ntutorial=1\nofm=0\nmoney=123456789\nlifetime=2500000000\n"
+                                     "session=120000\ngym_unlocked=1\n";
+  std::ofstream(dir / "settings.ini") << "[settings]\ntext_size=" << (large ? 1 : 0) << "\n";
+  const std::string script =
+      "frames 2\ntexts\n"
+      "key up\nframes 120\ntexts\n"
+      "release-on stats_more\nframes 30\ntexts\n"
+      "restart\nkey right\nframes 120\ntexts\nkey right\nframes 120\ntexts\n"
+      "restart\nkey down\nframes 120\ntexts\n"
+      "restart\nkey help\nframes 3\ntexts\nquit\n";
+  test::ProgramRun r = test::run_program(
+      {"--headless", "--save-dir", dir.path().string(), "--display", display, "--clock", "0"}, script);
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::vector<nlohmann::json> stops;
+  std::istringstream lines(r.out);
+  for (std::string line; std::getline(lines, line);) stops.push_back(nlohmann::json::parse(line, nullptr, false));
+  return stops;
+}
+
+TEST(TextSize, LargeDrawsEveryTextOneAndAThirdAsBigWhereItsBoxHoldsItAndNeverSmaller) {
+  for (const auto& [display, scale] : {std::pair{"1080x1920", 1920 / 720.0}, std::pair{"1080x2340", 2340 / 720.0}}) {
+    SCOPED_TRACE(display);
+    const std::vector<nlohmann::json> normal = tour_texts(display, false), large = tour_texts(display, true);
+    ASSERT_EQ(normal.size(), 7u);
+    ASSERT_EQ(large.size(), normal.size());
+    // Sizes are whole display pixels: a pixel of slack.
+    const double px = 1 / scale;
+    std::set<std::string> grown;
+    for (size_t stop = 0; stop < normal.size(); ++stop) {
+      const nlohmann::json &n = normal[stop], &l = large[stop];
+      ASSERT_TRUE(n.is_array() && l.is_array()) << stop;
+      ASSERT_EQ(n.size(), l.size()) << "stop " << stop << ": the same texts at both sizes";
+      for (size_t k = 0; k < n.size(); ++k) {
+        const nlohmann::json &a = n[k], &b = l[k];
+        ASSERT_EQ(a["text"], b["text"]) << "stop " << stop;
+        // The settings icons' labels keep their size in the gaps between the rows.
+        if (b["kind"] == "settings_labels") continue;
+        const double was = a["size"], is = b["size"];
+        const std::string what = "stop " + std::to_string(stop) + " " + b.dump();
+        EXPECT_GE(is, was - px) << what << ": never smaller than normal";
+        if (is >= kLargeText * was - px) {
+          grown.insert(b["kind"].get<std::string>());
+          continue;
+        }
+        // Smaller than 1.3 times: only a text that fills its box (nine tenths of it at the
+        // least: glyphs hinted to whole pixels widen by steps).
+        ASSERT_TRUE(b.contains("fit")) << what << ": shrunk with no box to fit";
+        const double width = b["width"], fit = b["fit"];
+        EXPECT_LE(width, fit + 0.5) << what;
+        EXPECT_GE(width, 0.9 * fit) << what << ": it had room to be larger";
+      }
+    }
+    // The informational texts of every screen grew: the stats, the records, the shops' cards,
+    // the HUD, the achievements and their count, the keys.
+    for (const char* kind : {"stats", "records_show", "upgrade_mpc", "upgrade_mps", "main_top", "ach",
+                             "ach_top", "keys_card"})
+      EXPECT_TRUE(grown.contains(kind)) << kind;
   }
 }
 
