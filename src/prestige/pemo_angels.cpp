@@ -15,8 +15,9 @@ namespace ic {
 namespace {
 constexpr Color kNote{74, 70, 88};  // the panel's captions, softer than the counts
 // The widths its texts may take, in the panel's pixels: a count inside its white pill, a note
-// beside it to the panel's edge, a line of the question across the panel.
-constexpr double kCountRoom = 70, kNoteRoom = 110, kLineRoom = 330;
+// beside it to the panel's edge, a line of the question across the panel, a caption between
+// its icon and the count's pill.
+constexpr double kCountRoom = 70, kNoteRoom = 110, kLineRoom = 330, kCaptionRoom = 80;
 
 std::string angels_text(double n, Notation k) { return plain_amount_text(n, k) + (n == 1 ? " angel" : " angels"); }
 std::string factor_text(double f, Notation k) { return "\u00d7" + plain_amount_text(f, k); }
@@ -70,6 +71,13 @@ void PemoAngels::draw_info() const {
     d.text(at_x(52), at_y(-10), "next: " + amount_text(next, amounts::kGui, Compare::at_least, s.notation),
            kNoteRoom * k);
   d.text(at_x(52), at_y(32), "income " + factor_text(s.prestige_factor(), s.notation), kNoteRoom * k);
+  // The captions, right-aligned short of the count's pill, in 12 pixels of the panel's bold (the
+  // bold font's 14 scaled down), as large as the player's text size makes them.
+  d.set_font(Font::font3);
+  d.set_halign(HAlign::right);
+  d.set_text_size(d.text_size() * 12.0 / 14 * std::abs(yscale));
+  d.text(at_x(-56), at_y(-10), "Unclaimed", kCaptionRoom * k);
+  d.text(at_x(-56), at_y(32), "Claimed", kCaptionRoom * k);
 }
 
 // The question face: the sprite asks, the lines say what a yes does.
@@ -85,8 +93,8 @@ void PemoAngels::draw_question() const {
   d.set_valign(VAlign::middle);
   d.text(x, at_y(-10), ascension_claim_text(s), kLineRoom * std::abs(xscale));
   d.set_colour(kNote);
-  d.text(x, at_y(10), kAscensionResets);
-  d.text(x, at_y(28), kAscensionKeeps);
+  d.text(x, at_y(10), kAscensionResets, kLineRoom * std::abs(xscale));
+  d.text(x, at_y(28), kAscensionKeeps, kLineRoom * std::abs(xscale));
 }
 
 std::string ascension_claim_text(const GameState& s) {

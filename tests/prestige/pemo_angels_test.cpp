@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "game_world.h"
@@ -87,20 +88,23 @@ TEST(PemoAngels, TheInfoFaceShowsBothCountsTheNextThresholdAndTheFactor) {
   // The card may stand scaled; its texts keep their places on its art.
   const double x = panel["x"], y = panel["y"], kx = panel["xscale"], ky = panel["yscale"];
   auto texts = texts_of(out[1], "PemoAngels");
-  ASSERT_EQ(texts.size(), 4u) << out[1].dump();
+  ASSERT_EQ(texts.size(), 6u) << out[1].dump();
   struct Want {
     const char* text;
     double dx, dy;
     std::vector<int> color;
-  } want[] = {{"2", 0, -10, {0, 0, 0}},
-              {"3", 0, 32, {0, 0, 0}},
-              {"next: 20.25 M", 52, -10, {74, 70, 88}},
-              {"income \u00d71.60", 52, 32, {74, 70, 88}}};
-  for (size_t k = 0; k < 4; ++k) {
+    const char* font;
+  } want[] = {{"2", 0, -10, {0, 0, 0}, "font1"},
+              {"3", 0, 32, {0, 0, 0}, "font1"},
+              {"next: 20.25 M", 52, -10, {74, 70, 88}, "font1"},
+              {"income \u00d71.60", 52, 32, {74, 70, 88}, "font1"},
+              {"Unclaimed", -56, -10, {74, 70, 88}, "font3"},  // the captions, in the bold
+              {"Claimed", -56, 32, {74, 70, 88}, "font3"}};
+  for (size_t k = 0; k < std::size(want); ++k) {
     EXPECT_EQ(texts[k]["text"], want[k].text);
     EXPECT_DOUBLE_EQ(texts[k]["x"], x + want[k].dx * kx) << want[k].text;
     EXPECT_DOUBLE_EQ(texts[k]["y"], y + want[k].dy * ky) << want[k].text;
-    EXPECT_EQ(texts[k]["font"], "font1") << want[k].text;
+    EXPECT_EQ(texts[k]["font"], want[k].font) << want[k].text;
     EXPECT_EQ(texts[k]["color"], want[k].color) << want[k].text;
   }
 }
@@ -112,8 +116,9 @@ TEST(PemoAngels, ADamagedCountNeverStopsTheGame) {
   ASSERT_EQ(out.size(), 2u) << run.errors;
   EXPECT_EQ(unclaimed(out[0]), 100000);
   auto texts = texts_of(out[1], "PemoAngels");
-  ASSERT_EQ(texts.size(), 3u) << out[1].dump();
+  ASSERT_EQ(texts.size(), 5u) << out[1].dump();  // the counts, the factor and the two captions
   EXPECT_EQ(texts[0]["text"], "100000");
+  EXPECT_EQ(texts[2]["text"], "income \u00d71");
 }
 
 }  // namespace

@@ -193,10 +193,10 @@ def panel_base(title, out):
 def angel_info():
     out = []
     panel_base("PEMO ANGELS", out)
-    rows = [(UNCLAIMED_Y, "Unclaimed"), (CLAIMED_Y, "Claimed")]
-    for y, cap in rows:
+    # the captions ("Unclaimed", "Claimed", ending at x 124) are the game's own text
+    # (src/prestige/pemo_angels.cpp), so that they grow with the player's larger text
+    for y in (UNCLAIMED_Y, CLAIMED_Y):
         out.append(path(round_rect_d(10, y - 10, PW - 26, 19, 6), fill="#e9e1cc", fill_opacity=0.8))
-        out.append(lettering(cap, 124, y + 4.5, 12, "#4a4658", anchor="end"))
         # the well where the count stands
         out.append(path(round_rect_d(POX - 44, y - 9.5, 88, 19, 9.5), fill=WHITE, stroke=OUT, stroke_width=2))
         out.append(path(round_rect_d(POX - 40, y - 7.5, 80, 3, 1.5), fill="#000000", fill_opacity=0.08))
