@@ -46,7 +46,7 @@ int Entity::timer(int i) const {
 void Entity::destroy() {
   if (destroyed_) return;
   destroyed_ = true;
-  if (world_) world_->removals_ = true;
+  if (world_) world_->note_destroyed(*this);
   on_destroy();
 }
 

@@ -104,15 +104,17 @@ class Entity {
   virtual void on_game_start() {}
   // The begin-step and step handlers that a kind leaves as they are mark the entity as
   // lacking them the first time they run, and the frame loop calls them no more. An override
-  // never calls these two.
+  // never calls these defaults.
   virtual void on_begin_step() { lacks_ |= kLacksBeginStep; }
   virtual void on_timer(int /*index*/) {}
   virtual void on_back_key() {}
   // A game key: true when the entity takes it, and no entity under it is offered it.
   virtual bool on_key(Key /*k*/) { return false; }
-  virtual void on_pressed() {}
-  virtual void on_held() {}
-  virtual void on_released() {}
+  // Like the step handlers, the pointer handlers a kind leaves as they are mark the entity;
+  // one that lacks all three is no longer looked for under the pointer.
+  virtual void on_pressed() { lacks_ |= kLacksPressed; }
+  virtual void on_held() { lacks_ |= kLacksHeld; }
+  virtual void on_released() { lacks_ |= kLacksReleased; }
   virtual void on_step() { lacks_ |= kLacksStep; }
   virtual void on_draw() const { draw_self(); }
   virtual void on_game_end() {}
@@ -131,7 +133,8 @@ class Entity {
   void follow_path();
   // Puts the entity on the world's list of entities that may move or animate.
   void motion_touched();
-  static constexpr unsigned char kLacksBeginStep = 1, kLacksStep = 2;
+  static constexpr unsigned char kLacksBeginStep = 1, kLacksStep = 2, kLacksPressed = 4, kLacksHeld = 8,
+                                 kLacksReleased = 16, kLacksPointer = kLacksPressed | kLacksHeld | kLacksReleased;
 
   World* world_ = nullptr;
   std::string_view kind_;

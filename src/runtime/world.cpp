@@ -61,10 +61,18 @@ std::vector<Entity*> World::all_of(std::string_view kind, bool include_inactive)
   return out;
 }
 
+namespace {
+// Where an id stands in the entities, or would: ids grow with creation, and the list is in
+// creation order.
+template <class List>
+auto id_position(List& list, int id) {
+  return std::lower_bound(list.begin(), list.end(), id, [](const auto& e, int wanted) { return e->id() < wanted; });
+}
+}  // namespace
+
 Entity* World::find(int id) {
-  for (auto& e : entities_)
-    if (e->id_ == id && !e->destroyed_) return e.get();
-  return nullptr;
+  auto it = id_position(entities_, id);
+  return it != entities_.end() && (*it)->id_ == id && !(*it)->destroyed_ ? it->get() : nullptr;
 }
 
 void World::deactivate(Entity& e) {
@@ -300,7 +308,8 @@ void World::pointer_events() {
   if (pointer_on_display_ && off_band(pointer_.x, pointer_.y)) return;
   std::vector<Entity*> hit = topmost_first([this](const Entity& e) {
     Rect r;
-    return e.area(r) && r.contains(pointer_.x, pointer_.y);
+    return (e.lacks_ & Entity::kLacksPointer) != Entity::kLacksPointer && e.area(r) &&
+           r.contains(pointer_.x, pointer_.y);
   });
   auto each = [&](void (Entity::*handler)()) {
     for (Entity* e : hit)
@@ -392,20 +401,26 @@ void World::draw_frame() const {
 }
 
 void World::finish_frame() {
+  // The lists first: they point into the entities that are about to go. The lists in creation
+  // order are walked from the oldest entity destroyed (mostly a new spark or text), or whole
+  // where an entity turned out to lack a handler.
+  auto prune = [this](auto& list, bool whole, auto gone) {
+    auto from = whole ? list.begin() : id_position(list, first_destroyed_);
+    list.erase(std::remove_if(from, list.end(), gone), list.end());
+  };
   if (removals_ || prune_lists_) {
-    // The handler lists first: they point into the entities that are about to go.
     auto gone = [](unsigned char lacks) { return [lacks](Entity* e) { return e->destroyed_ || (e->lacks_ & lacks); }; };
-    std::erase_if(begin_steppers_, gone(Entity::kLacksBeginStep));
-    std::erase_if(steppers_, gone(Entity::kLacksStep));
+    prune(begin_steppers_, prune_lists_, gone(Entity::kLacksBeginStep));
+    prune(steppers_, prune_lists_, gone(Entity::kLacksStep));
     prune_lists_ = false;
   }
   if (removals_) {
-    std::erase_if(movers_, [](Entity* e) { return e->destroyed_; });
-    std::erase_if(timed_, [](Entity* e) { return e->destroyed_; });
-  }
-  if (removals_) {
-    std::erase_if(entities_, [](const std::unique_ptr<Entity>& e) { return e->destroyed_; });
+    auto dead = [](const auto& e) { return e->destroyed_; };
+    std::erase_if(movers_, dead);  // in no order
+    prune(timed_, false, dead);
+    prune(entities_, false, dead);
     removals_ = false;
+    first_destroyed_ = kNoId;
   }
   if (restart_requested_) {
     restart();
@@ -429,6 +444,7 @@ void World::restart() {
   timed_.clear();
   entities_.clear();  // no destroy handlers
   removals_ = prune_lists_ = false;
+  first_destroyed_ = kNoId;
   next_timer_ = kNever;
   follow_id_ = -1;
   start();

@@ -206,6 +206,12 @@ class World {
   std::vector<Entity*> movers_;
   bool prune_lists_ = false;  // a listed entity turned out to lack its list's handler
   bool removals_ = false;     // an entity was destroyed this frame
+  static constexpr int kNoId = 0x7fffffff;
+  int first_destroyed_ = kNoId;  // the lowest id among them
+  void note_destroyed(const Entity& e) {
+    removals_ = true;
+    first_destroyed_ = std::min(first_destroyed_, e.id_);
+  }
   // No timer fires before this frame (a bound: a disarmed timer may leave it early), so the
   // timer phase of the frames before it has nothing to visit.
   static constexpr long kNever = 0x7fffffffffffffffL;
