@@ -55,7 +55,7 @@ void return_free_memory() {
 
 void map_large_blocks_alone() {
 #ifdef __GLIBC__
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
 #endif
 }
 

@@ -33,9 +33,12 @@ SDL_Surface* unpack_surface(const PackedPixels& p);
 // Hands back to the system the memory the allocator keeps free (glibc keeps the freed blocks
 // of every thread's arena resident until asked); elsewhere it does nothing.
 void return_free_memory();
-// From now on every large block (a raster's pixels) gets a mapping of its own, handed back
-// whole when it is freed. glibc otherwise raises that size as large blocks come and go, and
-// the freed pixels then stay resident in the arena of the thread that made them.
+// From now on every block of 4 MB or more (a large raster's pixels) gets a mapping of its own,
+// handed back whole when it is freed. glibc otherwise raises that size as large blocks come
+// and go, and the freed pixels then stay resident in the arena of the thread that made them.
+// Smaller blocks come from the heap, which return_free_memory trims: the scratch surface SDL's
+// software renderer makes for every scaled copy would otherwise be mapped, faulted in page by
+// page and unmapped again each frame.
 void map_large_blocks_alone();
 
 class RasterWorker {

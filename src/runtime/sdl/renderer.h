@@ -133,7 +133,7 @@ class Renderer {
 
   // The most composed texts and pixels kept; the least recently drawn go first.
   static constexpr size_t kComposedTexts = 256;
-  static constexpr size_t kComposedPixels = 1u << 20;
+  static constexpr size_t kComposedPixels = 1u << 18;
 
   SDL_Renderer* r_;
   FontSet font_files_;
