@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -214,7 +215,7 @@ class World {
   }
   // No timer fires before this frame (a bound: a disarmed timer may leave it early), so the
   // timer phase of the frames before it has nothing to visit.
-  static constexpr long kNever = 0x7fffffffffffffffL;
+  static constexpr long kNever = std::numeric_limits<long>::max();  // long is 32 bits on the page
   long next_timer_ = kNever;
   // The entities that may have a timer armed, in creation order, and the one the timer phase
   // is at while it runs (an entity listed before it moves it along).
