@@ -249,9 +249,13 @@ bool FileSaveStore::write(const std::string& name, std::string_view data) {
   }
   read_only_ = false;
   struct stat old;
-  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);  // its mode is kept
+  const bool replaces = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  if (replaces) ::fchmod(fd, old.st_mode & 07777);  // its mode is kept
   bool ok = write_all(fd, data) && (!durable_ || ::fsync(fd) == 0);
   ok = ::close(fd) == 0 && ok;
+  // Renamed over an old file, the new one is sent to the disk at once (ext4 does so for a
+  // file that replaces another); a scratch folder drops the old file first and is spared that.
+  if (ok && !durable_ && replaces) ::unlink(target.c_str());
   if (!ok || ::rename(tmp.c_str(), target.c_str()) != 0) {
     ::unlink(tmp.c_str());
     return false;

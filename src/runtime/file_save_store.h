@@ -34,7 +34,8 @@ class FileSaveStore : public SaveStore {
   bool read_only() const override { return read_only_; }
   const std::string& dir() const { return dir_; }
   // Whether each write waits until the disk holds it (on by default). A scratch folder that
-  // is deleted at exit needs no such wait: a write still replaces the old file whole.
+  // is deleted at exit needs no such wait, nor a file that stays whole across a crash: a write
+  // there removes the old file just before the new one takes its name.
   void set_durable(bool on) { durable_ = on; }
 
  private:

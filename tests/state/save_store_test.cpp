@@ -172,29 +172,36 @@ TEST(SaveStore, OneWriterWhateverIsDoneToTheFolder) {
   }
 }
 
-// A save that is a link (into a synced folder) is written through, and a file's mode is kept.
+// A save that is a link (into a synced folder) is written through, and a file's mode is kept:
+// by a store that waits for the disk and by a scratch folder's, which removes the old file
+// before the new one takes its name.
 TEST(SaveStore, ALinkedSaveIsWrittenThroughAndItsModeKept) {
-  DiskWorld d;
-  std::string synced = d.store.dir() + "/synced";
-  fs::create_directory(synced);
-  std::ofstream(synced + "/Save.sav") << "[save1]\nmoney=1\n";
-  ::chmod((synced + "/Save.sav").c_str(), 0600);
-  fs::create_symlink("synced/Save.sav", d.path("Save.sav"));
-  std::ofstream(d.path("settings.ini")) << "";
-  ::chmod(d.path("settings.ini").c_str(), 0640);
-  for (int k = 0; k < 2; ++k) {  // the second save also keeps the first as the backup
-    d.state.money = 100 + k;
-    savegame(*d.world);
+  for (bool durable : {true, false}) {
+    SCOPED_TRACE(durable ? "durable" : "scratch");
+    DiskWorld d;
+    d.store.set_durable(durable);
+    std::string synced = d.store.dir() + "/synced";
+    fs::create_directory(synced);
+    std::ofstream(synced + "/Save.sav") << "[save1]\nmoney=1\n";
+    ::chmod((synced + "/Save.sav").c_str(), 0600);
+    fs::create_symlink("synced/Save.sav", d.path("Save.sav"));
+    std::ofstream(d.path("settings.ini")) << "";
+    ::chmod(d.path("settings.ini").c_str(), 0640);
+    for (int k = 0; k < 2; ++k) {  // the second save also keeps the first as the backup
+      d.state.money = 100 + k;
+      savegame(*d.world);
+    }
+    ASSERT_TRUE(fs::is_symlink(d.path("Save.sav")));
+    EXPECT_NE(slurp(synced + "/Save.sav").find("\nmoney=101\n"), std::string::npos);
+    EXPECT_EQ(fs::status(synced + "/Save.sav").permissions(), fs::perms(0600));
+    EXPECT_NE(slurp(d.path("Save.sav.bak")).find("\nmoney=100\n"), std::string::npos);
+    ASSERT_TRUE(d.store.write("settings.ini", "[settings]\n"));
+    EXPECT_EQ(fs::status(d.path("settings.ini")).permissions(), fs::perms(0640));
+    EXPECT_EQ(slurp(d.path("settings.ini")), "[settings]\n");
+    for (const auto& dir : {d.store.dir(), synced})
+      for (const auto& entry : fs::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
   }
-  ASSERT_TRUE(fs::is_symlink(d.path("Save.sav")));
-  EXPECT_NE(slurp(synced + "/Save.sav").find("\nmoney=101\n"), std::string::npos);
-  EXPECT_EQ(fs::status(synced + "/Save.sav").permissions(), fs::perms(0600));
-  EXPECT_NE(slurp(d.path("Save.sav.bak")).find("\nmoney=100\n"), std::string::npos);
-  ASSERT_TRUE(d.store.write("settings.ini", "[settings]\n"));
-  EXPECT_EQ(fs::status(d.path("settings.ini")).permissions(), fs::perms(0640));
-  for (const auto& dir : {d.store.dir(), synced})
-    for (const auto& entry : fs::directory_iterator(dir))
-      EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
 // Temporary files that a killed write left, of the save and of the settings alike, go at the
