@@ -177,14 +177,13 @@ void Stats::on_draw() const {
   d.set_valign(VAlign::middle);
   draw_self();
   const Notation n = s.notation;
-  const std::string values[] = {
-      amount_text(s.lifetime_earning, amounts::kStats, Compare::at_least, n),
-      amount_text(s.session_earning, amounts::kStats, Compare::at_least, n),
-      amount_text(s.number_of_taps, amounts::kStatsTaps, Compare::at_least, n),
-      amount_text(s.lifetime_number_of_taps, amounts::kStats, Compare::at_least, n),
-      plain_amount_text(s.groceries, n),
-      plain_amount_text(s.equipement, n),
-      plain_amount_text(s.gym_items, n)};
+  const std::string values[] = {amount_text(s.lifetime_earning, amounts::kStats, Compare::at_least, n),
+                                amount_text(s.session_earning, amounts::kStats, Compare::at_least, n),
+                                amount_text(s.number_of_taps, amounts::kStatsTaps, Compare::at_least, n),
+                                amount_text(s.lifetime_number_of_taps, amounts::kStats, Compare::at_least, n),
+                                plain_amount_text(s.groceries, n),
+                                plain_amount_text(s.equipement, n),
+                                plain_amount_text(s.gym_items, n)};
   const double room = kStatRoom * std::abs(xscale);
   d.set_font(Font::font1);
   for (size_t k = 0; k < std::size(kStatRows); ++k) d.text(at_x(25), at_y(kStatRows[k].y), values[k], room);

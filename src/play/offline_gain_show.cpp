@@ -93,7 +93,8 @@ void OfflineGainShow::on_draw() const {
   d.set_valign(VAlign::middle);
   d.sprite(sprite(), 0, x, y, 1, 1, 0, alpha);
   d.set_font(Font::font2);
-  d.text(x, y, offline_gain_text(s.time_passed * s.ofm * s.prestige_factor(), s.notation), 290);  // inside the card
+  // Inside the card, clear of its corners.
+  d.text(x, y, offline_gain_text(s.time_passed * s.ofm * s.prestige_factor(), s.notation), 268);
   const std::string line = notice_line(s);
   if (!line.empty()) {
     edged_panel(d, x - kTabHalfWidth, y + kTabTop, x + kTabHalfWidth, y + kTabBottom, kTab, kNeon, 2);

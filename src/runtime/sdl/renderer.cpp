@@ -144,7 +144,8 @@ Renderer::FontFace* Renderer::lay_out(const DrawText& d, TextLayout& lay) {
   // Glyphs are hinted to whole pixels, so widths do not scale exactly with the size: the
   // size the width promises is tried first, then one smaller at a time, down to the share
   // of the normal size that stays readable.
-  const int least = std::min(own, std::max(1, static_cast<int>(std::ceil(std::max(1L, std::lround(normal)) * kSmallestFitShare))));
+  const double normal_px = static_cast<double>(std::max(1L, std::lround(normal)));
+  const int least = std::min(own, std::max(1, static_cast<int>(std::ceil(normal_px * kSmallestFitShare))));
   for (int pt = std::min(own - 1, std::max(least, static_cast<int>(own * room / lay.width))); pt >= least; --pt) {
     FontFace* smaller = face(f, pt);
     if (!smaller) break;
