@@ -42,6 +42,23 @@ Reach reach_of(const DrawSprite& d, const View& v) {
   return meets(v.w, v.h) ? Reach::near : Reach::far;
 }
 
+Rect text_reach(const DrawText& d, double size) {
+  // The longest line in characters (UTF-8 lead bytes), and the lines.
+  int lines = 1, longest = 0, here = 0;
+  for (char c : d.text) {
+    if (c == '#' || c == '\n') {
+      ++lines;
+      here = 0;
+    } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+      longest = std::max(longest, ++here);
+    }
+  }
+  const double w = longest * kWidestGlyph * size, h = lines * kTallestLine * size;
+  const double l = d.halign == HAlign::left ? d.x : d.halign == HAlign::center ? d.x - w / 2 : d.x - w;
+  const double t = d.valign == VAlign::top ? d.y : d.valign == VAlign::middle ? d.y - h / 2 : d.y - h;
+  return {l - size, t - size, l + w + size, t + h + size};
+}
+
 std::u32string decode_utf8(std::string_view s) {
   std::u32string out;
   out.reserve(s.size());

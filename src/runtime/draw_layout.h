@@ -24,6 +24,12 @@ Rect sprite_extent(const DrawSprite& d);
 enum class Reach { on, near, far };
 Reach reach_of(const DrawSprite& d, const View& v);
 
+// The world rectangle a text drawn in a font of `size` world pixels covers at most, whatever
+// the face's own widths: each character no wider than kWidestGlyph sizes, each line
+// kTallestLine sizes high, and a size more all round for its ring and overhanging glyphs.
+inline constexpr double kWidestGlyph = 1.5, kTallestLine = 1.5;
+Rect text_reach(const DrawText& d, double size);
+
 // UTF-8 to code points; a malformed byte becomes U+FFFD and decoding goes on after it.
 std::u32string decode_utf8(std::string_view s);
 

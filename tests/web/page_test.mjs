@@ -887,3 +887,65 @@ test('the page is played by keys alone and its live region says what happened', 
     await context.close();
   }
 });
+
+// What the page's canvas keeps of the sprite files: the paths holding a decoded image or a
+// raster, and how many pictures it has drawn.
+const canvasKeeps = (page) => page.evaluate(() => {
+  const p = window.Module.page;
+  const held = p.files.filter((f) => f && (f.img || f.raster)).map((f) => f.path);
+  return { held, rasters: p.files.filter((f) => f && f.raster).map((f) => f.path), files: p.files.length, draws: p.draws };
+});
+
+test('the page redraws only a changed picture and keeps the sprites of the screens near the view', { skip }, async () => {
+  const context = await browser.newContext(PHONE);
+  try {
+    await context.addInitScript(() => {
+      if (!localStorage.getItem('ironclick/Save.sav')) localStorage.setItem('ironclick/Save.sav', '[save1]\ntutorial=1\nofm=0\n');
+    });
+    const page = await open(context);
+    const at = (x) => (d) => Math.abs(d.camera.x - x) < 0.5 && Math.abs(d.camera.xTo - x) < 0.5;
+    const go = async (key, x) => {
+      await page.keyboard.press(key);
+      await until(`the camera at ${x}`, async () => (at(x)(await dump(page)) ? true : undefined));
+    };
+    const home = await canvasKeeps(page);
+    await go('ArrowRight', 1400);
+    await go('ArrowRight', 1800);
+    // The screen two along: once its picture is drawn, nothing on it moves, so the canvas is
+    // left alone while the game's frames go on.
+    const settled = await until('the picture to settle', async () => {
+      const a = await canvasKeeps(page);
+      const f = (await dump(page)).frame;
+      await new Promise((ok) => setTimeout(ok, 500));
+      const b = await canvasKeeps(page);
+      return b.draws === a.draws && (await dump(page)).frame > f + 20 ? b : undefined;
+    });
+    const there = join(shots, 'far-screen.png');
+    await page.screenshot({ path: there });
+    assert.ok(settled.held.length < settled.files / 2, `${settled.held.length} of ${settled.files} files held`);
+    // Its own background, which the main screen did not draw.
+    const own = settled.rasters.filter((f) => /spr_bg_/.test(f) && !home.rasters.includes(f));
+    assert.ok(own.length > 0, `no background of its own drawn at 1800: ${settled.rasters}`);
+
+    // Three screens back the other way that screen is far: its images and rasters go.
+    for (const x of [1400, 1000, 600]) await go('ArrowLeft', x);
+    await until('the far screen let go', async () => {
+      const k = await canvasKeeps(page);
+      return own.every((f) => !k.held.includes(f)) ? true : undefined;
+    });
+    // Back there, it is decoded and drawn again as it was.
+    for (const x of [1000, 1400, 1800]) await go('ArrowRight', x);
+    await until('the background drawn again', async () => {
+      const k = await canvasKeeps(page);
+      return own.every((f) => k.rasters.includes(f)) && k.draws > settled.draws ? true : undefined;
+    });
+    const again = join(shots, 'far-screen-again.png');
+    await until('the same picture', async () => {
+      await page.screenshot({ path: again });
+      return (await pictureDifference(page, there, again)) < 0.5 ? true : undefined;
+    });
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await context.close();
+  }
+});

@@ -11,10 +11,11 @@ mergeInto(LibraryManager.library, {
         Module.page = {
           canvas: canvas,
           ctx: canvas.getContext('2d', { alpha: false }),
-          files: [],        // sprite file id -> { img, ready, failed, w, h }
-          pending: 0,       // images still decoding
-          raster: [],       // sprite file id -> canvas at `scale`, or null
-          scale: 0,
+          files: [],        // sprite file id -> its file (see page_add_sprite_file)
+          scale: 0,         // canvas pixels per world pixel the rasters are made at
+          wants: 0,         // pictures that asked for their images so far
+          draws: 0,         // pictures drawn so far
+          stale: false,     // the canvas no longer shows the last picture as it should
           fonts: [],        // font index -> { family, ascent, height }
           fontsPending: 0,
           audio: null,
@@ -40,6 +41,7 @@ mergeInto(LibraryManager.library, {
         document.fonts.add(f);
         PAGE.measureFont(p, i);
         p.fontsPending--;
+        p.stale = true;
       }, function (e) {
         console.warn('font ' + file + ' could not load: the browser\'s own stands in', e);
         p.fontsPending--;
@@ -53,6 +55,82 @@ mergeInto(LibraryManager.library, {
       if (m.fontBoundingBoxAscent > 0) {
         f.ascent = m.fontBoundingBoxAscent / 100;
         f.height = (m.fontBoundingBoxAscent + m.fontBoundingBoxDescent) / 100;
+      }
+    },
+    // Images are decoded while their sprite is on the view or near it, and rasters made
+    // while it is drawn; a file neither wanted nor drawn for a while is let go. A drawn SVG
+    // image keeps pixels of its own at the size it was drawn, as many as the raster: once the
+    // raster is made the image goes.
+    kRasterKeepMs: 1000,
+    kImageKeepMs: 3000,
+    decode: function (p, f) {
+      var data;
+      try {
+        data = FS.readFile(f.path);
+      } catch (e) {
+        f.failed = true;
+        console.warn('sprite missing: ' + f.path);
+        return;
+      }
+      var img = new Image();
+      var url = URL.createObjectURL(new Blob([data], { type: 'image/svg+xml' }));
+      f.img = img;
+      f.ready = false;
+      img.onload = function () {
+        URL.revokeObjectURL(url);
+        if (f.img !== img) return;
+        f.ready = true;
+        // The last picture was drawn without it.
+        if (f.missed === p.draws) p.stale = true;
+      };
+      img.onerror = function () {
+        URL.revokeObjectURL(url);
+        if (f.img !== img) return;
+        f.failed = true;
+        f.img = null;
+        console.warn('sprite would not load: ' + f.path);
+      };
+      img.src = url;
+    },
+    dropImage: function (f) {
+      if (!f.img) return;
+      f.img.onload = f.img.onerror = null;
+      f.img.removeAttribute('src');
+      f.img = null;
+      f.ready = false;
+    },
+    // The image drawn at w x h pixels, as a bitmap of its own: an ImageBitmap where there is
+    // OffscreenCanvas (it keeps only its pixels, where a canvas keeps more, and closing it
+    // lets them go at once), else a canvas.
+    rasterise: function (p, img, w, h) {
+      if (typeof OffscreenCanvas !== 'undefined') {
+        var o = p.rasteriser || (p.rasteriser = new OffscreenCanvas(1, 1));
+        o.width = w;
+        o.height = h;
+        o.getContext('2d').drawImage(img, 0, 0, w, h);
+        return o.transferToImageBitmap();
+      }
+      var r = document.createElement('canvas');
+      r.width = w;
+      r.height = h;
+      r.getContext('2d').drawImage(img, 0, 0, w, h);
+      return r;
+    },
+    dropRaster: function (f) {
+      if (!f.raster) return;
+      if (f.raster.close) f.raster.close();  // its pixels go now, not when it is collected
+      else f.raster.width = f.raster.height = 0;
+      f.raster = null;
+    },
+    trim: function (p) {
+      var now = performance.now();
+      for (var i = 0; i < p.files.length; i++) {
+        var f = p.files[i];
+        if (!f) continue;
+        if (f.wanted === p.wants) f.wantedAt = now;
+        if (f.drawn === p.draws) f.drawnAt = now;
+        if (f.raster && now - f.drawnAt > PAGE.kRasterKeepMs) PAGE.dropRaster(f);
+        if (f.img && now - f.wantedAt > PAGE.kImageKeepMs) PAGE.dropImage(f);
       }
     },
     storage: function (p) {
@@ -202,6 +280,7 @@ mergeInto(LibraryManager.library, {
     if (p.canvas.width !== w || p.canvas.height !== h) {
       p.canvas.width = w;
       p.canvas.height = h;
+      p.stale = true;  // a canvas given a new size is blank
     }
     HEAP32[wPtr >> 2] = w;
     HEAP32[hPtr >> 2] = h;
@@ -217,37 +296,50 @@ mergeInto(LibraryManager.library, {
     HEAPF64[yPtr >> 3] = (cy - r.top) * ky;
   },
 
-  // A sprite frame's SVG file, read from the packaged files and decoded by the browser.
+  // A sprite frame's SVG file among the packaged files, decoded by the browser when first
+  // wanted. `wanted` and `drawn` are the last picture that wanted it and that drew it.
   page_add_sprite_file__deps: ['$PAGE'],
   page_add_sprite_file: function (id, pathPtr, w, h) {
     var p = PAGE.get();
-    var path = UTF8ToString(pathPtr);
-    var f = { img: new Image(), ready: false, failed: false, w: w, h: h };
-    p.files[id] = f;
-    p.raster[id] = null;
-    try {
-      var data = FS.readFile(path);
-      var url = URL.createObjectURL(new Blob([data], { type: 'image/svg+xml' }));
-      p.pending++;
-      f.img.onload = function () { f.ready = true; p.pending--; URL.revokeObjectURL(url); };
-      f.img.onerror = function () { f.failed = true; p.pending--; URL.revokeObjectURL(url); console.warn('sprite would not load: ' + path); };
-      f.img.src = url;
-    } catch (e) {
-      f.failed = true;
-      console.warn('sprite missing: ' + path);
-    }
+    p.files[id] = {
+      path: UTF8ToString(pathPtr), w: w, h: h, img: null, ready: false, failed: false, raster: null,
+      wanted: -1, drawn: -1, missed: -1, wantedAt: 0, drawnAt: 0,
+    };
+    if (!p.trimming) p.trimming = setInterval(function () { PAGE.trim(p); }, 500);
   },
+
+  // A picture is about to say which images it wants.
+  page_want_begin__deps: ['$PAGE'],
+  page_want_begin: function () { PAGE.get().wants++; },
+
+  // The picture has the sprite file on or near the view: it is decoded if it is not yet.
+  // 1 when it can be drawn now (or never will be: it would not load).
+  page_want__deps: ['$PAGE'],
+  page_want: function (id) {
+    var p = PAGE.get();
+    var f = p.files[id];
+    if (!f || f.failed) return 1;
+    f.wanted = p.wants;
+    f.wantedAt = performance.now();
+    if (f.raster) return 1;
+    if (!f.img) PAGE.decode(p, f);
+    return f.ready || f.failed ? 1 : 0;
+  },
+
+  // 1 when the canvas must be drawn again although the picture is the same: it was given a
+  // new size, or an image or a font the last picture lacked has come.
+  page_stale__deps: ['$PAGE'],
+  page_stale: function () { return PAGE.get().stale ? 1 : 0; },
 
   page_add_font__deps: ['$PAGE'],
   page_add_font: function (i, filePtr) {
     PAGE.addFont(PAGE.get(), i, UTF8ToString(filePtr));
   },
 
-  // 1 once every sprite file has decoded (or failed) and the fonts are in.
+  // 1 once the fonts are in (the sprites come as the pictures want them).
   page_assets_ready__deps: ['$PAGE'],
   page_assets_ready: function () {
-    var p = PAGE.get();
-    return p.pending === 0 && p.fontsPending === 0 ? 1 : 0;
+    return PAGE.get().fontsPending === 0 ? 1 : 0;
   },
 
   // Starts a frame: black everywhere, then only the port (the view's place) is drawn on.
@@ -256,6 +348,8 @@ mergeInto(LibraryManager.library, {
   page_begin: function (ox, oy, pw, ph, scale) {
     var p = PAGE.get();
     if (Module.onFirstFrame) { Module.onFirstFrame(); Module.onFirstFrame = null; }
+    p.draws++;
+    p.stale = false;
     var c = p.ctx;
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.globalAlpha = 1;
@@ -267,7 +361,7 @@ mergeInto(LibraryManager.library, {
     c.clip();
     if (scale !== p.scale) {
       p.scale = scale;
-      for (var i = 0; i < p.raster.length; i++) p.raster[i] = null;
+      for (var i = 0; i < p.files.length; i++) if (p.files[i]) PAGE.dropRaster(p.files[i]);
     }
   },
 
@@ -297,15 +391,19 @@ mergeInto(LibraryManager.library, {
   page_sprite: function (id, px, py, xo, yo, xs, ys, angle, alpha) {
     var p = PAGE.get();
     var f = p.files[id];
-    if (!f || !f.ready) return;
-    var r = p.raster[id];
+    if (!f) return;
+    var r = f.raster;
+    if (!r && !f.ready) {
+      if (!f.failed) f.missed = p.draws;
+      return;
+    }
+    f.drawn = p.draws;
+    f.drawnAt = performance.now();
     if (!r) {
-      // Once per scale: the browser draws the vector at the size it is shown.
-      r = document.createElement('canvas');
-      r.width = Math.max(1, Math.round(f.w * p.scale));
-      r.height = Math.max(1, Math.round(f.h * p.scale));
-      r.getContext('2d').drawImage(f.img, 0, 0, r.width, r.height);
-      p.raster[id] = r;
+      // Once per scale while it is drawn: the browser draws the vector at the size it is shown.
+      r = PAGE.rasterise(p, f.img, Math.max(1, Math.round(f.w * p.scale)), Math.max(1, Math.round(f.h * p.scale)));
+      f.raster = r;
+      PAGE.dropImage(f);
     }
     var c = p.ctx;
     c.globalAlpha = alpha;
