@@ -22,7 +22,7 @@ namespace {
 // A time away as a player reads it: "40 s", "12 min", "2 h 05 min", "3 days 4 h".
 std::string away_length(double seconds) {
   if (seconds < 60) return fmt::format("{} s", std::max(1.0, std::ceil(seconds)));
-  const long minutes = static_cast<long>(std::min(seconds, 1e12) / 60);
+  const long long minutes = static_cast<long long>(std::min(seconds, 1e12) / 60);  // 32-bit long in the browser
   if (minutes < 60) return fmt::format("{} min", minutes);
   if (minutes < 48 * 60) return fmt::format("{} h {:02} min", minutes / 60, minutes % 60);
   return fmt::format("{} days {} h", minutes / (24 * 60), minutes / 60 % 24);
