@@ -54,7 +54,10 @@ void AchBadge::on_draw() const {
   d.set_font(Font::font3);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
-  d.text(bx, by, "+" + std::to_string(static_cast<int>(waiting)), 34);
+  // Appended, not "+" + text: GCC 12 warns falsely (-Wrestrict) on that in Release.
+  std::string label = "+";
+  label += std::to_string(static_cast<int>(waiting));
+  d.text(bx, by, label, 34);
 }
 
 }  // namespace ic
