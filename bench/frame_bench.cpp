@@ -46,7 +46,7 @@ BENCHMARK(BM_TappingFrame);
 // balance buys (thousands at this balance) and what they cost.
 void BM_IdleFrameShopsAtMax(benchmark::State& state) {
   Game g;
-  g.state.buy_quantity = ic::kBuyMax;
+  g.state.settings.buy_quantity = ic::kBuyMax;
   g.state.money = 1e300;
   for (auto _ : state) g.world->frame(ic::InputFrame{});
 }

@@ -31,7 +31,7 @@ void BM_RecordsChart1000Hours(benchmark::State& state) {
   for (auto _ : state) {
     list.items.clear();
     d.begin(&list, ic::View{});
-    ic::draw_records_chart(d, s.records, s.lifetime_earning, s.session_earning, s.notation,
+    ic::draw_records_chart(d, s.records, s.lifetime_earning, s.session_earning, s.settings.notation,
                            ic::Rect{858, 312, 1142, 500});
     benchmark::DoNotOptimize(list.items.data());
   }

@@ -83,7 +83,7 @@ void Ach::on_draw() const {
   d.set_colour(kNeon);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
-  d.text(x + 183, y + 11, ach_progress_text(have, row.threshold, s.notation), kCountRoom);
+  d.text(x + 183, y + 11, ach_progress_text(have, row.threshold, s.settings.notation), kCountRoom);
   d.healthbar(x + 156, y + 19, x + 210, y + 24, 100 * ach_progress(have, row.threshold), Color{38, 35, 58}, kNeon,
               kNeon, true, false);
 }

@@ -29,7 +29,7 @@ void AchTop::on_draw() const {
   d.set_font(Font::font2);
   d.set_halign(HAlign::left);
   d.set_valign(VAlign::middle);
-  const Notation n = state().notation;
+  const Notation n = state().settings.notation;
   d.text(x + 86, y + 40, plain_amount_text(held, n) + "/" + plain_amount_text(kLastAch - kFirstAch + 1, n));
 }
 

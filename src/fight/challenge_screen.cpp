@@ -35,7 +35,7 @@ void FightRecord::on_draw() const {
   d.text(x, y - 34, "Fight record");
   d.set_font(Font::font3);
   constexpr double kRoom = 290;  // inside the record's board
-  const Notation n = s.notation;
+  const Notation n = s.settings.notation;
   d.text(x, y - 9, "Fights won: " + plain_amount_text(s.fights_won, n), kRoom);
   d.text(x, y + 11,
          "Next fight from: " + amount_text(fight::threshold(s), amounts::kGui, Compare::at_least, n) + " Gains", kRoom);

@@ -50,7 +50,7 @@ void Fight::end(bool won) {
     add_capped(s.lifetime_earning, paid);
     w.create<Win>(fight::kResultX, fight::kResultY);
     w.play_sound(Sound::snd_fight_won, 2, false);
-    say(w, "You win the fight: + " + plain_amount_text(paid, s.notation) + " Gains");
+    say(w, "You win the fight: + " + plain_amount_text(paid, s.settings.notation) + " Gains");
   } else {
     w.create<Loss>(fight::kResultX, fight::kResultY);
     w.play_sound(Sound::snd_fight_lost, 2, false);
@@ -129,7 +129,7 @@ void Win::on_draw() const {
   d.set_colour(kBlack);
   // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a short literal plus a string.
   std::string reward(1, '+');
-  reward.append(plain_amount_text(fight::reward(state()), state().notation));
+  reward.append(plain_amount_text(fight::reward(state()), state().settings.notation));
   reward.append(std::string_view(" Gains"));
   d.text(x, y + 79, reward, 150);  // on the ribbon
 }

@@ -53,7 +53,8 @@ void FightText::on_draw() const {
   d.set_colour(kBlack);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
-  d.text(x, y, "Come back# when you have #" + plain_amount_text(fight::threshold(state()), state().notation) + " $",
+  d.text(x, y,
+         "Come back# when you have #" + plain_amount_text(fight::threshold(state()), state().settings.notation) + " $",
          190);  // inside its note
 }
 

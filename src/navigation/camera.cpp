@@ -19,7 +19,7 @@ void Camera::on_create() {
 // No minimum step and no snapping: the camera slows as it arrives and never overshoots. With
 // reduce motion on, it is where it is going at once, and nothing shakes it.
 void Camera::on_step() {
-  if (state().reduce_motion) {
+  if (state().settings.reduce_motion) {
     x = xTo;
     y = yTo;
     return;

@@ -84,7 +84,7 @@ void Biceps::on_step() {
 // Squashed wide and low at the tap, then a little tall on the spring back; only drawn so: the
 // entity's own scale, and so the dump's, stays as it was.
 void Biceps::on_draw() const {
-  if (bounce_left_ <= 0 || state().reduce_motion) {
+  if (bounce_left_ <= 0 || state().settings.reduce_motion) {
     draw_self();
     return;
   }

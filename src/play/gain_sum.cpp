@@ -36,7 +36,7 @@ void GainSum::take(GainText& t) {
   amount += t.amount;
   taps += 1;
   set_timer(0, kPause);
-  if (!state().reduce_motion) bump_ = 5;
+  if (!state().settings.reduce_motion) bump_ = 5;
 }
 
 void GainSum::on_create() {
@@ -48,7 +48,7 @@ void GainSum::on_create() {
 void GainSum::on_timer(int index) {
   if (index == 0) {
     leaving = 1;
-    if (!state().reduce_motion) {
+    if (!state().settings.reduce_motion) {
       direction = 90;
       speed = 1;
     }

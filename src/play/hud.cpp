@@ -58,9 +58,9 @@ void draw_rates(Draw& d, const GameState& s, const Rates& r, std::span<const Amo
   d.text(kX[0], 745, "GPC");
   d.text(kX[1], 745, "GPS");
   d.text(kX[2], 745, "OFG");
-  d.text(kX[0], 770, amount_text(s.mpc, r.mpc_mod, gpc_rows, Compare::greater, s.notation), kRateRoom);
-  d.text(kX[1], 770, amount_text(s.mps, r.mps_mod, gpc_rows, Compare::greater, s.notation), kRateRoom);
-  d.text(kX[2], 770, amount_text(s.ofm, r.ofm_mod, ofg_rows, Compare::greater, s.notation), kRateRoom);
+  d.text(kX[0], 770, amount_text(s.mpc, r.mpc_mod, gpc_rows, Compare::greater, s.settings.notation), kRateRoom);
+  d.text(kX[1], 770, amount_text(s.mps, r.mps_mod, gpc_rows, Compare::greater, s.settings.notation), kRateRoom);
+  d.text(kX[2], 770, amount_text(s.ofm, r.ofm_mod, ofg_rows, Compare::greater, s.settings.notation), kRateRoom);
 }
 
 // The main screen's balance line: its pill in the panel, and the place it moves to, just under
@@ -106,7 +106,7 @@ void Gui::on_draw() const {
   neon_text(d);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
-  d.text(x, 830, amount_text(s.money, amounts::kGui, Compare::greater, s.notation) + " Gains", kBalanceRoom);
+  d.text(x, 830, amount_text(s.money, amounts::kGui, Compare::greater, s.settings.notation) + " Gains", kBalanceRoom);
   draw_rates(d, s, rates, amounts::kGui, amounts::kGuiOfg);
 }
 
@@ -131,7 +131,7 @@ void MainTop::on_draw() const {
     by = y + kBalanceMovedDy;
     d.sprite(world().sprites().find("spr_balance_tag"), 0, x + 200, by);
   }
-  d.text(x + 200, by, amount_text(s.money, amounts::kMainTopMoney, Compare::greater, s.notation) + " Gains",
+  d.text(x + 200, by, amount_text(s.money, amounts::kMainTopMoney, Compare::greater, s.settings.notation) + " Gains",
          kBalanceRoom);
   draw_rates(d, s, rates, amounts::kMainTopRate, amounts::kMainTopRate);
   // While a streak pays more per tap, the screen says so: the shake alone would leave the
@@ -158,7 +158,7 @@ void ShopHeader::on_draw() const {
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
   const GameState& s = state();
-  d.text(x + 200, y + 99, amount_text(s.money, amounts::kGroceryTop, Compare::greater, s.notation) + " Gains",
+  d.text(x + 200, y + 99, amount_text(s.money, amounts::kGroceryTop, Compare::greater, s.settings.notation) + " Gains",
          kShopBalanceRoom);
 }
 
@@ -176,7 +176,7 @@ void Stats::on_draw() const {
   d.set_halign(HAlign::left);
   d.set_valign(VAlign::middle);
   draw_self();
-  const Notation n = s.notation;
+  const Notation n = s.settings.notation;
   const std::string values[] = {amount_text(s.lifetime_earning, amounts::kStats, Compare::at_least, n),
                                 amount_text(s.session_earning, amounts::kStats, Compare::at_least, n),
                                 amount_text(s.number_of_taps, amounts::kStatsTaps, Compare::at_least, n),

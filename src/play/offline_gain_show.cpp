@@ -59,7 +59,8 @@ void OfflineGainShow::on_create() {
   // Said with a comma where the tab shows a dot, which a screen reader would name.
   std::string line = notice_line(s);
   if (const size_t dot = line.find(" \u00b7 "); dot != std::string::npos) line.replace(dot, 4, ", ");
-  say(world(), offline_gain_text(s.time_passed * s.ofm * s.prestige_factor(), s.notation) + (line.empty() ? "" : "#" + line));
+  say(world(), offline_gain_text(s.time_passed * s.ofm * s.prestige_factor(), s.settings.notation) +
+                   (line.empty() ? "" : "#" + line));
 }
 
 void OfflineGainShow::on_timer(int index) {
@@ -94,7 +95,7 @@ void OfflineGainShow::on_draw() const {
   d.sprite(sprite(), 0, x, y, 1, 1, 0, alpha);
   d.set_font(Font::font2);
   // Inside the card, clear of its corners.
-  d.text(x, y, offline_gain_text(s.time_passed * s.ofm * s.prestige_factor(), s.notation), 268);
+  d.text(x, y, offline_gain_text(s.time_passed * s.ofm * s.prestige_factor(), s.settings.notation), 268);
   const std::string line = notice_line(s);
   if (!line.empty()) {
     edged_panel(d, x - kTabHalfWidth, y + kTabTop, x + kTabHalfWidth, y + kTabBottom, kTab, kNeon, 2);

@@ -98,7 +98,7 @@ void RecordsShow::on_draw() const {
   d.set_font(Font::font1);
   d.set_valign(VAlign::middle);
   double row = y + kRowTop + 0.5;
-  for (const RecordLine& l : record_lines(s.records, s.notation)) {
+  for (const RecordLine& l : record_lines(s.records, s.settings.notation)) {
     d.set_colour(kCaption);
     d.set_halign(HAlign::left);
     // Each of the two may take what the other leaves of the row, 276 wide (font1 is about
@@ -116,7 +116,7 @@ void RecordsShow::on_draw() const {
   // A larger text stands a little higher, clear of the chart's top amount.
   d.text(x + 200, y + kChart.top + 11 - 3 * (d.text_size() - 1) / (kLargeText - 1),
          "Gains earned in all, over time played", 276);
-  draw_records_chart(d, s.records, s.lifetime_earning, s.session_earning, s.notation,
+  draw_records_chart(d, s.records, s.lifetime_earning, s.session_earning, s.settings.notation,
                      Rect{x + kChart.left, y + kChart.top + 20, x + kChart.right, y + kChart.bottom});
   // The legend beside the keys the card draws.
   d.set_valign(VAlign::middle);

@@ -73,7 +73,7 @@ void StreakPop::on_create() {
 
 void StreakPop::start(double f) {
   factor = f;
-  if (!state().reduce_motion) {
+  if (!state().settings.reduce_motion) {
     speed = 0.6;
     direction = 90;
   }

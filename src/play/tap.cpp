@@ -94,7 +94,7 @@ void TapGainInvisible::on_timer(int index) {
 void TapGainInvisible::on_step() {
   double level = state().shake;
   if (level != 1 && level != 2) return;
-  if (state().reduce_motion) return;  // the shake level holds; the view stays still
+  if (state().settings.reduce_motion) return;  // the shake level holds; the view stays still
   int r = level == 2 ? 2 : 1;
   // The shake runs every frame of a streak: the one camera is looked up by its id after the
   // first time, not by kind name.
@@ -132,8 +132,8 @@ void draw_gain(Draw& d, const GameState& s, double x, double y, double amount, d
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
   // As wide as a third of the screen at most, so a gain at the top still floats clear of the edges.
-  draw_text_outline(d, x, y, "+ " + amount_text(amount, amounts::kGainText, Compare::at_least, s.notation), kBlack,
-                    140);
+  draw_text_outline(d, x, y, "+ " + amount_text(amount, amounts::kGainText, Compare::at_least, s.settings.notation),
+                    kBlack, 140);
   d.set_alpha(1);
 }
 

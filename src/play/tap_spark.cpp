@@ -24,7 +24,7 @@ void TapSpark::on_step() {
 }
 
 void TapSpark::throw_from(World& w, GameState& s, double x, double y) {
-  if (s.reduce_motion) return;
+  if (s.settings.reduce_motion) return;
   int frame = std::clamp(static_cast<int>(s.biceps_color) - 1, 0, 2);
   double first = std::fmod(s.number_of_taps * 47.0, 360.0);
   for (int k = 0; k < kPerTap; ++k) {

@@ -52,7 +52,7 @@ void AscendCard::on_draw() const {
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
   d.set_colour(kCardGold);
-  draw_text_outline(d, x, y, "Ascended: income \u00d7" + plain_amount_text(factor, state().notation), kBlack,
+  draw_text_outline(d, x, y, "Ascended: income \u00d7" + plain_amount_text(factor, state().settings.notation), kBlack,
                     2 * kHalfWidth - 20);
 }
 

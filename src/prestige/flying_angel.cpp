@@ -51,7 +51,7 @@ void FlyingAngel::on_pressed() {
   s.records.angels_caught += 1;
   world().create<GainText2>(x, y);
   world().play_sound(Sound::snd_angel, 2, false);
-  say(world(), "Bonus angel caught: " + angel_gain_text(worth, s.notation) + " Gains");
+  say(world(), "Bonus angel caught: " + angel_gain_text(worth, s.settings.notation) + " Gains");
   destroy();
 }
 
@@ -76,7 +76,7 @@ void GainText2::on_draw() const {
   d.set_colour(kNeon);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
-  draw_text_outline(d, x, y, angel_gain_text(state().angel_worth.value_or(0), state().notation), kBlack, 140);
+  draw_text_outline(d, x, y, angel_gain_text(state().angel_worth.value_or(0), state().settings.notation), kBlack, 140);
   d.set_alpha(1);
 }
 

@@ -61,16 +61,16 @@ void PemoAngels::draw_info() const {
   const PermaURow& row = s.PermaUArray[0];
   d.set_font(Font::font1);
   const double k = std::abs(xscale);
-  d.text(x, at_y(-10), plain_amount_text(row.unclaimed, s.notation), kCountRoom * k);
-  d.text(x, at_y(32), plain_amount_text(row.claimed, s.notation), kCountRoom * k);
+  d.text(x, at_y(-10), plain_amount_text(row.unclaimed, s.settings.notation), kCountRoom * k);
+  d.text(x, at_y(32), plain_amount_text(row.claimed, s.settings.notation), kCountRoom * k);
   // Beside the counts: what the next angel asks, and what the claimed ones pay.
   d.set_colour(kNote);
   d.set_halign(HAlign::left);
   double next = next_angel_threshold(row);
   if (std::isfinite(next))
-    d.text(at_x(52), at_y(-10), "next: " + amount_text(next, amounts::kGui, Compare::at_least, s.notation),
+    d.text(at_x(52), at_y(-10), "next: " + amount_text(next, amounts::kGui, Compare::at_least, s.settings.notation),
            kNoteRoom * k);
-  d.text(at_x(52), at_y(32), "income " + factor_text(s.prestige_factor(), s.notation), kNoteRoom * k);
+  d.text(at_x(52), at_y(32), "income " + factor_text(s.prestige_factor(), s.settings.notation), kNoteRoom * k);
   // The captions, right-aligned short of the count's pill, in 12 pixels of the panel's bold (the
   // bold font's 14 scaled down), as large as the player's text size makes them.
   d.set_font(Font::font3);
@@ -103,8 +103,8 @@ std::string ascension_claim_text(const GameState& s) {
   if (!(row.unclaimed > 0)) return "No unclaimed angels: ascending gains nothing.";
   double before = s.prestige_factor();
   double after = GameState::prestige_factor_for(row.claimed + row.unclaimed);
-  return "Claims " + angels_text(row.unclaimed, s.notation) + ": income " + factor_text(before, s.notation) +
-         " \u2192 " + factor_text(after, s.notation);
+  return "Claims " + angels_text(row.unclaimed, s.settings.notation) + ": income " +
+         factor_text(before, s.settings.notation) + " \u2192 " + factor_text(after, s.settings.notation);
 }
 
 }  // namespace ic

@@ -21,17 +21,17 @@ void MotionSwitch::on_create() {
 void MotionSwitch::on_game_start() {
   Platform& p = world().platform();
   load_settings(state(), p.settings_store(), p.display.prefers_reduced_motion);
-  set_sprite(look(state().reduce_motion));
+  set_sprite(look(state().settings.reduce_motion));
 }
 
 void MotionSwitch::on_pressed() {
   GameState& s = state();
   if (!pass_gate(s)) return;
-  s.reduce_motion = !s.reduce_motion;
+  s.settings.reduce_motion = !s.settings.reduce_motion;
   save_settings(s, world().platform().settings_store());
-  set_sprite(look(s.reduce_motion));
+  set_sprite(look(s.settings.reduce_motion));
 }
 
-void MotionSwitch::on_step() { set_sprite(look(state().reduce_motion)); }
+void MotionSwitch::on_step() { set_sprite(look(state().settings.reduce_motion)); }
 
 }  // namespace ic

@@ -13,7 +13,7 @@ class MotionSwitch : public GameEntity {
   void on_game_start() override;
   void on_pressed() override;
   void on_step() override;
-  void vars(Vars& out) const override { out.emplace_back("reduce_motion", state().reduce_motion ? 1.0 : 0.0); }
+  void vars(Vars& out) const override { out.emplace_back("reduce_motion", state().settings.reduce_motion ? 1.0 : 0.0); }
 };
 
 }  // namespace ic

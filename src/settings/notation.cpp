@@ -12,13 +12,13 @@ void NotationSwitch::on_create() { settings::button_look(*this, "spr_ui_notation
 void NotationSwitch::on_pressed() {
   GameState& s = state();
   if (!pass_gate(s)) return;
-  s.notation = static_cast<Notation>((static_cast<int>(s.notation) + 1) % 3);
+  s.settings.notation = static_cast<Notation>((static_cast<int>(s.settings.notation) + 1) % 3);
   save_settings(s, world().platform().settings_store());
-  frame = static_cast<double>(s.notation);
+  frame = static_cast<double>(s.settings.notation);
 }
 
 // The setting is read with the others at every start; the look follows it.
-void NotationSwitch::on_game_start() { frame = static_cast<double>(state().notation); }
-void NotationSwitch::on_step() { frame = static_cast<double>(state().notation); }
+void NotationSwitch::on_game_start() { frame = static_cast<double>(state().settings.notation); }
+void NotationSwitch::on_step() { frame = static_cast<double>(state().settings.notation); }
 
 }  // namespace ic

@@ -13,7 +13,7 @@ class NotationSwitch : public GameEntity {
   void on_game_start() override;
   void on_pressed() override;
   void on_step() override;
-  void vars(Vars& out) const override { out.emplace_back("notation", static_cast<double>(state().notation)); }
+  void vars(Vars& out) const override { out.emplace_back("notation", static_cast<double>(state().settings.notation)); }
 };
 
 }  // namespace ic

@@ -107,7 +107,7 @@ void import_now(World& w, bool pasted) {
     open_card(w, "Nothing imported", refusal(in, on_touch(w)));
     return;
   }
-  const Notation n = state_of(w).notation;
+  const Notation n = state_of(w).settings.notation;
   std::string body = "Balance " + plain_amount_text(in.money, n) + ", angels " + plain_amount_text(in.claimed, n) +
                      " (+" + plain_amount_text(in.unclaimed, n) + " to claim),#achievements " +
                      std::to_string(in.achievements) + " of 31. Yours is kept#" +

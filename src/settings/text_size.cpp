@@ -20,18 +20,18 @@ void TextSizeSwitch::on_game_start() { follow_setting(); }
 void TextSizeSwitch::on_pressed() {
   GameState& s = state();
   if (!pass_gate(s)) return;
-  s.large_text = !s.large_text;
+  s.settings.large_text = !s.settings.large_text;
   save_settings(s, world().platform().settings_store());
   follow_setting();
   world().play_sound(Sound::snd_card, 2, false);
-  say(world(), s.large_text ? "Text size: large." : "Text size: normal.");
+  say(world(), s.settings.large_text ? "Text size: large." : "Text size: normal.");
 }
 
 void TextSizeSwitch::on_step() { follow_setting(); }
 
 void TextSizeSwitch::follow_setting() {
-  frame = state().large_text ? 1 : 0;
-  world().set_text_size(state().large_text ? kLargeText : 1);
+  frame = state().settings.large_text ? 1 : 0;
+  world().set_text_size(state().settings.large_text ? kLargeText : 1);
 }
 
 }  // namespace ic

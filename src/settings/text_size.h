@@ -14,7 +14,7 @@ class TextSizeSwitch : public GameEntity {
   void on_game_start() override;
   void on_pressed() override;
   void on_step() override;
-  void vars(Vars& out) const override { out.emplace_back("large_text", state().large_text ? 1.0 : 0.0); }
+  void vars(Vars& out) const override { out.emplace_back("large_text", state().settings.large_text ? 1.0 : 0.0); }
 
  private:
   void follow_setting();

@@ -18,7 +18,8 @@ int VolumeSwitch::nearest_mix(const GameState& s) {
   int best = 0;
   double best_d = 1e9;
   for (int k = 0; k < static_cast<int>(std::size(kMixes)); ++k) {
-    double d = std::fabs(kMixes[k].music - s.music_volume) + std::fabs(kMixes[k].effects - s.effects_volume);
+    double d =
+        std::fabs(kMixes[k].music - s.settings.music_volume) + std::fabs(kMixes[k].effects - s.settings.effects_volume);
     if (d < best_d) best = k, best_d = d;
   }
   return best;
@@ -26,7 +27,7 @@ int VolumeSwitch::nearest_mix(const GameState& s) {
 
 std::string VolumeSwitch::caption(const GameState& s) {
   auto pct = [](double v) { return std::to_string(static_cast<int>(std::lround(v * 100))) + "%"; };
-  return "Music " + pct(s.music_volume) + " \xC2\xB7 Effects " + pct(s.effects_volume);
+  return "Music " + pct(s.settings.music_volume) + " \xC2\xB7 Effects " + pct(s.settings.effects_volume);
 }
 
 void VolumeSwitch::on_create() { settings::button_look(*this, "spr_ui_volume", settings::kSettingsButton); }
@@ -41,8 +42,8 @@ void VolumeSwitch::on_pressed() {
   GameState& s = state();
   if (!pass_gate(s)) return;
   const Mix& next = kMixes[(nearest_mix(s) + 1) % static_cast<int>(std::size(kMixes))];
-  s.music_volume = next.music;
-  s.effects_volume = next.effects;
+  s.settings.music_volume = next.music;
+  s.settings.effects_volume = next.effects;
   save_settings(s, world().platform().settings_store());
   apply_volumes(world(), s);
   world().play_sound(Sound::snd_card, 2, false);  // heard at the new effects volume
@@ -70,8 +71,8 @@ void VolumeSwitch::on_draw() const {
 }
 
 void VolumeSwitch::vars(Vars& out) const {
-  out.emplace_back("music_volume", state().music_volume);
-  out.emplace_back("effects_volume", state().effects_volume);
+  out.emplace_back("music_volume", state().settings.music_volume);
+  out.emplace_back("effects_volume", state().settings.effects_volume);
 }
 
 }  // namespace ic

@@ -40,7 +40,7 @@ void BuyGym::on_released() {
     set_sprite("spr_buy_gym");
     say_refusal(world(), "The gym", price);
     const double short_by = amount_missing(price, s.money);
-    world().create<CardAnswer>(x, y - 90).missing(short_by, plain_amount_text(short_by, s.notation));
+    world().create<CardAnswer>(x, y - 90).missing(short_by, plain_amount_text(short_by, s.settings.notation));
     refused_ = kRedFrames;
     return;
   }
@@ -67,7 +67,7 @@ void BuyGym::on_draw() const {
   d.set_alpha(1);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
-  d.text(x - 10, y + 22, plain_amount_text(price, state().notation), 120);  // on the sign
+  d.text(x - 10, y + 22, plain_amount_text(price, state().settings.notation), 120);  // on the sign
   // While the balance cannot pay, a padlock hangs on the sign's corner, as on a shop card.
   if (!payable(state().money, price))
     if (const Sprite* lock = world().sprites().find("spr_ui_price_lock")) d.sprite(lock, 0, x + 36, y + 4, 1, 1, 0, 1);

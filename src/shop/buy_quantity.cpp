@@ -47,8 +47,8 @@ void BuyQuantity::step() {
   GameState& s = state();
   int next = kBuyQuantities[0];
   for (size_t k = 0; k + 1 < std::size(kBuyQuantities); ++k)
-    if (kBuyQuantities[k] == s.buy_quantity) next = kBuyQuantities[k + 1];
-  s.buy_quantity = next;
+    if (kBuyQuantities[k] == s.settings.buy_quantity) next = kBuyQuantities[k + 1];
+  s.settings.buy_quantity = next;
   save_settings(s, world().platform().settings_store());
   world().play_sound(Sound::snd_move, 2, false);
 }
@@ -61,7 +61,7 @@ void BuyQuantity::on_draw() const {
   d.set_valign(VAlign::middle);
   d.set_font(Font::font3);
   d.set_colour(kNeon);
-  d.text(x, y + (frame >= 1 ? 9 : 7) * yscale, quantity_label(state().buy_quantity), 36 * xscale);
+  d.text(x, y + (frame >= 1 ? 9 : 7) * yscale, quantity_label(state().settings.buy_quantity), 36 * xscale);
 }
 
 }  // namespace ic

@@ -15,7 +15,9 @@ class BuyQuantity : public GameEntity {
   // X with its shop in view steps the quantity, as a tap does.
   bool on_key(Key k) override;
   void on_draw() const override;
-  void vars(Vars& out) const override { out.emplace_back("quantity", static_cast<double>(state().buy_quantity)); }
+  void vars(Vars& out) const override {
+    out.emplace_back("quantity", static_cast<double>(state().settings.buy_quantity));
+  }
 
   // The gym's switch takes nothing while the gym is not bought (the veil lies over it).
   BuyQuantity& in_gym() {

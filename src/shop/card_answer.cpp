@@ -28,7 +28,7 @@ void CardAnswer::paid(double cost, const std::string& text, Color colour) {
   refusal = false;
   text_ = "\xE2\x88\x92" + text;  // a true minus sign
   colour_ = colour;
-  if (!state().reduce_motion) {
+  if (!state().settings.reduce_motion) {
     speed = 1.5;
     direction = 90;
   }

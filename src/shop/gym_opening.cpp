@@ -86,7 +86,7 @@ void GymOpening::on_draw() const {
   if (const Sprite* room = world().sprites().find("spr_bg_gym")) d.sprite(room, 0, kRoomLeft, kRoomTop, 1, 1, 0, alpha);
   const std::vector<Standing> machines = room_machines(s);
   for (size_t k = 0; k < machines.size(); ++k) {
-    const double scale = gym_opening_scale(static_cast<int>(k), age, s.reduce_motion);
+    const double scale = gym_opening_scale(static_cast<int>(k), age, s.settings.reduce_motion);
     if (scale <= 0) continue;
     if (const Sprite* sp = world().sprites().find(machines[k].sprite))
       d.sprite(sp, 0, machines[k].x, machines[k].y, scale, scale, 0, alpha * (machines[k].owned ? 1 : kGhost));

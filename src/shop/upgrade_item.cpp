@@ -102,16 +102,17 @@ void UpgradeItem<Shop>::buy_or_refuse() {
   const double price = shown ? whole_price(shown->price) : 0;
   const double before = state().money;
   // What the release asks for: the batch's sum at x10 and x100, one unit's price otherwise.
-  const double asked =
-      state().buy_quantity == 1 || state().buy_quantity == kBuyMax ? price : batch(state(), row()).price;
+  const double asked = state().settings.buy_quantity == 1 || state().settings.buy_quantity == kBuyMax
+                           ? price
+                           : batch(state(), row()).price;
   if (buy()) {
     say_purchase(world(), name, price);
-    if (!state().reduce_motion) popped_ = kPopFrames;
+    if (!state().settings.reduce_motion) popped_ = kPopFrames;
     const double cost = before - state().money;
     World& w = this->world();  // named: a member template of a dependent call needs it for clang
     w.create<CardAnswer>(x, y - kAnswerAbove * yscale)
         .under(kAnswerCeiling)
-        .paid(cost, price_text(cost, state().notation), Shop.colour);
+        .paid(cost, price_text(cost, state().settings.notation), Shop.colour);
   } else if (shown_row()) {
     // Too dear: the card says no, with a short sound, a shake and a red price, and says how
     // much is missing.
@@ -122,7 +123,7 @@ void UpgradeItem<Shop>::buy_or_refuse() {
     World& w = this->world();
     w.create<CardAnswer>(x, y - kAnswerAbove * yscale)
         .under(kAnswerCeiling)
-        .missing(short_by, price_text(short_by, state().notation));
+        .missing(short_by, price_text(short_by, state().settings.notation));
   }
 }
 
@@ -150,7 +151,8 @@ int UpgradeItem<Shop>::buy() {
   GameState& s = state();
   Row* r = shown_row();
   if (!r) return 0;
-  const int wanted = s.buy_quantity == kBuyMax ? kMostUnits : std::clamp(s.buy_quantity, 1, kMostUnits);
+  const int wanted =
+      s.settings.buy_quantity == kBuyMax ? kMostUnits : std::clamp(s.settings.buy_quantity, 1, kMostUnits);
   int bought = 0;
   while (bought < wanted && payable(s.money, whole_price(r->price))) {
     if (bought == 0) world().play_sound(Sound::snd_buy, 2, false);
@@ -189,8 +191,8 @@ Batch UpgradeItem<Shop>::batch(const GameState& s, int r) {
   const auto& table = s.*Shop.table;
   if (r < 0 || r >= static_cast<int>(table.size())) return {};
   const Row& row = table[static_cast<size_t>(r)];
-  const bool max = s.buy_quantity == kBuyMax;
-  const int wanted = max ? kMostUnits : std::clamp(s.buy_quantity, 1, kMostUnits);
+  const bool max = s.settings.buy_quantity == kBuyMax;
+  const int wanted = max ? kMostUnits : std::clamp(s.settings.buy_quantity, 1, kMostUnits);
   Batch b;
   double price = whole_price(row.price), times = row.times_bought, left = s.money;
   while (b.units < wanted) {
@@ -220,7 +222,7 @@ void UpgradeItem<Shop>::on_step() {
   const auto& table = s.*Shop.table;
   if (row() < 0 || row() >= static_cast<int>(table.size())) return;
   const Row& r = table[static_cast<size_t>(row())];
-  BatchFrom from{row(), s.buy_quantity, s.money, r.price, r.times_bought, r.base_price};
+  BatchFrom from{row(), s.settings.buy_quantity, s.money, r.price, r.times_bought, r.base_price};
   if (from == batch_from_) return;
   batch_from_ = from;
   batch_ = batch(s, row());
@@ -233,19 +235,20 @@ CardTexts UpgradeItem<Shop>::texts(const GameState& s, int r, const Batch* known
   const Row& row = table[static_cast<size_t>(r)];
   CardTexts t;
   // At x1 the price is the row's own, as the table holds it; a batch's is the sum it charges.
-  const Batch b = s.buy_quantity == 1 ? Batch{} : known ? *known : batch(s, r);
-  const double price = s.buy_quantity == 1 ? row.price : b.price;
-  t.price = price_text(price, s.notation);
+  const Batch b = s.settings.buy_quantity == 1 ? Batch{} : known ? *known : batch(s, r);
+  const double price = s.settings.buy_quantity == 1 ? row.price : b.price;
+  t.price = price_text(price, s.settings.notation);
   t.name = row.name;
   // Joined by a helper: GCC 12 warns falsely (-Wrestrict) on a short literal plus a string.
-  t.gain = joined({"+", whole_amount_text(row.effect * multiplier(row), Shop.gain_rows, Compare::at_least, s.notation),
-                   Shop.gain_unit});
-  t.count = joined({"X ", plain_amount_text(row.times_bought, s.notation)});
-  if (s.buy_quantity == kBuyMax) {
+  t.gain = joined(
+      {"+", whole_amount_text(row.effect * multiplier(row), Shop.gain_rows, Compare::at_least, s.settings.notation),
+       Shop.gain_unit});
+  t.count = joined({"X ", plain_amount_text(row.times_bought, s.settings.notation)});
+  if (s.settings.buy_quantity == kBuyMax) {
     const double units = b.units;
-    t.quantity = units > 0 ? joined({"×", plain_amount_text(units, s.notation)}) : "Max";
-  } else if (s.buy_quantity != 1) {
-    t.quantity = joined({"×", number_text(s.buy_quantity)});
+    t.quantity = units > 0 ? joined({"×", plain_amount_text(units, s.settings.notation)}) : "Max";
+  } else if (s.settings.buy_quantity != 1) {
+    t.quantity = joined({"×", number_text(s.settings.buy_quantity)});
   }
   // A cycle out of range (a damaged save) is shown as the purchase that heals it would see.
   if constexpr (kHasMultiplier<Row>)
@@ -258,7 +261,8 @@ void UpgradeItem<Shop>::on_draw() const {
   if (list_away(state(), Shop.list)) return;
   // The refusal shake: a few pixels left and right, dying away; none with reduce motion on.
   const double shake = refused_ - (kRedFrames - kRefuseFrames);
-  double sx = x + (shake > 0 && !state().reduce_motion ? 4 * std::sin(shake * 1.9) * shake / kRefuseFrames : 0);
+  double sx =
+      x + (shake > 0 && !state().settings.reduce_motion ? 4 * std::sin(shake * 1.9) * shake / kRefuseFrames : 0);
   // The purchase's pop: the card swells a little and settles back, in its drawing only.
   const double pop = popped_ > 0 ? 1 + 0.08 * std::sin(popped_ * 3.14159265 / kPopFrames) : 1;
   Draw& d = draw();
@@ -267,7 +271,8 @@ void UpgradeItem<Shop>::on_draw() const {
   if (row() < 0 || row() >= static_cast<int>(table.size())) return;
   // The batch of the last step, if it still holds (a purchase or a scroll since changes it).
   const auto& shown = table[static_cast<size_t>(row())];
-  const BatchFrom now{row(), state().buy_quantity, state().money, shown.price, shown.times_bought, shown.base_price};
+  const BatchFrom now{row(),           state().settings.buy_quantity, state().money, shown.price, shown.times_bought,
+                      shown.base_price};
   CardTexts t = texts(state(), row(), now == batch_from_ ? &batch_ : nullptr);
   d.set_alpha(1);
   // A price the balance cannot pay is shown muted; red for a moment after a refusal.

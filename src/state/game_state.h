@@ -125,6 +125,22 @@ struct OverviewSlide {
 inline constexpr int kBuyMax = 0;
 inline constexpr int kBuyQuantities[] = {1, 10, 100, kBuyMax};
 
+// The player's own settings beside the save, in "settings.ini" (Save.sav keeps exactly its
+// keys).
+struct Settings {
+  // With reduce motion on, no screen shake, and screen moves are made at once.
+  bool reduce_motion = false;
+  Notation notation = Notation::game;
+  // How many units a release on a shop card buys: 1 (the single purchase), 10, 100, or
+  // kBuyMax for as many as the balance pays.
+  int buy_quantity = 1;
+  // The music's and the effects' volumes, 0 to 1, under the master gain that mute sets.
+  double music_volume = 1;
+  double effects_volume = 1;
+  // Larger text: every text the game writes drawn kLargeText times its size, as its box allows.
+  bool large_text = false;
+};
+
 struct GameState {
   // Progress and play.
   double money = 0;
@@ -172,18 +188,8 @@ struct GameState {
   bool saves_blocked = false;
   std::string save_notice;
 
-  // The player's own settings beside the save, in "settings.ini" (Save.sav keeps exactly its
-  // keys): with reduce motion on, no screen shake, and screen moves are made at once.
-  bool reduce_motion = false;
-  Notation notation = Notation::game;
-  // How many units a release on a shop card buys: 1 (the single purchase), 10, 100, or
-  // kBuyMax for as many as the balance pays.
-  int buy_quantity = 1;
-  // The music's and the effects' volumes, 0 to 1, under the master gain that mute sets.
-  double music_volume = 1;
-  double effects_volume = 1;
-  // Larger text: every text the game writes drawn kLargeText times its size, as its box allows.
-  bool large_text = false;
+  // The player's own settings, in "settings.ini" beside the save.
+  Settings settings;
 
   // The player's records in "stats.ini" beside the save (not saved in Save.sav).
   PlayerStats records;

@@ -15,19 +15,19 @@ std::string amount_words(double v, Notation n) { return amount_text(v, amounts::
 
 std::string balance_words(const World& w) {
   const GameState& s = state_of(w);
-  return "Balance " + amount_words(s.money, s.notation) + " Gains.";
+  return "Balance " + amount_words(s.money, s.settings.notation) + " Gains.";
 }
 
 void say_purchase(World& w, std::string_view name, double paid) {
   const GameState& s = state_of(w);
-  say(w, "Bought " + std::string(name) + " for " + amount_words(paid, s.notation) + ". " + balance_words(w));
+  say(w, "Bought " + std::string(name) + " for " + amount_words(paid, s.settings.notation) + ". " + balance_words(w));
 }
 
 void say_refusal(World& w, std::string_view name, double price) {
   const GameState& s = state_of(w);
   double missing = std::ceil(price - s.money);
-  say(w, std::string(name) + " costs " + amount_words(price, s.notation) + " Gains: need " +
-             amount_words(missing > 0 ? missing : 1, s.notation) + " more.");
+  say(w, std::string(name) + " costs " + amount_words(price, s.settings.notation) + " Gains: need " +
+             amount_words(missing > 0 ? missing : 1, s.settings.notation) + " more.");
 }
 
 }  // namespace ic

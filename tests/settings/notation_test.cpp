@@ -40,7 +40,7 @@ TEST(Notation, TheSwitchTurnsThroughTheThreeAndTheSettingOutlivesEveryReset) {
   EXPECT_EQ(g.balance("main_top", 12345), "12.35K Gains") << "the game's own by default";
   EXPECT_EQ(g.balance("grocery_top", 2e15), "2000T Gains");
   g.press_switch();
-  EXPECT_EQ(g.s().notation, Notation::scientific);
+  EXPECT_EQ(g.s().settings.notation, Notation::scientific);
   EXPECT_NE(g.saves.files[kSettingsFile].find("\nnotation=1\n"), std::string::npos) << "written at once";
   EXPECT_EQ(g.balance("main_top", 12345), "1.23e4 Gains");
   EXPECT_EQ(g.balance("gui", 3.74e46), "3.74e46 Gains");
@@ -74,7 +74,7 @@ TEST(Notation, AMissingOrBadValueIsTheGamesOwn) {
   for (const auto& [file, want] : cases) {
     SCOPED_TRACE(file ? file : "(no file)");
     NotationWorld g(file);
-    EXPECT_EQ(g.s().notation, want);
+    EXPECT_EQ(g.s().settings.notation, want);
     EXPECT_EQ(g.world->all_of("notation").at(0)->frame, static_cast<double>(want)) << "its look";
   }
 }

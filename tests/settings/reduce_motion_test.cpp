@@ -77,20 +77,20 @@ TEST(ReduceMotion, AMoveReachesItsScreenAtOnceOnlyWithItOn) {
 
 TEST(ReduceMotion, TheSwitchWritesItsOwnFileThatOutlivesRestartAndFullReset) {
   MotionWorld g(nullptr);
-  EXPECT_FALSE(g.s().reduce_motion);
+  EXPECT_FALSE(g.s().settings.reduce_motion);
   Entity* sw = g.world->all_of("motion").at(0);
   Rect r;
   ASSERT_TRUE(sw->area(r));
   g.press((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-  EXPECT_TRUE(g.s().reduce_motion);
+  EXPECT_TRUE(g.s().settings.reduce_motion);
   EXPECT_NE(g.saves.files[kSettingsFile].find("[settings]\nreduce_motion=1\n"), std::string::npos) << "written at once";
   g.frames(3);
   g.world->restart_now();
-  EXPECT_TRUE(g.s().reduce_motion) << "after a restart";
+  EXPECT_TRUE(g.s().settings.reduce_motion) << "after a restart";
   g.frames(3);
   restart_full(g.s());
   g.world->restart_now();
-  EXPECT_TRUE(g.s().reduce_motion) << "after a full reset";
+  EXPECT_TRUE(g.s().settings.reduce_motion) << "after a full reset";
   EXPECT_EQ(g.saves.files["Save.sav"].find("motion"), std::string::npos) << "Save.sav keeps its keys";
 }
 
@@ -111,7 +111,7 @@ TEST(ReduceMotion, TheSystemPreferenceIsTheDefaultAndABadFileFallsBackToIt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file ? c.file : "(no file)");
     MotionWorld g(c.file, c.system);
-    EXPECT_EQ(g.s().reduce_motion, c.on);
+    EXPECT_EQ(g.s().settings.reduce_motion, c.on);
   }
 }
 

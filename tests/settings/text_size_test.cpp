@@ -62,7 +62,7 @@ TEST(TextSize, OnlyOneInTheFileIsLargeAndEveryTextFollows) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file ? c.file : "(no file)");
     TextWorld g(c.file);
-    EXPECT_EQ(g.s().large_text, c.large);
+    EXPECT_EQ(g.s().settings.large_text, c.large);
     EXPECT_EQ(g.button().frame, c.large ? 1 : 0) << "the switch shows the setting";
     EXPECT_DOUBLE_EQ(g.drawn_size(), c.large ? kLargeText : 1.0);
   }
@@ -76,7 +76,7 @@ TEST(TextSize, TheSwitchTurnsItWritesTheFileAndSaysSo) {
     g.audio.plays.clear();
     g.press(g.button().x, g.button().y);
     g.frames(2);
-    EXPECT_EQ(g.s().large_text, large);
+    EXPECT_EQ(g.s().settings.large_text, large);
     EXPECT_EQ(g.button().frame, large ? 1 : 0);
     EXPECT_DOUBLE_EQ(g.drawn_size(), large ? kLargeText : 1.0);
     ASSERT_FALSE(g.device.speech.lines.empty());
@@ -88,7 +88,7 @@ TEST(TextSize, TheSwitchTurnsItWritesTheFileAndSaysSo) {
     EXPECT_NE(file.find(large ? "text_size=1" : "text_size=0"), std::string::npos) << file;
     EXPECT_NE(file.find("reduce_motion="), std::string::npos) << file;
     TextWorld next(file.c_str());
-    EXPECT_EQ(next.s().large_text, large);
+    EXPECT_EQ(next.s().settings.large_text, large);
     EXPECT_DOUBLE_EQ(next.drawn_size(), large ? kLargeText : 1.0);
     g.release(g.button().x, g.button().y);
     g.frames(2);

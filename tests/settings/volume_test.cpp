@@ -42,8 +42,8 @@ TEST(Volume, TheFileSetsEverySoundsGainAndABadValueIsFull) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file ? c.file : "(no file)");
     VolumeWorld g(c.file);
-    EXPECT_DOUBLE_EQ(g.s().music_volume, c.music);
-    EXPECT_DOUBLE_EQ(g.s().effects_volume, c.effects);
+    EXPECT_DOUBLE_EQ(g.s().settings.music_volume, c.music);
+    EXPECT_DOUBLE_EQ(g.s().settings.effects_volume, c.effects);
     EXPECT_DOUBLE_EQ(g.gain(Sound::snd_music), c.music);
     EXPECT_DOUBLE_EQ(g.gain(Sound::snd_buy), c.effects);
     EXPECT_DOUBLE_EQ(g.gain(Sound::snd_ascend), c.effects);
@@ -64,22 +64,22 @@ TEST(Volume, TheSwitchStepsTheMixesWritesThemAndSaysSo) {
     g.audio.plays.clear();
     g.press(v.x, v.y);
     g.frames(2);
-    EXPECT_DOUBLE_EQ(g.s().music_volume, m.music);
-    EXPECT_DOUBLE_EQ(g.s().effects_volume, m.effects);
+    EXPECT_DOUBLE_EQ(g.s().settings.music_volume, m.music);
+    EXPECT_DOUBLE_EQ(g.s().settings.effects_volume, m.effects);
     EXPECT_DOUBLE_EQ(g.gain(Sound::snd_music), m.music);
     EXPECT_DOUBLE_EQ(g.gain(Sound::snd_move), m.effects);
     ASSERT_FALSE(g.audio.plays.empty());
     EXPECT_EQ(g.audio.plays.back().sound, SoundId(Sound::snd_card)) << "the press answers at the new volume";
     // Written at once, and read back by the next start.
     VolumeWorld next(g.saves.files[kSettingsFile].c_str());
-    EXPECT_DOUBLE_EQ(next.s().music_volume, m.music);
-    EXPECT_DOUBLE_EQ(next.s().effects_volume, m.effects);
+    EXPECT_DOUBLE_EQ(next.s().settings.music_volume, m.music);
+    EXPECT_DOUBLE_EQ(next.s().settings.effects_volume, m.effects);
   }
   GameState half;
-  half.music_volume = 0.5;
+  half.settings.music_volume = 0.5;
   EXPECT_EQ(VolumeSwitch::caption(half), "Music 50% \xC2\xB7 Effects 100%");
   // A hand-edited mix steps on from the nearest one.
-  half.effects_volume = 0.6;
+  half.settings.effects_volume = 0.6;
   EXPECT_EQ(VolumeSwitch::nearest_mix(half), 3);
 }
 

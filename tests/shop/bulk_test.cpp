@@ -54,13 +54,13 @@ TEST(BulkBuying, ABatchLeavesWhatTheSameSinglePurchasesLeave) {
     save_settings(
         [&] {
           GameState s;
-          s.buy_quantity = c.quantity;
+          s.settings.buy_quantity = c.quantity;
           return s;
         }(),
         batch.g.platform.settings_store());
     batch.g.world->request_restart();  // reads the settings anew
     batch.script("frames 1\n");
-    ASSERT_EQ(batch.g.s().buy_quantity, c.quantity) << c.what;
+    ASSERT_EQ(batch.g.s().settings.buy_quantity, c.quantity) << c.what;
 
     batch.script(std::string(c.setup) + "frames 1\ndump\n");
     const int writes = batch.g.saves.writes_to["Save.sav"];
@@ -91,7 +91,7 @@ TEST(BulkBuying, ABatchLeavesWhatTheSameSinglePurchasesLeave) {
 
 TEST(BulkBuying, ACardThatPaysForNoneRefusesAsAnUnaffordableCardDoes) {
   GameRun run(kSave);
-  run.g.s().buy_quantity = kBuyMax;
+  run.g.s().settings.buy_quantity = kBuyMax;
   json d = run.script("set money 299\nframes 1\n" + release_on("upgrade_mpc") + "dump\n").back();
   EXPECT_EQ(d["globals"]["money"], 299);
   EXPECT_EQ(sounds(d, "snd_buy"), 0);
@@ -117,7 +117,7 @@ TEST(BulkBuying, TheCardShowsTheChosenQuantitysPrice) {
   for (const auto& c : cases) {
     GameState s;
     fill_mps_array(s);
-    s.buy_quantity = c.quantity;
+    s.settings.buy_quantity = c.quantity;
     s.money = c.money;
     CardTexts t = UpgradeMps::texts(s, 1);
     EXPECT_EQ(t.quantity, c.quantity_text) << c.quantity;
@@ -163,7 +163,7 @@ TEST(BulkBuying, TheQuantityIsKeptInTheSettingsFileAndABadOneIsTheSingle) {
     test::GameWorld g;
     if (!text.empty()) g.saves.files[kSettingsFile] = text;
     load_settings(s, g.saves, false);
-    EXPECT_EQ(s.buy_quantity, want) << text;
+    EXPECT_EQ(s.settings.buy_quantity, want) << text;
   }
 }
 

@@ -62,8 +62,8 @@ TEST(CardAnswer, APurchaseShowsItsCostAndARefusalWhatIsMissingOnTheActionsFrame)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     GameRun run;
-    run.g.s().reduce_motion = c.still;
-    run.g.s().buy_quantity = c.quantity;
+    run.g.s().settings.reduce_motion = c.still;
+    run.g.s().settings.buy_quantity = c.quantity;
     auto out = run.script(c.setup + "frames 2\npress-on " + c.target + "\nframes 2\ndump\nrelease-on " + c.target +
                           "\nframes 1\ndump\ntexts\nframes 20\ndump\nframes 60\ndump\n");
     ASSERT_EQ(run.status, 0) << run.errors;

@@ -39,7 +39,7 @@ TEST(GymOpening, TheRoomShowsOnThePurchasesFrameAndGoesAfterAWhileOrAtATap) {
     for (bool tapped : {false, true}) {
       SCOPED_TRACE(std::string(still ? "reduce motion" : "motion") + (tapped ? ", tapped" : ", waited"));
       GameRun run;
-      run.g.s().reduce_motion = still;
+      run.g.s().settings.reduce_motion = still;
       auto out = run.script(
           "set money 20000\nframes 2\npress-on buy_gym\nframes 2\ndump\nrelease-on buy_gym\nframes 1\ndump\ntexts\n");
       ASSERT_EQ(run.status, 0) << run.errors;
