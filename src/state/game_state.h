@@ -141,8 +141,10 @@ struct Settings {
   bool large_text = false;
 };
 
-struct GameState {
-  // Progress and play.
+// The run's progress, as the save keeps it (its keys are in save_layout.cpp): the balance and
+// the three rates, the earnings and the taps, the fights won, how far the tutorial and the
+// gym are, the purchases of each shop, the sound switch and the arm's colour.
+struct Progress {
   double money = 0;
   double mpc = 1;
   double mps = 0;
@@ -159,6 +161,12 @@ struct GameState {
   double equipement = 0;
   double is_sound_on = 1;
   double biceps_color = 1;
+};
+
+// The play of the moment, never saved: the time away paid at the start, the boosts, the
+// screen shake, the input gate, the fight's start, the angels' worth, the gym's overview, the
+// last achievement's title and the colour picker.
+struct PlayMoment {
   double time_passed = 0;
   double time_away = -1;  // not saved: seconds closed before the hour's cap, at the last load (-1 unknown)
   double video_boost = 1;
@@ -170,7 +178,12 @@ struct GameState {
   double overview_on = 0;
   std::optional<double> AchGotten;  // empty text until the first grant
   double color_pick = 0;
+};
 
+// The whole state: the progress and the moment (their fields read as the state's own:
+// `s.money`), the lists on screen, the five tables, the save folder's standing, the player's
+// settings and records.
+struct GameState : Progress, PlayMoment {
   // The lists on screen (the driver's and the dump's names for them are in `globals`).
   ListState equipment_list, grocery_list, gym_list, ach_list;
   ShopScroll shop_scroll;
