@@ -667,6 +667,54 @@ test('the browser\'s reduced motion turns reduce motion on until the player says
   }
 });
 
+test('the text size switch draws the page\'s texts larger, as the desktop draws them, and the page keeps it', { skip }, async () => {
+  const context = await browser.newContext(PHONE);
+  try {
+    const page = await open(context);
+    await finishTutorial(page);
+    await toSettings(page);
+    const large = (d) => d.entities.find((e) => e.kind === 'text_size').vars.large_text;
+    assert.equal(large(await dump(page)), 0, 'normal text at first');
+    await tapOn(page, 'text_size', 0, (x) => large(x) === 1, 'large text on');
+    assert.match(await storedFile(page, 'settings.ini'), /text_size=1/);
+    await page.reload();
+    assert.equal(large(await ready(page)), 1, 'kept over a reload');
+    const at = await toSettings(page);
+    await ready(page, at.frame + 30);
+    const webShot = join(shots, 'web-large-text.png');
+    await page.screenshot({ path: webShot });
+    // The desktop's pictures of the same save (hiding the page writes it), at large and at
+    // normal text: the page's is the first, not the second.
+    await setHidden(page, true);
+    const save = await until('the save on hiding', async () => (await saveText(page)) || undefined);
+    await setHidden(page, false);
+    if (existsSync(desktop)) {
+      const dir = mkdtempSync(join(tmpdir(), 'ironclick-web-'));
+      try {
+        const diffs = {};
+        for (const size of [1, 0]) {
+          writeFileSync(join(dir, 'Save.sav'), save);
+          writeFileSync(join(dir, 'settings.ini'), `[settings]\ntext_size=${size}\n`);
+          const deskShot = join(shots, `desktop-text-size-${size}.png`);
+          execFileSync(desktop, ['--headless', '--save-dir', dir, '--display', '1080x1920', '--clock', String(key(save, 'time'))],
+            { input: `key up\nframes 120\nscreenshot ${deskShot}\nquit\n`, timeout: 120000 });
+          diffs[size] = await pictureDifference(page, webShot, deskShot);
+        }
+        console.log(`# stats screen at large text, page against desktop: ${diffs[1].toFixed(2)} (at normal: ${diffs[0].toFixed(2)})`);
+        assert.ok(diffs[1] < 6, `the page's large text differs from the desktop's: ${diffs[1].toFixed(2)}`);
+        assert.ok(diffs[1] < diffs[0], `the page's texts are not the desktop's large ones: ${JSON.stringify(diffs)}`);
+      } finally {
+        rmSync(dir, { recursive: true, force: true });
+      }
+    } else {
+      console.log(`# no desktop build at ${desktop}: the pictures are not compared`);
+    }
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
 test('a phone held sideways is asked to turn; upright, the game fits the safe area of a tall phone', { skip }, async () => {
   const context = await browser.newContext({ viewport: { width: 915, height: 412 }, deviceScaleFactor: 2.625,
     isMobile: true, hasTouch: true });
