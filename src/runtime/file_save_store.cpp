@@ -2,6 +2,7 @@
 // tell a missing file from an unreadable one, and the folder's lock.
 #include "runtime/file_save_store.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace ic {
 
@@ -88,8 +90,17 @@ FileSaveStore::~FileSaveStore() {
   if (file_lock_fd_ >= 0) ::close(file_lock_fd_);
 }
 
-void FileSaveStore::sync_dir(const std::string& dir) const {
+void FileSaveStore::end_group() {
+  if (group_ > 0 && --group_ > 0) return;
+  for (const std::string& dir : std::exchange(unflushed_, {})) sync_dir(dir);
+}
+
+void FileSaveStore::sync_dir(const std::string& dir) {
   if (!durable_) return;
+  if (group_ > 0) {
+    if (std::find(unflushed_.begin(), unflushed_.end(), dir) == unflushed_.end()) unflushed_.push_back(dir);
+    return;
+  }
   int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     ::fsync(dfd);

@@ -5,6 +5,7 @@
 #pragma once
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "runtime/platform.h"
 
@@ -37,12 +38,15 @@ class FileSaveStore : public SaveStore {
   // is deleted at exit needs no such wait, nor a file that stays whole across a crash: a write
   // there removes the old file just before the new one takes its name.
   void set_durable(bool on) { durable_ = on; }
+  // Within a group, the folders written are flushed once, at its end.
+  void begin_group() override { ++group_; }
+  void end_group() override;
 
  private:
   bool path_of(const std::string& name, std::string& out) const;
   // Where a write of this path goes: the path, or the end of the links it is.
   std::string target_of(const std::string& path) const;
-  void sync_dir(const std::string& dir) const;
+  void sync_dir(const std::string& dir);
   std::string dir_;
   int lock_fd_ = -1;       // the folder, open and locked
   int file_lock_fd_ = -1;  // Save.lock, locked
@@ -50,7 +54,9 @@ class FileSaveStore : public SaveStore {
   bool refused_ = false;  // another copy holds the lock
   bool read_only_ = false;
   bool durable_ = true;
-  unsigned long serial_ = 0;  // makes each temporary name unique within the process
+  unsigned long serial_ = 0;            // makes each temporary name unique within the process
+  int group_ = 0;                       // the depth of groups open
+  std::vector<std::string> unflushed_;  // folders a group's writes have changed
 };
 
 // The lock file's name in the save folder.

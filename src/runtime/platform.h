@@ -73,6 +73,22 @@ class SaveStore {
   virtual bool still_mine() { return true; }
   // The last write failed because the folder takes no writes at all (read-only).
   virtual bool read_only() const { return false; }
+  // The writes of one save (the file, its backup, the stats) may share one wait for their
+  // folder to reach the disk, at the group's end; each file still waits for its own text.
+  virtual void begin_group() {}
+  virtual void end_group() {}
+};
+
+// One save's writes, grouped while it lives.
+class SaveGroup {
+ public:
+  explicit SaveGroup(SaveStore& s) : store_(s) { store_.begin_group(); }
+  ~SaveGroup() { store_.end_group(); }
+  SaveGroup(const SaveGroup&) = delete;
+  SaveGroup& operator=(const SaveGroup&) = delete;
+
+ private:
+  SaveStore& store_;
 };
 
 // Seconds since the start of the current year, by local time.

@@ -13,6 +13,7 @@ namespace ic {
 SaveReport savegame(World& w) {
   GameState& s = state_of(w);
   SaveReport r;
+  SaveGroup group(w.platform().saves);
   r.written = write_save(s, w.platform().saves, w.platform().clock.now());
   save_stats(s, w.platform().saves);
   r.notice = s.save_notice;
