@@ -386,19 +386,22 @@ mergeInto(LibraryManager.library, {
 
   // A sprite frame with its origin at canvas point (px, py): sprite pixel (u, v) lands at
   // (px, py) + rotate(angle) * (xs * (u - xo), ys * (v - yo)) * scale; the angle turns
-  // counter-clockwise on the screen.
+  // counter-clockwise on the screen. With `raster` 0 it is drawn from its image, and a raster
+  // it has is used only until the image is there, and then let go.
   page_sprite__deps: ['$PAGE'],
-  page_sprite: function (id, px, py, xo, yo, xs, ys, angle, alpha) {
+  page_sprite: function (id, px, py, xo, yo, xs, ys, angle, alpha, raster) {
     var p = PAGE.get();
     var f = p.files[id];
     if (!f) return;
-    var r = f.raster;
+    var r = raster || !f.ready ? f.raster : f.img;
     if (!r && !f.ready) {
       if (!f.failed) f.missed = p.draws;
       return;
     }
-    f.drawn = p.draws;
-    f.drawnAt = performance.now();
+    if (raster) {
+      f.drawn = p.draws;
+      f.drawnAt = performance.now();
+    }
     if (!r) {
       // Once per scale while it is drawn: the browser draws the vector at the size it is shown.
       r = PAGE.rasterise(p, f.img, Math.max(1, Math.round(f.w * p.scale)), Math.max(1, Math.round(f.h * p.scale)));

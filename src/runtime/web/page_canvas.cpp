@@ -197,7 +197,7 @@ void PageCanvas::paint(const DrawList& frame, int out_w, int out_h) {
   auto draw_items = [&](const std::vector<DrawItem>& items, const View& on) {
     each_item(items, [&](const auto& cmd) {
       using T = std::decay_t<decltype(cmd)>;
-      if constexpr (std::is_same_v<T, DrawSprite>) sprite(cmd, v, fit.scale, fit.ox, fit.oy);
+      if constexpr (std::is_same_v<T, DrawSprite>) sprite(cmd, v, on, fit.scale, fit.ox, fit.oy);
       else if constexpr (std::is_same_v<T, DrawText>) text(cmd, v, fit.scale, fit.ox, fit.oy);
       else bar(cmd, v, on, fit.scale, fit.ox, fit.oy);
     });
@@ -212,12 +212,18 @@ void PageCanvas::paint(const DrawList& frame, int out_w, int out_h) {
 
 // Each draws an item that is seen (see seen()); `on` is what a bar is drawn on, the view or
 // the whole canvas for the surround.
-void PageCanvas::sprite(const DrawSprite& d, const View& v, double k, double ox, double oy) {
+void PageCanvas::sprite(const DrawSprite& d, const View& v, const View& on, double k, double ox, double oy) {
   const Files* f = files_of(d.sprite);
   if (!f) return;
   const Sprite* sp = d.sprite;
+  // A sprite that shows only a sliver (the screen next door at the edge of the view) is drawn
+  // from its image: a raster of all of it would hold a whole screen's pixels for a strip.
+  const Rect e = sprite_extent(d);
+  const double seen_w = std::min(e.right, on.left() + on.w) - std::max(e.left, on.left());
+  const double seen_h = std::min(e.bottom, on.top() + on.h) - std::max(e.top, on.top());
+  const bool sliver = seen_w * seen_h < kSliver * (e.right - e.left) * (e.bottom - e.top);
   page_sprite(f->by_frame[static_cast<size_t>(d.frame)], ox + (d.x - v.left()) * k, oy + (d.y - v.top()) * k,
-              sp->xorig, sp->yorig, d.xscale, d.yscale, d.angle, opacity(d.alpha));
+              sp->xorig, sp->yorig, d.xscale, d.yscale, d.angle, opacity(d.alpha), sliver ? 0 : 1);
 }
 
 void PageCanvas::text(const DrawText& d, const View& v, double k, double ox, double oy) {

@@ -27,6 +27,8 @@ class PageCanvas {
   void draw(const DrawList& frame, int out_w, int out_h);
 
   static constexpr double kWaitMs = 1000;
+  // A sprite with less than this share of its box on the view is drawn without a raster.
+  static constexpr double kSliver = 0.1;
 
  private:
   struct Files {
@@ -42,7 +44,7 @@ class PageCanvas {
   // the view is not decoded yet.
   bool want(const DrawList& frame, const View& outside);
   void paint(const DrawList& frame, int out_w, int out_h);
-  void sprite(const DrawSprite& d, const View& v, double k, double ox, double oy);
+  void sprite(const DrawSprite& d, const View& v, const View& on, double k, double ox, double oy);
   void text(const DrawText& d, const View& v, double k, double ox, double oy);
   void bar(const DrawBar& d, const View& v, const View& on, double k, double ox, double oy);
 

@@ -13,7 +13,9 @@ void page_begin(double ox, double oy, double pw, double ph, double scale);
 void page_end();
 // From here on the frame draws only outside the port: the bars beside the view.
 void page_surround(double ox, double oy, double pw, double ph);
-void page_sprite(int id, double px, double py, double xo, double yo, double xs, double ys, double angle, double alpha);
+// `raster` 0: drawn from its image unless it has a raster already.
+void page_sprite(int id, double px, double py, double xo, double yo, double xs, double ys, double angle, double alpha,
+                 int raster);
 void page_add_font(int font, const char* file);
 // `ring` > 0: outlined, the ring that many canvas pixels wide in (or, og, ob). `fit` > 0: a
 // text wider than that many canvas pixels is drawn in the size that makes it that wide, but
