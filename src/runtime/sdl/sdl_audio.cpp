@@ -37,6 +37,7 @@ SdlAudio::SdlAudio(size_t count, std::function<Pcm(size_t)> make, const std::vec
   for (size_t k = 0; k < count; ++k)
     if (!queued[k]) queue.push_back(k);
   maker_ = std::thread([this, make = std::move(make), queue = std::move(queue)] {
+    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);  // behind the first frames, which wait for no sound
     for (size_t k : queue) {
       if (quit_) return;
       sounds_[k] = make(k);
