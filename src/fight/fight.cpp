@@ -74,7 +74,7 @@ void Fight::on_draw() const {
   d.text(fight::kBarX1 + 10, fight::kBarY1 - 4, "YOUR STRENGTH");  // clear of a tall phone's edge
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::top);
-  d.text(200, fight::kBarY2 + 12, "Tap the fist! It drains by itself.");
+  d.text(200, fight::kBarY2 + 12, "Tap the fist! It drains by itself.", 290);  // inside the panel
 }
 
 void FightHand::on_create() {
