@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "achievements/ach_list.h"
+#include "fight/fight.h"
 #include "game_world.h"
 #include "navigation/camera.h"
 #include "runtime/sdl/front.h"
@@ -216,7 +217,7 @@ TEST(ScreenFit, TheStripsAroundTheScreenShowTheSameFrameOnEveryScreen) {
 // title short of the tick badge, the requirement and the flavour short of the bay, the reward
 // short of the card's edge and a locked entry's count inside the bay; the HUD's rates and
 // their names in their wells and the balance in its pill; the stats' values and captions on
-// either side of the card's middle line.
+// either side of the card's middle line; the note under a fight's bar inside its panel.
 TEST(ScreenFit, TextsWrittenIntoSmallBoxesStayInsideThem) {
   // Where each text may reach, from its anchor, in world pixels, a few pixels clear of the
   // edges: the price is centred on its badge (35 pixels each way inside the outline), the
@@ -230,7 +231,8 @@ TEST(ScreenFit, TextsWrittenIntoSmallBoxesStayInsideThem) {
     double left, right;
   };
   const Box price{-33, 33}, card_line{-48, 48}, title{-1, 64 + 133}, line{-1, 64 + 146}, reward{-1, 64 + 212},
-      count{-31, 31}, rate_name{-30, 30}, rate{-47, 47}, balance{-130, 130}, stat{-1, 124}, caption{-160, 1};
+      count{-31, 31}, rate_name{-30, 30}, rate{-47, 47}, balance{-130, 130}, stat{-1, 124}, caption{-160, 1},
+      fight_note{-150, 150};
   const Box entry[] = {title, line, line, reward, count};
   // With the half-size phone of the docs' pictures, whose font sizes round up.
   std::vector<Display> displays(std::begin(kDisplays), std::end(kDisplays));
@@ -257,6 +259,9 @@ TEST(ScreenFit, TextsWrittenIntoSmallBoxesStayInsideThem) {
     longest_first(s.GymArray);
     s.money = s.mpc = s.mps = s.ofm = 888.88e15;
     s.lifetime_earning = s.lifetime_number_of_taps = s.number_of_taps = 1234.56e15;
+    // A fight under way, for the note under its bar.
+    s.fight_start = 1;
+    w.g.world->create<Fight>(200, 1080);
     w.g.frames(2);
     // The longest flavour, reward and title, and two counts.
     const int rows[] = {2, 30, 4, 20, 5};
@@ -272,7 +277,8 @@ TEST(ScreenFit, TextsWrittenIntoSmallBoxesStayInsideThem) {
     ASSERT_NE(sdl, nullptr);
     auto renderer = std::make_unique<Renderer>(sdl, game_fonts());
     auto lit = [&](int x, int y) { return static_cast<const Uint8*>(surf->pixels)[y * surf->pitch + x * 4] > 96; };
-    for (const Screen& screen : {kScreens[0], kScreens[1], kScreens[2], kScreens[3], kScreens[4], kScreens[5]}) {
+    for (const Screen& screen : {kScreens[0], kScreens[1], kScreens[2], kScreens[3], kScreens[4], kScreens[5],
+                                  kScreens[6]}) {
       w.look_at(screen);
       // Drawn in passes of texts that cannot touch, each white on black, alone.
       std::map<int, std::vector<std::pair<DrawText, Box>>> passes;
@@ -293,6 +299,8 @@ TEST(ScreenFit, TextsWrittenIntoSmallBoxesStayInsideThem) {
         } else if (t && item.kind == "stats") {
           if (t->font == Font::font1) passes[0].emplace_back(*t, stat);
           else passes[1].emplace_back(*t, caption);
+        } else if (t && item.kind == Fight::kKind && t->valign == VAlign::top) {
+          passes[0].emplace_back(*t, fight_note);
         }
       }
       ASSERT_FALSE(passes.empty()) << screen.name;
