@@ -85,10 +85,12 @@ ORANGE_SOFT = "#ff8a3d"
 def pic_balance():
     k, x0, y0 = 0.78, 44, 128
     out = [sprite("spr_main_top", x0, y0, k)]
-    for cx, cap, val in ((66, "GPC", "12"), (199, "GPS", "3"), (332, "OFG", "1")):
-        out.append(words(cap, x0 + (cx + 8) * k, y0 + 22 * k, 14, fill=LIME, bold=True))
-        out.append(words(val, x0 + cx * k, y0 + 50 * k, 15, fill=LIME, bold=True))
-    out.append(words("1250 Gains", 200, y0 + 97 * k, 17, fill=LIME, bold=True))
+    # As the game writes them on the panel: each name in its well's upper half, beside the
+    # icon, its rate under the well's line, the balance in the middle of its pill.
+    for cx, cap, val in ((90, "GPC", "12"), (200, "GPS", "3"), (310, "OFG", "1")):
+        out.append(words(cap, x0 + (cx + 6) * k, y0 + 42 * k, 14, fill=LIME, bold=True))
+        out.append(words(val, x0 + cx * k, y0 + 69 * k, 15, fill=LIME, bold=True))
+    out.append(words("1250 Gains", 200, y0 + 118 * k, 17, fill=LIME, bold=True))
     # what each rate is
     for k2, (cap, lab, colour) in enumerate((("GPC", "Gains per tap", BLUE), ("GPS", "Gains per second", "#3d8f3c"),
                                              ("OFG", "Gains while away", "#e07b1f"))):
