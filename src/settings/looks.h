@@ -37,6 +37,7 @@ inline void card_title(Draw& d, double x, double y, std::string_view title, Colo
 
 // Drawing depths of the settings screen's layers, over its buttons (lower is nearer).
 inline constexpr int kSettingsButton = 0;
+inline constexpr int kVolumeCaption = -2;  // the volume's passing caption, over the icons' labels
 inline constexpr int kResetQuestion = -30;  // the reset card, then its yes/no over it
 inline constexpr int kResetAnswer = -31;
 inline constexpr int kColorChoice = -40;  // the picker's swatches, over every button

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "runtime/sprite_bank.h"
 #include "runtime/world.h"
 #include "settings/looks.h"
 #include "state/settings_file.h"
@@ -53,6 +54,8 @@ void VolumeSwitch::on_pressed() {
 void VolumeSwitch::on_step() {
   frame = nearest_mix(state());
   if (caption_left_ > 0) --caption_left_;
+  // While its caption shows, the switch draws over the icons' labels, which the caption crosses.
+  depth = caption_left_ > 0 ? settings::kVolumeCaption : settings::kSettingsButton;
 }
 
 void VolumeSwitch::on_draw() const {
@@ -60,13 +63,16 @@ void VolumeSwitch::on_draw() const {
   d.set_alpha(alpha);
   d.sprite(sprite(), frame, x, y, xscale, yscale, angle);
   if (caption_left_ <= 0) return;
-  // Centred over the row above, between it and Exit, over whatever stands there for the moment.
-  d.set_alpha(std::min(1.0, caption_left_ / 20.0));
+  // Centred over the row above, between it and Exit, over whatever stands there for the moment:
+  // on a dark pill of its own, so that the labels under it never run through its words.
+  const double fade = std::min(1.0, caption_left_ / 20.0), cy = y - 38;
+  d.sprite(world().sprites().find("spr_balance_tag"), 0, 1000, cy, 1, 0.8, 0, fade);
+  d.set_alpha(fade);
   d.set_font(Font::font1);
   d.set_halign(HAlign::center);
   d.set_valign(VAlign::middle);
   d.set_colour(kNeon);
-  draw_text_outline(d, 1000, y - 34, caption(state()));
+  draw_text_outline(d, 1000, cy, caption(state()), kBlack, kCaptionRoom);
   d.set_alpha(1);
 }
 

@@ -17,6 +17,7 @@ class VolumeSwitch : public GameEntity {
   };
   static constexpr Mix kMixes[] = {{1, 1}, {0.5, 1}, {0, 1}, {0.5, 0.5}};
   static constexpr int kCaptionFrames = 120;
+  static constexpr double kCaptionRoom = 250;  // inside its pill, 276 wide
 
   void on_create() override;
   void on_game_start() override;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 
 #include "game_world.h"
 #include "settings/volume.h"
@@ -70,6 +71,16 @@ TEST(Volume, TheSwitchStepsTheMixesWritesThemAndSaysSo) {
     EXPECT_DOUBLE_EQ(g.gain(Sound::snd_move), m.effects);
     ASSERT_FALSE(g.audio.plays.empty());
     EXPECT_EQ(g.audio.plays.back().sound, SoundId(Sound::snd_card)) << "the press answers at the new volume";
+    // Its caption shows on its pill, drawn after (over) the icons' labels that it crosses.
+    const auto& items = g.world->last_frame().items;
+    std::ptrdiff_t caption = -1, last_label = -1;
+    for (size_t k = 0; k < items.size(); ++k) {
+      const auto* t = std::get_if<DrawText>(&items[k].cmd);
+      if (t && t->text == VolumeSwitch::caption(g.s())) caption = static_cast<std::ptrdiff_t>(k);
+      if (t && items[k].kind == "settings_labels") last_label = static_cast<std::ptrdiff_t>(k);
+    }
+    ASSERT_GE(caption, 0);
+    EXPECT_GT(caption, last_label);
     // Written at once, and read back by the next start.
     VolumeWorld next(g.saves.files[kSettingsFile].c_str());
     EXPECT_DOUBLE_EQ(next.s().settings.music_volume, m.music);
