@@ -14,6 +14,9 @@ namespace ic {
 
 namespace {
 constexpr double kCardW = 360, kCardH = 600;   // the card sprite's size
+// How wide the card's texts may stand, in the card's pixels: the boost's lines inside the dark
+// panel (x 30..330), the countdown and the closing line inside the lime rim (x 14..346).
+constexpr double kPanelRoom = 280, kRimRoom = 310;
 constexpr double kCloseX = 318, kCloseY = 42;  // the close button's centre on the card
 constexpr double kCloseR = 28;
 constexpr double kPhoneWidth = 360;  // banner sizes are in units of this display width
@@ -165,14 +168,14 @@ void HouseAds::draw_over(Draw& d, const Port& port, const Display& display, cons
   d.set_valign(VAlign::middle);
   d.set_font(Font::font4);
   d.set_colour(card_.accent);
-  d.text(cx, c.top + 385 * k, card_.headline);
+  d.text(cx, c.top + 385 * k, card_.headline, kPanelRoom * k);
   d.set_font(Font::font3);
   d.set_colour(Color{246, 241, 227});
-  d.text(cx, c.top + 440 * k, card_.body);
+  d.text(cx, c.top + 440 * k, card_.body, kPanelRoom * k);
   d.set_font(Font::font2);
   if (close_shown()) {
     d.set_colour(card_.accent);
-    d.text(cx, c.top + 545 * k, card_.closable);
+    d.text(cx, c.top + 545 * k, card_.closable, kRimRoom * k);
     Rect b = close_area(port);
     if (const Sprite* close = sprites.find(card_.close_sprite))
       d.sprite(close, 0, (b.left + b.right) / 2, (b.top + b.bottom) / 2, k * (close_pressed_ ? 0.92 : 1),
@@ -180,7 +183,7 @@ void HouseAds::draw_over(Draw& d, const Port& port, const Display& display, cons
   } else {
     int left = settings_.close_frames - card_frames_;
     d.set_colour(Color{246, 241, 227});
-    d.text(cx, c.top + 545 * k, with_seconds(card_.countdown, (left + 59) / 60));
+    d.text(cx, c.top + 545 * k, with_seconds(card_.countdown, (left + 59) / 60), kRimRoom * k);
   }
 }
 

@@ -221,6 +221,13 @@ TEST(HouseAdCard, CountsDownToItsCloseButton) {
   const std::vector<std::string> counting{"DOUBLE GAINS!", "Every tap and every second#pays twice for 8:53",
                                           "Back to lifting in 5"};
   EXPECT_EQ(card_texts(g), counting) << "drawn in the frame of the press";
+  // Each is kept inside the card's lime rim (x 14..346 of its 360), however large the text.
+  const Rect card = g.ads.card_area(g.world->port());
+  for (const auto& item : g.world->last_frame().items)
+    if (const auto* t = std::get_if<DrawText>(&item.cmd); t && item.kind == "ads") {
+      EXPECT_GT(t->fit, 0) << t->text;
+      EXPECT_LE(t->fit, (card.right - card.left) * 332 / 360) << t->text;
+    }
   g.frames(299);  // one frame left
   EXPECT_EQ(card_texts(g).back(), "Back to lifting in 1");
   EXPECT_FALSE(g.ads.close_shown());
