@@ -11,6 +11,11 @@
 namespace ic {
 
 namespace {
+// Widths the banner's lines may take, so that the larger text shrinks the longest of them
+// rather than running past the card: the panel from the lines' left edge to its rim, and the
+// title's share left of the tag that counts the banners waiting.
+constexpr double kTitleFit = 188;
+constexpr double kLineFit = 228;
 const AchRow* row_of(const GameState& s, int r) {
   if (r < 0 || r >= static_cast<int>(s.AchArray.size())) return nullptr;
   return &s.AchArray[static_cast<size_t>(r)];
@@ -111,9 +116,9 @@ void AchDisplay::on_draw() const {
   d.set_halign(HAlign::left);
   d.set_valign(VAlign::top);
   d.set_font(Font::font1);
-  d.text(x + 122, y + 50, r->title);
-  d.text(x + 122, y + 70, r->reward);
-  d.text(x + 122, y + 90, r->requirement);
+  d.text(x + 122, y + 50, r->title, kTitleFit);
+  d.text(x + 122, y + 70, r->reward, kLineFit);
+  d.text(x + 122, y + 90, r->requirement, kLineFit);
 }
 
 bool AchDisplay::area(Rect& r) const {

@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "achievements/ach_display.h"
 #include "achievements/ach_list.h"
 #include "fight/fight.h"
 #include "game_world.h"
@@ -217,7 +218,9 @@ TEST(ScreenFit, TheStripsAroundTheScreenShowTheSameFrameOnEveryScreen) {
 // title short of the tick badge, the requirement and the flavour short of the bay, the reward
 // short of the card's edge and a locked entry's count inside the bay; the HUD's rates and
 // their names in their wells and the balance in its pill; the stats' values and captions on
-// either side of the card's middle line; the note under a fight's bar inside its panel.
+// either side of the card's middle line; the note under a fight's bar inside its panel; an
+// achievement banner's title short of the tag that counts the banners waiting, its reward and
+// requirement inside its panel.
 TEST(ScreenFit, TextsWrittenIntoSmallBoxesStayInsideThem) {
   // Where each text may reach, from its anchor, in world pixels, a few pixels clear of the
   // edges: the price is centred on its badge (35 pixels each way inside the outline), the
@@ -232,112 +235,128 @@ TEST(ScreenFit, TextsWrittenIntoSmallBoxesStayInsideThem) {
   };
   const Box price{-33, 33}, card_line{-48, 48}, title{-1, 64 + 133}, line{-1, 64 + 146}, reward{-1, 64 + 212},
       count{-31, 31}, rate_name{-30, 30}, rate{-47, 47}, balance{-130, 130}, stat{-1, 124}, caption{-160, 1},
-      fight_note{-150, 150};
+      fight_note{-150, 150}, banner_title{-1, 192}, banner_line{-1, 231};
+  const Box banner[] = {banner_title, banner_line, banner_line};
   const Box entry[] = {title, line, line, reward, count};
   // With the half-size phone of the docs' pictures, whose font sizes round up.
   std::vector<Display> displays(std::begin(kDisplays), std::end(kDisplays));
   displays.push_back({540, 960, 6});
   for (const Display& d : displays)
     for (const char* settings : {"[settings]\ntext_size=0\n", "[settings]\ntext_size=1\n"}) {
-    SCOPED_TRACE(settings);
-    ShapeWorld w(d, "[save1]\ntutorial=1\nofm=0\ngym_unlocked=1\n", settings);
-    GameState& s = w.g.s();
-    s.MpcItems[1].price = 888.88e15;   // "888.88 Q"
-    s.MPSArray[1].price = 1234.56e15;  // "1234.56 Q"; rows 3 and 5 read "408.49 K" and "667.45 M"
-    s.GymArray[1].price = 999e15;      // "999 Qua"
-    s.session_earning = 120000;        // row 4 locked at "120K/200K"
-    // Each shop's longest name on its first card in sight (row 1), with a long gain and
-    // count; long rates, a long balance and long statistics.
-    auto longest_first = [](auto& table) {
-      for (auto& row : table)
-        if (row.name.size() > table[1].name.size()) std::swap(row.name, table[1].name);
-      table[1].effect = 1234.56e15;
-      table[1].times_bought = 888888;
-    };
-    longest_first(s.MpcItems);
-    longest_first(s.MPSArray);
-    longest_first(s.GymArray);
-    s.money = s.mpc = s.mps = s.ofm = 888.88e15;
-    s.lifetime_earning = s.lifetime_number_of_taps = s.number_of_taps = 1234.56e15;
-    // A fight under way, for the note under its bar.
-    s.fight_start = 1;
-    w.g.world->create<Fight>(200, 1080);
-    w.g.frames(2);
-    // The longest flavour, reward and title, and two counts.
-    const int rows[] = {2, 30, 4, 20, 5};
-    int k = 0;
-    for (Ach* a : w.g.world->all<Ach>())
-      if (a->y >= a->top && k < 5) a->show_row(rows[k++]);
-    const View& v = w.g.world->view();
-    const double scale = d.height / v.h;
-    // The window's renderer, on a software one over a surface of the display's size.
-    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, d.width, d.height, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(surf, nullptr);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surf);
-    ASSERT_NE(sdl, nullptr);
-    auto renderer = std::make_unique<Renderer>(sdl, game_fonts());
-    auto lit = [&](int x, int y) { return static_cast<const Uint8*>(surf->pixels)[y * surf->pitch + x * 4] > 96; };
-    for (const Screen& screen : {kScreens[0], kScreens[1], kScreens[2], kScreens[3], kScreens[4], kScreens[5],
-                                  kScreens[6]}) {
-      w.look_at(screen);
-      // Drawn in passes of texts that cannot touch, each white on black, alone.
-      std::map<int, std::vector<std::pair<DrawText, Box>>> passes;
-      int role = 0, card_role = 3;
-      for (const DrawItem& item : w.g.world->last_frame().items) {
-        const auto* t = std::get_if<DrawText>(&item.cmd);
-        if (item.kind == Ach::kKind) {
-          if (!t) role = 0;
-          else if (role < 5) passes[role].emplace_back(*t, entry[role]), ++role;
-        } else if (t && item.kind.substr(0, 8) == "upgrade_" && t->font == Font::font3 && !t->outlined) {
-          passes[0].emplace_back(*t, price);
-          card_role = 0;  // the name, the gain and the count follow
-        } else if (t && item.kind.substr(0, 8) == "upgrade_" && t->font == Font::font1 && card_role < 3) {
-          passes[1 + card_role++].emplace_back(*t, card_line);
-        } else if (t && item.kind == "main_top") {
-          if (t->fit == 0) passes[0].emplace_back(*t, rate_name);
-          else passes[t->fit < 200 ? 1 : 2].emplace_back(*t, t->fit < 200 ? rate : balance);
-        } else if (t && item.kind == "stats") {
-          if (t->font == Font::font1) passes[0].emplace_back(*t, stat);
-          else passes[1].emplace_back(*t, caption);
-        } else if (t && item.kind == Fight::kKind && t->valign == VAlign::top) {
-          passes[0].emplace_back(*t, fight_note);
+      SCOPED_TRACE(settings);
+      ShapeWorld w(d, "[save1]\ntutorial=1\nofm=0\ngym_unlocked=1\n", settings);
+      GameState& s = w.g.s();
+      s.MpcItems[1].price = 888.88e15;   // "888.88 Q"
+      s.MPSArray[1].price = 1234.56e15;  // "1234.56 Q"; rows 3 and 5 read "408.49 K" and "667.45 M"
+      s.GymArray[1].price = 999e15;      // "999 Qua"
+      s.session_earning = 120000;        // row 4 locked at "120K/200K"
+      // Each shop's longest name on its first card in sight (row 1), with a long gain and
+      // count; long rates, a long balance and long statistics.
+      auto longest_first = [](auto& table) {
+        for (auto& row : table)
+          if (row.name.size() > table[1].name.size()) std::swap(row.name, table[1].name);
+        table[1].effect = 1234.56e15;
+        table[1].times_bought = 888888;
+      };
+      longest_first(s.MpcItems);
+      longest_first(s.MPSArray);
+      longest_first(s.GymArray);
+      s.money = s.mpc = s.mps = s.ofm = 888.88e15;
+      s.lifetime_earning = s.lifetime_number_of_taps = s.number_of_taps = 1234.56e15;
+      // A fight under way, for the note under its bar.
+      s.fight_start = 1;
+      w.g.world->create<Fight>(200, 1080);
+      // A banner resting in its corner with the longest title, reward and requirement there
+      // are, and another waiting behind it, so that its tag shows.
+      for (AchRow& row : s.AchArray)
+        if (row.reward == "+ 100% GPC and GPS Gain")
+          row.title = "You are gonna be Big", row.requirement = "Buy 100 Gym Machines";
+      for (int i = 0; i < static_cast<int>(s.AchArray.size()); ++i)
+        if (s.AchArray[static_cast<size_t>(i)].reward == "+ 100% GPC and GPS Gain") {
+          auto& shown = w.g.world->create<AchDisplay>(800, 720);
+          shown.distance = 0;  // rests where it stands
+          shown.announce(i);
+          w.g.world->create<AchDisplay>(400, 720).announce(i);
+        }
+      w.g.frames(2);
+      // The longest flavour, reward and title, and two counts.
+      const int rows[] = {2, 30, 4, 20, 5};
+      int k = 0;
+      for (Ach* a : w.g.world->all<Ach>())
+        if (a->y >= a->top && k < 5) a->show_row(rows[k++]);
+      const View& v = w.g.world->view();
+      const double scale = d.height / v.h;
+      // The window's renderer, on a software one over a surface of the display's size.
+      SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, d.width, d.height, 32, SDL_PIXELFORMAT_RGBA32);
+      ASSERT_NE(surf, nullptr);
+      SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surf);
+      ASSERT_NE(sdl, nullptr);
+      auto renderer = std::make_unique<Renderer>(sdl, game_fonts());
+      auto lit = [&](int x, int y) { return static_cast<const Uint8*>(surf->pixels)[y * surf->pitch + x * 4] > 96; };
+      for (const Screen& screen :
+           {kScreens[0], kScreens[1], kScreens[2], kScreens[3], kScreens[4], kScreens[5], kScreens[6]}) {
+        w.look_at(screen);
+        // Drawn in passes of texts that cannot touch, each white on black, alone.
+        std::map<int, std::vector<std::pair<DrawText, Box>>> passes;
+        int role = 0, card_role = 3, banner_role = 0;
+        for (const DrawItem& item : w.g.world->last_frame().items) {
+          const auto* t = std::get_if<DrawText>(&item.cmd);
+          if (item.kind == Ach::kKind) {
+            if (!t) role = 0;
+            else if (role < 5) passes[role].emplace_back(*t, entry[role]), ++role;
+          } else if (t && item.kind.substr(0, 8) == "upgrade_" && t->font == Font::font3 && !t->outlined) {
+            passes[0].emplace_back(*t, price);
+            card_role = 0;  // the name, the gain and the count follow
+          } else if (t && item.kind.substr(0, 8) == "upgrade_" && t->font == Font::font1 && card_role < 3) {
+            passes[1 + card_role++].emplace_back(*t, card_line);
+          } else if (t && item.kind == "main_top") {
+            if (t->fit == 0) passes[0].emplace_back(*t, rate_name);
+            else passes[t->fit < 200 ? 1 : 2].emplace_back(*t, t->fit < 200 ? rate : balance);
+          } else if (t && item.kind == "stats") {
+            if (t->font == Font::font1) passes[0].emplace_back(*t, stat);
+            else passes[1].emplace_back(*t, caption);
+          } else if (t && item.kind == AchDisplay::kKind && banner_role < 3) {
+            passes[10 + banner_role].emplace_back(*t, banner[banner_role]);  // passes of their own: they cover the HUD
+            ++banner_role;
+          } else if (t && item.kind == Fight::kKind && t->valign == VAlign::top) {
+            passes[0].emplace_back(*t, fight_note);
+          }
+        }
+        ASSERT_FALSE(passes.empty()) << screen.name;
+        for (auto& [n, texts] : passes) {
+          DrawList alone{v, {}};
+          for (auto& [t, box] : texts) {
+            t.color = kWhite;
+            alone.items.push_back({"", t});
+          }
+          renderer->draw(alone);
+          SDL_RenderPresent(sdl);
+          for (const auto& [t, box] : texts) {
+            // Only what this screen shows: not a row waiting above or below, nor a neighbour.
+            if (t.y < v.top() || t.y > v.top() + v.h || std::abs(t.x - screen.cx) > screen::kWidth / 2 ||
+                std::abs(t.y - screen.cy) > screen::kHeight / 2)
+              continue;
+            // The pixels around the box, 12 wider each way (a text that passes its box runs on to
+            // that edge; the neighbours stand further off), from a line above to a line below.
+            const int x0 = std::max(0, static_cast<int>((t.x - v.left() + box.left - 12) * scale));
+            const int x1 = std::min(d.width, static_cast<int>((t.x - v.left() + box.right + 12) * scale));
+            const int y0 = std::max(0, static_cast<int>((t.y - v.top() - 20) * scale));
+            const int y1 = std::min(d.height, static_cast<int>((t.y - v.top() + 30) * scale));
+            int l = x1, r = -1;
+            for (int y = y0; y < y1; ++y)
+              for (int x = x0; x < x1; ++x)
+                if (lit(x, y)) l = std::min(l, x), r = std::max(r, x + 1);
+            const std::string what = shape(d) + " " + screen.name + " \"" + t.text + "\"";
+            ASSERT_GE(r, 0) << what << " shows";
+            EXPECT_GE(v.left() + l / scale, t.x + box.left) << what;
+            EXPECT_LE(v.left() + r / scale, t.x + box.right) << what;
+          }
         }
       }
-      ASSERT_FALSE(passes.empty()) << screen.name;
-      for (auto& [n, texts] : passes) {
-        DrawList alone{v, {}};
-        for (auto& [t, box] : texts) {
-          t.color = kWhite;
-          alone.items.push_back({"", t});
-        }
-        renderer->draw(alone);
-        SDL_RenderPresent(sdl);
-        for (const auto& [t, box] : texts) {
-          // Only what this screen shows: not a row waiting above or below, nor a neighbour.
-          if (t.y < v.top() || t.y > v.top() + v.h || std::abs(t.x - screen.cx) > screen::kWidth / 2 ||
-              std::abs(t.y - screen.cy) > screen::kHeight / 2)
-            continue;
-          // The pixels around the box, 12 wider each way (a text that passes its box runs on to
-          // that edge; the neighbours stand further off), from a line above to a line below.
-          const int x0 = std::max(0, static_cast<int>((t.x - v.left() + box.left - 12) * scale));
-          const int x1 = std::min(d.width, static_cast<int>((t.x - v.left() + box.right + 12) * scale));
-          const int y0 = std::max(0, static_cast<int>((t.y - v.top() - 20) * scale));
-          const int y1 = std::min(d.height, static_cast<int>((t.y - v.top() + 30) * scale));
-          int l = x1, r = -1;
-          for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x)
-              if (lit(x, y)) l = std::min(l, x), r = std::max(r, x + 1);
-          const std::string what = shape(d) + " " + screen.name + " \"" + t.text + "\"";
-          ASSERT_GE(r, 0) << what << " shows";
-          EXPECT_GE(v.left() + l / scale, t.x + box.left) << what;
-          EXPECT_LE(v.left() + r / scale, t.x + box.right) << what;
-        }
-      }
+      renderer.reset();
+      SDL_DestroyRenderer(sdl);
+      SDL_FreeSurface(surf);
     }
-    renderer.reset();
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surf);
-  }
 }
 
 }  // namespace
