@@ -57,7 +57,7 @@ void AchBadge::on_draw() const {
   // Appended, not "+" + text: GCC 12 warns falsely (-Wrestrict) on that in Release.
   std::string label = "+";
   label += std::to_string(static_cast<int>(waiting));
-  d.text(bx, by, label, 34);
+  d.text(bx, by, label, kLabelRoom);
 }
 
 }  // namespace ic

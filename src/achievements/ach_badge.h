@@ -12,6 +12,8 @@ class AchBadge : public GameEntity {
   static constexpr const char* kKind = "ach_badge";
   // Where the tag sits on a banner: the cream panel's upper right, clear of its three lines.
   static constexpr double kDx = 334, kDy = 60;
+  // The straight middle of the tag (38 wide, its ends rounded by 10), where "+N" stands.
+  static constexpr double kLabelRoom = 26;
 
   // Makes the one badge when a banner starts to wait, if there is none yet.
   static void ensure(World& w);

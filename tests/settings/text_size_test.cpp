@@ -109,7 +109,9 @@ std::vector<nlohmann::json> tour_texts(const std::string& display, bool large) {
       "release-on stats_more\nframes 30\ntexts\n"
       "restart\nkey right\nframes 120\ntexts\nkey right\nframes 120\ntexts\n"
       "restart\nkey down\nframes 120\ntexts\n"
-      "restart\nkey help\nframes 3\ntexts\nquit\n";
+      "restart\nkey help\nframes 3\ntexts\n"
+      // The first of the achievements the save has earned at rest, "+2" on its tag.
+      "restart\nframes 25\ntexts\nquit\n";
   test::ProgramRun r = test::run_program(
       {"--headless", "--save-dir", dir.path().string(), "--display", display, "--clock", "0"}, script);
   EXPECT_EQ(r.status, 0) << r.err;
@@ -123,7 +125,7 @@ TEST(TextSize, LargeDrawsEveryTextOneAndAThirdAsBigWhereItsBoxHoldsItAndNeverSma
   for (const auto& [display, scale] : {std::pair{"1080x1920", 1920 / 720.0}, std::pair{"1080x2340", 2340 / 720.0}}) {
     SCOPED_TRACE(display);
     const std::vector<nlohmann::json> normal = tour_texts(display, false), large = tour_texts(display, true);
-    ASSERT_EQ(normal.size(), 7u);
+    ASSERT_EQ(normal.size(), 8u);
     ASSERT_EQ(large.size(), normal.size());
     // Sizes are whole display pixels: a pixel of slack.
     const double px = 1 / scale;
@@ -137,6 +139,10 @@ TEST(TextSize, LargeDrawsEveryTextOneAndAThirdAsBigWhereItsBoxHoldsItAndNeverSma
         ASSERT_EQ(a["text"], b["text"]) << "stop " << stop;
         // The settings icons' labels keep their size in the gaps between the rows.
         if (b["kind"] == "settings_labels") continue;
+        // The banner's "+N" stands clear of its tag's rounded ends: no wider than 26 of its 38.
+        if (b["kind"] == "ach_badge") {
+          EXPECT_LE(b["width"].get<double>(), 26 + 0.5) << b.dump();
+        }
         const double was = a["size"], is = b["size"];
         const std::string what = "stop " + std::to_string(stop) + " " + b.dump();
         EXPECT_GE(is, was - px) << what << ": never smaller than normal";
