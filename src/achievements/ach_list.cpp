@@ -69,13 +69,13 @@ void Ach::on_draw() const {
   d.set_halign(HAlign::left);
   d.set_valign(VAlign::top);
   d.set_font(Font::font3);
-  // Larger lines stand further apart, the reward's a little higher, so that none touches
-  // another or passes the card's lower edge.
+  // Larger lines stand further apart, so that none touches another; the reward stands over
+  // the card's lower shade at either size, clear of the bay above it.
   const double spread = std::clamp((d.text_size() - 1) / (kLargeText - 1), 0.0, 1.0);
   d.text(x - 64, y - 45, row.title, kTitleRoom);
   d.text(x - 64, y - 15 - 4 * spread, row.requirement, kLineRoom);
   d.text(x - 64, y + 2 * spread, row.flavour, kLineRoom);
-  d.text(x - 64, y + 30 - 5 * spread, "Reward: " + row.reward, kRewardRoom);
+  d.text(x - 64, y + 26 - 1 * spread, "Reward: " + row.reward, kRewardRoom);
   if (got || r < kFirstAch || r > kLastAch) return;
   // How far the player has come, under the lock in the card's bay: the count and a thin bar.
   const double have = ach_quantity(s, r);
