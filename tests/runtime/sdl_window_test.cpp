@@ -78,6 +78,41 @@ bool catches_sigterm(pid_t pid) {
   return false;
 }
 
+// The game in a window on `display`, without sound, its output in `log`. The X libraries SDL
+// loads and unloads leave a few allocations at exit that the leak checker cannot even name;
+// the game's own code is leak-checked in-process elsewhere.
+pid_t spawn_game(const std::string& display, std::vector<std::string> args, const std::string& log) {
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  std::string asan_env = "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":detect_leaks=0";
+  args.insert(args.begin(), IRONCLICK_BIN);
+  return spawn(args, {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", asan_env}, log);
+}
+
+// Output of a shell command, or "" when it fails.
+std::string output_of(const std::string& cmd) {
+  std::string out;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return out;
+  char buf[256];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  return pclose(p) == 0 ? out : "";
+}
+
+// The id of the game's shown window once it is shown (with `quit_ready`, also once SDL turns
+// SIGTERM into a quit), or "" after a minute without.
+std::string window_of(const std::string& disp, pid_t game, bool quit_ready = true) {
+  std::string id;
+  auto ready = [&] { return !id.empty() && (!quit_ready || catches_sigterm(game)); };
+  auto until = std::chrono::steady_clock::now() + 60s;
+  while (std::chrono::steady_clock::now() < until && !ready()) {
+    std::string found = output_of(disp + "xdotool search --onlyvisible --name Ironclick 2>/dev/null");
+    id = found.substr(0, found.find('\n'));
+    if (!ready()) std::this_thread::sleep_for(50ms);
+  }
+  return id;
+}
+
 // A virtual X server on a display number it picks itself.
 class Xvfb {
  public:
@@ -133,12 +168,7 @@ TEST(SdlWindow, OpensDrawsAndClosesCleanlyOnAQuitRequest) {
   Xvfb x;
   ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
   std::string log = (dir / "window.log").string();
-  // The X libraries SDL loads and unloads leave a few allocations at exit that the leak
-  // checker cannot even name; the game's own code is leak-checked in-process elsewhere.
-  const char* asan = std::getenv("ASAN_OPTIONS");
-  std::string asan_env = "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":detect_leaks=0";
-  pid_t game = spawn({IRONCLICK_BIN, "--save-dir", (dir / "window").string(), "--seed", "7"},
-                     {"DISPLAY=" + x.display(), "SDL_AUDIODRIVER=dummy", asan_env}, log);
+  pid_t game = spawn_game(x.display(), {"--save-dir", (dir / "window").string(), "--seed", "7"}, log);
   ASSERT_GT(game, 0);
 
   // SDL turns SIGTERM into a quit once it has taken the signal over: wait for that.
@@ -217,17 +247,6 @@ TEST(SdlWindow, OpensDrawsAndClosesCleanlyOnAQuitRequest) {
   fs::remove_all(dir);
 }
 
-// Output of a shell command, or "" when it fails.
-std::string output_of(const std::string& cmd) {
-  std::string out;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return out;
-  char buf[256];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  return pclose(p) == 0 ? out : "";
-}
-
 // A resize rasterises the new size beside the running game, so the loop never stalls and
 // taps right after it all count: none meets a gate closed by a backlog of frames.
 TEST(SdlWindow, TwentyTapsRightAfterAResizeAllCount) {
@@ -240,10 +259,8 @@ TEST(SdlWindow, TwentyTapsRightAfterAResizeAllCount) {
   Xvfb x;
   ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
   std::string disp = "DISPLAY=" + x.display() + " ";
-  const char* asan = std::getenv("ASAN_OPTIONS");
-  std::string asan_env = "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":detect_leaks=0";
-  pid_t game = spawn({IRONCLICK_BIN, "--save-dir", (dir / "window").string(), "--display", "405x720", "--seed", "7"},
-                     {"DISPLAY=" + x.display(), "SDL_AUDIODRIVER=dummy", asan_env}, (dir / "window.log").string());
+  pid_t game = spawn_game(x.display(), {"--save-dir", (dir / "window").string(), "--display", "405x720", "--seed", "7"},
+                          (dir / "window.log").string());
   ASSERT_GT(game, 0);
   auto stop = [&] {
     kill(game, SIGKILL);
@@ -251,13 +268,7 @@ TEST(SdlWindow, TwentyTapsRightAfterAResizeAllCount) {
   };
 
   // The window, shown, and SDL ready to turn SIGTERM into a quit.
-  std::string id;
-  auto until = std::chrono::steady_clock::now() + 60s;
-  while (std::chrono::steady_clock::now() < until && (id.empty() || !catches_sigterm(game))) {
-    std::string found = output_of(disp + "xdotool search --onlyvisible --name Ironclick 2>/dev/null");
-    id = found.substr(0, found.find('\n'));
-    if (id.empty() || !catches_sigterm(game)) std::this_thread::sleep_for(50ms);
-  }
+  std::string id = window_of(disp, game);
   if (id.empty()) {
     stop();
     FAIL() << "no window named Ironclick";
@@ -266,7 +277,7 @@ TEST(SdlWindow, TwentyTapsRightAfterAResizeAllCount) {
 
   ASSERT_EQ(run(disp + "xdotool windowsize " + id + " 600 900 && " + disp + "xdotool windowmove " + id + " 0 0"), 0);
   bool resized = false;
-  until = std::chrono::steady_clock::now() + 10s;
+  auto until = std::chrono::steady_clock::now() + 10s;
   while (!resized && std::chrono::steady_clock::now() < until) {
     resized = output_of(disp + "xdotool getwindowgeometry " + id).find("600x900") != std::string::npos;
     if (!resized) std::this_thread::sleep_for(20ms);
@@ -314,11 +325,9 @@ TEST(SdlWindow, AWidenedWindowShowsItsFrameGoesFullScreenAndTakesEveryClick) {
   ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
   std::string disp = "DISPLAY=" + x.display() + " ";
   pid_t wm = spawn({"evilwm", "--fn", "fixed", "--bw", "0"}, {"DISPLAY=" + x.display()}, (dir / "wm.log").string());
-  const char* asan = std::getenv("ASAN_OPTIONS");
-  std::string asan_env = "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":detect_leaks=0";
   // No save: the tutorial opens over the main screen.
-  pid_t game = spawn({IRONCLICK_BIN, "--save-dir", (dir / "window").string(), "--display", "405x720", "--seed", "7"},
-                     {"DISPLAY=" + x.display(), "SDL_AUDIODRIVER=dummy", asan_env}, (dir / "window.log").string());
+  pid_t game = spawn_game(x.display(), {"--save-dir", (dir / "window").string(), "--display", "405x720", "--seed", "7"},
+                          (dir / "window.log").string());
   ASSERT_GT(game, 0);
   auto stop = [&] {
     kill(game, SIGKILL);
@@ -328,13 +337,7 @@ TEST(SdlWindow, AWidenedWindowShowsItsFrameGoesFullScreenAndTakesEveryClick) {
       waitpid(wm, nullptr, 0);
     }
   };
-  std::string id;
-  auto until = std::chrono::steady_clock::now() + 60s;
-  while (std::chrono::steady_clock::now() < until && (id.empty() || !catches_sigterm(game))) {
-    std::string found = output_of(disp + "xdotool search --onlyvisible --name Ironclick 2>/dev/null");
-    id = found.substr(0, found.find('\n'));
-    if (id.empty() || !catches_sigterm(game)) std::this_thread::sleep_for(50ms);
-  }
+  std::string id = window_of(disp, game);
   if (id.empty()) {
     stop();
     FAIL() << "no window named Ironclick";
@@ -368,7 +371,7 @@ TEST(SdlWindow, AWidenedWindowShowsItsFrameGoesFullScreenAndTakesEveryClick) {
     return dark;
   };
   long dark = -1;
-  until = std::chrono::steady_clock::now() + 20s;
+  auto until = std::chrono::steady_clock::now() + 20s;
   while (std::chrono::steady_clock::now() < until && dark != 0) {
     dark = dark_in_bars();
     if (dark != 0) std::this_thread::sleep_for(100ms);
@@ -433,24 +436,15 @@ TEST(SdlWindow, SpeakPrintsTheBalanceAPurchaseAndARefusal) {
   Xvfb x;
   ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
   std::string disp = "DISPLAY=" + x.display() + " ";
-  const char* asan = std::getenv("ASAN_OPTIONS");
-  std::string asan_env = "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":detect_leaks=0";
   const std::string log = (dir / "window.log").string();
-  pid_t game =
-      spawn({IRONCLICK_BIN, "--save-dir", (dir / "window").string(), "--display", "405x720", "--seed", "7", "--speak"},
-            {"DISPLAY=" + x.display(), "SDL_AUDIODRIVER=dummy", asan_env}, log);
+  pid_t game = spawn_game(
+      x.display(), {"--save-dir", (dir / "window").string(), "--display", "405x720", "--seed", "7", "--speak"}, log);
   ASSERT_GT(game, 0);
   auto stop = [&] {
     kill(game, SIGKILL);
     waitpid(game, nullptr, 0);
   };
-  std::string id;
-  auto until = std::chrono::steady_clock::now() + 60s;
-  while (std::chrono::steady_clock::now() < until && id.empty()) {
-    std::string found = output_of(disp + "xdotool search --onlyvisible --name Ironclick 2>/dev/null");
-    id = found.substr(0, found.find('\n'));
-    if (id.empty()) std::this_thread::sleep_for(50ms);
-  }
+  std::string id = window_of(disp, game, false);
   if (id.empty()) {
     stop();
     FAIL() << "no window named Ironclick";
