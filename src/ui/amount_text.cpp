@@ -1,7 +1,11 @@
 // Numbers and amounts as text, locale-independent.
 #include "ui/amount_text.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 
@@ -9,13 +13,54 @@
 
 namespace ic {
 
-std::string number_text(double v) {
+namespace {
+
+// The same amounts are written again frame after frame (every shop card, the HUD, the lists):
+// each text is kept in a small table by what it was made from, until another one takes its
+// slot. Writing is a pure function of those inputs, so a kept text is the one made anew.
+template <size_t kSlots>
+class Remembered {
+ public:
+  using Key = std::array<std::uint64_t, 4>;
+  template <class Make>
+  std::string get(const Key& key, Make make) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull;
+    for (std::uint64_t k : key) h = (h ^ k) * 0xFF51AFD7ED558CCDull, h ^= h >> 32;
+    Slot& s = slots_[h % kSlots];
+    if (!s.used || s.key != key) {
+      s.text = make();
+      s.key = key;
+      s.used = true;
+    }
+    return s.text;
+  }
+
+ private:
+  struct Slot {
+    Key key{};
+    bool used = false;
+    std::string text;
+  };
+  std::array<Slot, kSlots> slots_{};
+};
+
+std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+// Not inlined: GCC 12 takes the string moved out of it for an overlapping copy (-Wrestrict).
+[[gnu::noinline]] std::string number_text_anew(double v) {
   if (!std::isfinite(v)) return "0";
   bool whole = v == std::trunc(v);
   std::string s = whole ? fmt::format("{:.0f}", v) : fmt::format("{:.2f}", v);  // never the locale's
   if (s == "-0") s = "0";
   if (s == "-0.00") s = "0.00";
   return s;
+}
+
+}  // namespace
+
+std::string number_text(double v) {
+  thread_local Remembered<64> kept;
+  return kept.get({bits(v), 0, 0, 0}, [v] { return number_text_anew(v); });
 }
 
 namespace {
@@ -70,8 +115,8 @@ std::string quotient_text(double q, Quotient how) {
 // The one road of every amount: the caller's rows while they serve (below 1000 times the top
 // threshold, or while the number keeps to four digits before its point), a power of ten past
 // them; with a notation other than the game's, a power of ten for everything from 1000 on.
-std::string format(double choose_by, double shown, std::span<const AmountRow> rows, Compare cmp, Quotient how,
-                   Notation n) {
+std::string format_anew(double choose_by, double shown, std::span<const AmountRow> rows, Compare cmp, Quotient how,
+                        Notation n) {
   if (std::isnan(shown)) return "0";
   shown = shown_value(shown);
   choose_by = std::isnan(choose_by) ? 0 : shown_value(choose_by);
@@ -83,6 +128,27 @@ std::string format(double choose_by, double shown, std::span<const AmountRow> ro
   if (std::max(std::abs(choose_by), std::abs(shown)) < within || digits_before_point(number) <= 4)
     return r ? number + std::string(r->suffix) : number;
   return power_text(shown, n);
+}
+
+// Whether the rows are one of the game's tables above, which stay as they are for good.
+bool game_rows(std::span<const AmountRow> rows) {
+  using namespace amounts;
+  static const AmountRow* const tables[] = {kGui,      kGuiOfg,   kMainTopMoney, kMainTopRate, kGroceryTop,
+                                            kStats,    kStatsTaps, kGainText,    kOffline,     kShopPrice,
+                                            kGymPrice, kGainB,    kGainT,        kShort};
+  return rows.empty() || std::find(std::begin(tables), std::end(tables), rows.data()) != std::end(tables);
+}
+
+std::string format(double choose_by, double shown, std::span<const AmountRow> rows, Compare cmp, Quotient how,
+                   Notation n) {
+  if (!game_rows(rows)) return format_anew(choose_by, shown, rows, cmp, how, n);
+  thread_local Remembered<512> kept;
+  const std::uint64_t how_written = (static_cast<std::uint64_t>(rows.size()) << 16) |
+                                    (static_cast<std::uint64_t>(cmp) << 8) | (static_cast<std::uint64_t>(how) << 4) |
+                                    static_cast<std::uint64_t>(n);
+  const auto table = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(rows.data()));
+  return kept.get({bits(choose_by), bits(shown), table, how_written},
+                  [&] { return format_anew(choose_by, shown, rows, cmp, how, n); });
 }
 
 }  // namespace

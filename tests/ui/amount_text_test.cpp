@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "ui/amount_text.h"
 
@@ -130,6 +131,34 @@ TEST(AmountText, ScientificAndEngineeringFromAThousandOn) {
   }
   EXPECT_EQ(whole_amount_text(11500, kGymPrice, Compare::at_least, Notation::scientific), "1.15e4");
   EXPECT_EQ(short_amount_text(120000, Notation::engineering), "120e3");
+}
+
+// Texts are kept between frames by what they were written from: a text asked for again, after
+// others of the same value in other rows, ways and notations, is the one written anew (rows of
+// the same content elsewhere in memory are always written anew).
+TEST(AmountText, AKeptTextIsTheOneWrittenAnew) {
+  const double values[] = {0,    -0.0, 1,      1.5,     999.995, 1000,   1001, 12345,
+                           1e6,  2.5e9, 1e15,  3.74e46, 1e300,   -1234.5, std::numeric_limits<double>::infinity(),
+                           std::nan("")};
+  const std::span<const AmountRow> tables[] = {kGui, kGainB, kShort, kGroceryTop};
+  for (int round = 0; round < 2; ++round)
+    for (double v : values)
+      for (std::span<const AmountRow> rows : tables) {
+        const std::vector<AmountRow> copy(rows.begin(), rows.end());
+        for (Notation n : {Notation::game, Notation::scientific, Notation::engineering})
+          for (Compare cmp : {Compare::greater, Compare::at_least}) {
+            SCOPED_TRACE(testing::Message() << v << " notation " << static_cast<int>(n) << " rows " << rows.size());
+            EXPECT_EQ(amount_text(v, rows, cmp, n), amount_text(v, copy, cmp, n));
+            EXPECT_EQ(amount_text(v * 3, v, rows, cmp, n), amount_text(v * 3, v, copy, cmp, n));
+            EXPECT_EQ(whole_amount_text(v, rows, cmp, n), whole_amount_text(v, copy, cmp, n));
+          }
+      }
+  EXPECT_EQ(number_text(1.5), "1.50");
+  EXPECT_EQ(amount_text(1500, kGui, Compare::greater, Notation::game), "1.50 K");
+  EXPECT_EQ(amount_text(1500, kGui, Compare::greater, Notation::scientific), "1.50e3");
+  EXPECT_EQ(amount_text(1500, kGainText, Compare::greater, Notation::game), "1.50K");
+  EXPECT_EQ(whole_amount_text(1500, kGui, Compare::greater, Notation::game), "1 K");
+  EXPECT_EQ(amount_text(1500, kGui, Compare::greater, Notation::game), "1.50 K");
 }
 
 TEST(NumberText, WholeOrTwoDecimals) {
