@@ -388,11 +388,18 @@ void World::settle_picture() const {
 
 void World::draw_frame() const {
   draw_.begin(&drawn_, view_);
-  std::vector<Entity*> order;
+  // The drawing order changes only when an entity comes, goes, shows, hides or changes depth:
+  // it is sorted again only then.
+  drawable_.clear();
   for (auto& e : entities_)
-    if (!e->destroyed_ && e->active_ && e->visible) order.push_back(e.get());
-  std::stable_sort(order.begin(), order.end(), [](Entity* a, Entity* b) { return a->depth > b->depth; });
-  for (Entity* e : order) {
+    if (!e->destroyed_ && e->active_ && e->visible) drawable_.push_back({e.get(), e->depth});
+  if (drawable_ != sorted_from_) {
+    sorted_from_ = drawable_;
+    draw_order_.clear();
+    for (const auto& [e, depth] : drawable_) draw_order_.push_back(e);
+    std::stable_sort(draw_order_.begin(), draw_order_.end(), [](Entity* a, Entity* b) { return a->depth > b->depth; });
+  }
+  for (Entity* e : draw_order_) {
     if (e->destroyed_) continue;
     draw_.set_kind(e->kind_);
     draw_.set_text_size(text_size_);

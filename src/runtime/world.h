@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/draw.h"
@@ -198,6 +199,10 @@ class World {
   // Built when a picture is, which may be when it is first read.
   mutable Draw draw_;
   mutable DrawList drawn_;
+  // The entities drawn, with their depths, in creation order; the same when the order was last
+  // sorted; and that order (see draw_frame).
+  mutable std::vector<std::pair<Entity*, int>> drawable_, sorted_from_;
+  mutable std::vector<Entity*> draw_order_;
   std::vector<std::unique_ptr<Entity>> entities_;
   // The entities that may have a begin-step or a step handler, in creation order: every new
   // entity, until its kind shows that it has none (see Entity::on_step).

@@ -2,6 +2,7 @@
 #include "settings/icon_labels.h"
 
 #include <cmath>
+#include <vector>
 
 #include "runtime/world.h"
 #include "ui/kind_list.h"
@@ -15,10 +16,15 @@ constexpr double kRoom = 64;   // a label wider than this is drawn smaller
 
 // The colour picker's swatches open over the top row: a label they cover is not drawn, so
 // that none peeks out beside them.
-bool under_swatch(World& w, double x, double y) {
+std::vector<Entity*> swatches(World& w) {
+  std::vector<Entity*> out;
   for (const char* kind : {"color_white", "color_black", "color_yellow"})
-    for (Entity* e : w.all_of(kind))
-      if (std::abs(e->x - x) < 80 && std::abs(e->y - y) < 60) return true;
+    for (Entity* e : w.all_of(kind)) out.push_back(e);
+  return out;
+}
+bool under_swatch(const std::vector<Entity*>& swatches, double x, double y) {
+  for (Entity* e : swatches)
+    if (std::abs(e->x - x) < 80 && std::abs(e->y - y) < 60) return true;
   return false;
 }
 }  // namespace
@@ -38,9 +44,10 @@ void SettingsLabels::on_draw() const {
   // The gaps between the rows of icons hold no taller line: the labels keep their size with
   // the larger text.
   d.set_text_size(1);
+  const std::vector<Entity*> open_swatches = swatches(world());
   for (const IconLabel& l : kIconLabels)
     for (Entity* e : world().all_of(l.kind))
-      if (e->active() && e->visible && !under_swatch(world(), e->x, e->y + kBelow))
+      if (e->active() && e->visible && !under_swatch(open_swatches, e->x, e->y + kBelow))
         d.outlined_text(e->x, e->y + kBelow, l.label, kBlack, kRoom);
 }
 
