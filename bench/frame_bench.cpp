@@ -3,6 +3,8 @@
 // 16.7 ms at 60 frames a second; rendering is measured separately in the window.
 #include <benchmark/benchmark.h>
 
+#include <array>
+
 #include "game.h"
 #include "runtime/headless/recording_platform.h"
 #include "runtime/world.h"
@@ -28,6 +30,18 @@ void BM_IdleFrame(benchmark::State& state) {
   state.SetLabel(std::to_string(g.world->entities().size()) + " entities");
 }
 BENCHMARK(BM_IdleFrame);
+
+// The same as the window draws it: what lies off the view left out.
+void BM_IdleFrameInWindow(benchmark::State& state) {
+  Game g;
+  std::array<double, 4> sizes{};
+  const ic::FontSet fonts = ic::game_fonts();
+  for (size_t i = 0; i < sizes.size(); ++i) sizes[i] = fonts[i].size;
+  g.world->draw().set_culling(true, sizes);
+  for (auto _ : state) g.world->frame(ic::InputFrame{});
+  state.SetLabel(std::to_string(g.world->last_frame().items.size()) + " items");
+}
+BENCHMARK(BM_IdleFrameInWindow);
 
 void BM_TappingFrame(benchmark::State& state) {
   Game g;

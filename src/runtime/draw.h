@@ -1,6 +1,7 @@
 // The drawing context handlers use: a current font, colour, opacity and alignment, and
 // calls that append to the frame's DrawList.
 #pragma once
+#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -14,6 +15,15 @@ class Draw {
   void set_kind(std::string_view kind) { kind_ = kind; }
   // While on, what is drawn goes to the frame's surround: the display beyond the view.
   void set_surround(bool on) { surround_ = on; }
+  // The window's frames leave out what the display cannot show: a text or a bar wholly off the
+  // view, a sprite farther than a view's size from it (the renderer keeps the rasters of the
+  // sprites near the view, for the screens the camera may go to next). `font_sizes` are the
+  // fonts' own sizes in world pixels. Off (the default), everything drawn is recorded, as
+  // `texts`, `dump` and the screenshot read it.
+  void set_culling(bool on, std::array<double, 4> font_sizes = {}) {
+    culling_ = on;
+    font_sizes_ = font_sizes;
+  }
 
   void set_font(Font f) { font_ = f; }
   void set_colour(Color c) { colour_ = c; }
@@ -38,6 +48,9 @@ class Draw {
 
  private:
   std::vector<DrawItem>& out() { return surround_ ? list_->surround : list_->items; }
+  // Whether an item covering at most this world rectangle is left out (see set_culling).
+  bool off_view(const Rect& r) const;
+  bool text_off_view(double x, double y, std::string_view s) const;
 
   DrawList* list_ = nullptr;
   std::string_view kind_;
@@ -48,6 +61,8 @@ class Draw {
   HAlign halign_ = HAlign::left;
   VAlign valign_ = VAlign::top;
   double text_size_ = 1;
+  bool culling_ = false;
+  std::array<double, 4> font_sizes_{};
 };
 
 }  // namespace ic

@@ -42,10 +42,12 @@ Reach reach_of(const DrawSprite& d, const View& v) {
   return meets(v.w, v.h) ? Reach::near : Reach::far;
 }
 
-Rect text_reach(const DrawText& d, double size) {
+Rect text_reach(const DrawText& d, double size) { return text_reach(d.x, d.y, d.text, d.halign, d.valign, size); }
+
+Rect text_reach(double x, double y, std::string_view text, HAlign halign, VAlign valign, double size) {
   // The longest line in characters (UTF-8 lead bytes), and the lines.
   int lines = 1, longest = 0, here = 0;
-  for (char c : d.text) {
+  for (char c : text) {
     if (c == '#' || c == '\n') {
       ++lines;
       here = 0;
@@ -54,8 +56,8 @@ Rect text_reach(const DrawText& d, double size) {
     }
   }
   const double w = longest * kWidestGlyph * size, h = lines * kTallestLine * size;
-  const double l = d.halign == HAlign::left ? d.x : d.halign == HAlign::center ? d.x - w / 2 : d.x - w;
-  const double t = d.valign == VAlign::top ? d.y : d.valign == VAlign::middle ? d.y - h / 2 : d.y - h;
+  const double l = halign == HAlign::left ? x : halign == HAlign::center ? x - w / 2 : x - w;
+  const double t = valign == VAlign::top ? y : valign == VAlign::middle ? y - h / 2 : y - h;
   return {l - size, t - size, l + w + size, t + h + size};
 }
 

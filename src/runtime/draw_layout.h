@@ -29,6 +29,7 @@ Reach reach_of(const DrawSprite& d, const View& v);
 // kTallestLine sizes high, and a size more all round for its ring and overhanging glyphs.
 inline constexpr double kWidestGlyph = 1.5, kTallestLine = 1.5;
 Rect text_reach(const DrawText& d, double size);
+Rect text_reach(double x, double y, std::string_view text, HAlign h, VAlign v, double size);
 
 // UTF-8 to code points; a malformed byte becomes U+FFFD and decoding goes on after it.
 std::u32string decode_utf8(std::string_view s);

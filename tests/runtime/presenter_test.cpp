@@ -1,17 +1,21 @@
 // The window's presenter: which items of two frames pair up, how changed boxes join into a few
 // parts, and the game's own frames put together from changed parts, pixel for pixel the
-// frames drawn whole.
+// frames drawn whole; and the window's frames, which leave out what it cannot show, pixel for
+// pixel the frames with everything in.
 #include "runtime/sdl/presenter.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game_world.h"
+#include "runtime/draw_layout.h"
 
 namespace ic {
 namespace {
@@ -172,6 +176,82 @@ TEST(Presenter, FramesPutTogetherFromTheirChangedPartsAreTheFramesDrawnWhole) {
     }
   }
   EXPECT_GT(presented, 30) << "the frames that changed were presented";
+}
+
+// The window's frames leave out the texts and bars off the view and the sprites far from it.
+// Played side by side with a game that records everything (taps, a notice, a glide to each
+// screen next to the main one and back), every frame draws the same pixels, and the window's
+// frames hold far fewer items.
+TEST(WindowFrames, WhatTheWindowLeavesOutIsNothingItWouldShow) {
+  for (const Display display : {Display{405, 720, 6}, Display{600, 800, 6}}) {
+    SCOPED_TRACE(testing::Message() << display.width << "x" << display.height);
+    test::GameWorld all(display), window(display);
+    std::array<double, 4> sizes{};
+    const FontSet fonts = game_fonts();
+    for (size_t i = 0; i < sizes.size(); ++i) sizes[i] = fonts[i].size;
+    window.world->draw().set_culling(true, sizes);
+    for (test::GameWorld* g : {&all, &window}) {
+      g->saves.files["Save.sav"] = "[save1]\ntutorial=1\nofm=0\n";
+      g->start();
+    }
+    Canvas drawn_all(display.width, display.height), drawn_window(display.width, display.height);
+    ASSERT_TRUE(drawn_all.draw && drawn_window.draw);
+    size_t items_all = 0, items_window = 0;
+    int n = 0;
+    auto both = [&](const InputFrame& in) {
+      all.world->frame(in);
+      window.world->frame(in);
+      const DrawList &a = all.world->last_frame(), &w = window.world->last_frame();
+      items_all += a.items.size();
+      items_window += w.items.size();
+      drawn_all.draw->draw(a);
+      drawn_window.draw->draw(w);
+      ASSERT_EQ(drawn_window.first_difference(drawn_all), -1) << "frame " << n;
+      // Each item left out puts no pixel on the view (a text or bar by the box the renderer
+      // gives it), or is a sprite too far from it to be kept ready; the rest come in order.
+      const Fit fit = fit_view(a.view, display.width, display.height);
+      const SDL_Rect port{static_cast<int>(fit.ox), static_cast<int>(fit.oy),
+                          static_cast<int>(std::ceil(a.view.w * fit.scale)),
+                          static_cast<int>(std::ceil(a.view.h * fit.scale))};
+      size_t j = 0;
+      for (const DrawItem& item : a.items) {
+        if (j < w.items.size() && w.items[j] == item) {
+          ++j;
+          continue;
+        }
+        if (const auto* d = std::get_if<DrawSprite>(&item.cmd)) {
+          EXPECT_EQ(reach_of(*d, a.view), Reach::far) << "frame " << n << ": a sprite of " << item.kind;
+        } else {
+          const SDL_Rect b = drawn_all.draw->bounds(item, a.view, display.width, display.height);
+          EXPECT_FALSE(SDL_HasIntersection(&b, &port)) << "frame " << n << ": an item of " << item.kind;
+        }
+      }
+      EXPECT_EQ(j, w.items.size()) << "frame " << n << ": the window's items come in the game's order";
+      EXPECT_EQ(w.surround, a.surround);
+      ++n;
+    };
+    auto frames = [&](int k) {
+      while (k-- > 0) both(InputFrame{});
+    };
+    frames(2);
+    for (int tap = 0; tap < 6; ++tap) {
+      InputFrame in;
+      all.world->world_to_display(1000, 1110, in.x, in.y);
+      in.pressed = in.released = true;
+      both(in);
+      frames(3);
+    }
+    for (Nav there : {Nav::right, Nav::left, Nav::up, Nav::down}) {
+      for (Nav nav : {there, there == Nav::right ? Nav::left : there == Nav::left ? Nav::right
+                             : there == Nav::up  ? Nav::down : Nav::up}) {
+        InputFrame in;
+        in.nav = nav;
+        both(in);
+        frames(45);
+      }
+    }
+    EXPECT_LT(items_window * 2, items_all) << "most of what the game draws lies off the view";
+  }
 }
 
 }  // namespace

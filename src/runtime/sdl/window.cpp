@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -219,6 +220,10 @@ class WindowGame {
         presenter_(sdl.renderer, renderer_) {
     if (!options.notices.empty()) platform_.notices = options.notices;
     platform_.speech = options.speech;
+    // Only the presenter reads the window's frames: what the window cannot show is left out.
+    std::array<double, 4> font_sizes{};
+    for (size_t i = 0; i < font_sizes.size(); ++i) font_sizes[i] = options.fonts[i].size;
+    world_.draw().set_culling(true, font_sizes);
     renderer_.prefetch_offscreen();
     ratio_.update(sdl.window, sdl.renderer);
     const char* stats_env = std::getenv("IRONCLICK_FRAME_STATS");
