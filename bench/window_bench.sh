@@ -2,7 +2,9 @@
 # The window against the floor, an empty SDL2 window of the same size drawn with SDL's software
 # renderer (what the game draws with when OpenGL is drawn by the processor), each under its own
 # Xvfb. Cases, in interleaved rounds:
-#   rest     the main screen left alone (its offline-gain card gone before the measuring starts)
+#   rest     the main screen left alone (a save with no offline gain: no card, no notice to come)
+#   back     the main screen of a player coming back: the offline-gain card fades out and the
+#            achievement notice it brings slides in and out
 #   ticking  the main screen with the balance going up every tick
 #   tapping  the biceps clicked 10 times a second (xdotool)
 #   gliding  the camera sent to the next screen and back, one move a second (the arrow keys)
@@ -50,7 +52,8 @@ frame_stats() { sed -n 's/^frames \([0-9]*\) presented \([0-9]*\)$/\1 \2/p' "$1"
 save_for() {
   rm -rf "$work/save" && mkdir -p "$work/save"
   case $1 in
-    rest) printf '[save1]\ntutorial=1\n' ;;
+    # The first frame shows the offline-gain card as a player coming back sees it.
+    first | back) printf '[save1]\ntutorial=1\n' ;;
     # No offline gain, so the balance starts at 0 and its text changes with every tick.
     ticking) printf '[save1]\ntutorial=1\nmps=6\nofm=0\nsession=200\n' ;;
     *) printf '[save1]\ntutorial=1\nofm=0\n' ;;
@@ -104,7 +107,7 @@ measure() {
 # Milliseconds from launching a program to its first present, on the display $disp.
 first_frame() {
   local name=$1 start pid
-  [ "$name" = game ] && save_for rest
+  [ "$name" = game ] && save_for first
   start=$(date +%s.%N)
   if [ "$name" = empty ]; then
     DISPLAY=$disp IRONCLICK_FRAME_STATS=1 "$empty" 405 720 software 2> "$work/err" &
@@ -131,7 +134,7 @@ stats() {
 }
 
 # BENCH_CASES picks cases (the empty window always runs); BENCH_FIRST=0 leaves out the first frame.
-read -r -a cases <<< "empty ${BENCH_CASES:-rest ticking tapping gliding}"
+read -r -a cases <<< "empty ${BENCH_CASES:-rest back ticking tapping gliding}"
 for c in "${cases[@]}" first_empty first_game; do : > "$work/$c.times"; done
 for _ in $(seq "$rounds"); do
   for c in "${cases[@]}"; do measure "$c" >> "$work/$c.times"; done
