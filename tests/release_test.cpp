@@ -103,7 +103,7 @@ TEST(Release, AnInstallHoldsWhatADesktopNeedsAndTheValidatorsPassIt) {
 
   // The notices name each thing the game ships or links.
   std::string notices = slurp(share / "doc/ironclick/NOTICES");
-  for (const char* part : {"SDL2 ", "SDL2_image", "SDL2_ttf", "SDL2_mixer", "zlib", "fontconfig", "fmt", "fast_float",
+  for (const char* part : {"SDL2 ", "SDL2_image", "SDL2_ttf", "zlib", "fontconfig", "fmt", "fast_float",
                            "nlohmann-json", "DejaVu", "pako", "Bitstream Vera"})
     EXPECT_NE(notices.find(part), std::string::npos) << part;
 }

@@ -147,7 +147,7 @@ CREDIT_LINES = [
     None,
     ("Built on", 14, True, LIME),
     ("SDL2, SDL2_image, SDL2_ttf,", 13, False, CREAM),
-    ("SDL2_mixer, zlib: zlib licence", 13, False, CREAM),
+    ("zlib: zlib licence", 13, False, CREAM),
     ("nlohmann-json, fmt: MIT", 13, False, CREAM),
     ("fast_float: MIT / Apache-2.0", 13, False, CREAM),
     ("fontconfig: MIT-style licence", 13, False, CREAM),

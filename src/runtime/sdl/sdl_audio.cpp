@@ -1,4 +1,4 @@
-// The mixer's side of the audio platform: channels chosen by priority, gains per sound.
+// The game's mixer on SDL's audio device: channels chosen by priority, gains per sound.
 #include "runtime/sdl/sdl_audio.h"
 
 #include <SDL.h>
@@ -12,20 +12,86 @@ namespace ic {
 namespace {
 int volume_of(double gain) {
   double g = std::isfinite(gain) ? std::clamp(gain, 0.0, 1.0) : 0.0;
-  return static_cast<int>(std::lround(g * MIX_MAX_VOLUME));
+  return static_cast<int>(std::lround(g * SoundMixer::kMaxVolume));
 }
+
+// Holds the device's lock, so that its thread does not mix while the channels change.
+class DeviceLock {
+ public:
+  explicit DeviceLock(SDL_AudioDeviceID d) : d_(d) {
+    if (d_) SDL_LockAudioDevice(d_);
+  }
+  ~DeviceLock() {
+    if (d_) SDL_UnlockAudioDevice(d_);
+  }
+  DeviceLock(const DeviceLock&) = delete;
+  DeviceLock& operator=(const DeviceLock&) = delete;
+
+ private:
+  SDL_AudioDeviceID d_;
+};
 }  // namespace
 
+void SoundMixer::play(int channel, const std::int16_t* samples, size_t count, int sound, bool loop) {
+  Channel& c = ch_[static_cast<size_t>(channel)];
+  if (!samples || count == 0) {
+    halt(channel);
+    return;
+  }
+  c.samples = samples;
+  c.count = count;
+  c.at = 0;
+  c.sound = sound;
+  c.loop = loop;
+}
+
+void SoundMixer::halt(int channel) {
+  Channel& c = ch_[static_cast<size_t>(channel)];
+  c.samples = nullptr;
+  c.sound = -1;
+  c.loop = false;
+}
+
+void SoundMixer::halt_all() {
+  for (int c = 0; c < kChannels; ++c) halt(c);
+}
+
+void SoundMixer::set_volume(int channel, int volume) {
+  ch_[static_cast<size_t>(channel)].volume = std::clamp(volume, 0, kMaxVolume);
+}
+
+void SoundMixer::set_master(int volume) { master_ = std::clamp(volume, 0, kMaxVolume); }
+
+void SoundMixer::mix(std::int16_t* out, size_t frames) {
+  const size_t len = frames * 2;
+  std::fill(out, out + len, std::int16_t{0});
+  for (int k = 0; k < kChannels; ++k) {
+    Channel& c = ch_[static_cast<size_t>(k)];
+    if (!c.samples) continue;
+    const int volume = master_ * c.volume / kMaxVolume;
+    for (size_t index = 0; index < len && c.samples;) {
+      const size_t n = std::min(len - index, c.count - c.at);
+      SDL_MixAudioFormat(reinterpret_cast<Uint8*>(out + index), reinterpret_cast<const Uint8*>(c.samples + c.at),
+                         AUDIO_S16SYS, static_cast<Uint32>(n * 2), volume);
+      c.at += n;
+      index += n;
+      if (c.at == c.count) {
+        if (c.loop) c.at = 0;
+        else halt(k);
+      }
+    }
+  }
+}
+
 SdlAudio::SdlAudio(std::vector<Pcm> sounds)
-    : sounds_(std::move(sounds)), chunks_(sounds_.size(), nullptr), gains_(sounds_.size(), 1.0) {
+    : sounds_(std::move(sounds)), in_(sounds_.size(), false), gains_(sounds_.size(), 1.0) {
   open_device();
   if (!open_) return;
-  // The mixer runs at exactly our format, so it can play our samples as they are.
-  for (size_t k = 0; k < sounds_.size(); ++k) ready_chunk(k);
+  for (size_t k = 0; k < sounds_.size(); ++k) ready(k);
 }
 
 SdlAudio::SdlAudio(size_t count, std::function<Pcm(size_t)> make, const std::vector<size_t>& order)
-    : sounds_(count), chunks_(count, nullptr), gains_(count, 1.0), made_(new std::atomic<bool>[count]) {
+    : sounds_(count), in_(count, false), gains_(count, 1.0), made_(new std::atomic<bool>[count]) {
   for (size_t k = 0; k < count; ++k) made_[k] = false;
   open_device();
   if (!open_ || count == 0) return;
@@ -51,37 +117,62 @@ void SdlAudio::open_device() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   subsystem_ = true;
   // No changes allowed: SDL converts to whatever the device wants, so our 44.1 kHz stereo
-  // sounds play at their pitch everywhere.
-  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) return;
+  // sounds play at their pitch everywhere, and the mix is always of our own format.
+  SDL_AudioSpec want{};
+  want.freq = kSampleRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = &SdlAudio::fill;
+  want.userdata = this;
+  SDL_AudioSpec have{};
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (device_ == 0) return;
   open_ = true;
-  Mix_AllocateChannels(kChannels);
+  SDL_PauseAudioDevice(device_, 0);
+}
+
+void SdlAudio::fill(void* self, Uint8* stream, int len) {
+  static_cast<SdlAudio*>(self)->mixer_.mix(reinterpret_cast<std::int16_t*>(stream), static_cast<size_t>(len) / 4);
 }
 
 SdlAudio::~SdlAudio() {
   quit_ = true;
   if (maker_.joinable()) maker_.join();
-  if (open_) {
-    Mix_HaltChannel(-1);
-    for (Mix_Chunk* c : chunks_)
-      if (c) Mix_FreeChunk(c);
-    Mix_CloseAudio();
-  }
+  if (device_) SDL_CloseAudioDevice(device_);  // waits for the device's thread to stop
   if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlAudio::ready_chunk(size_t k) {
-  if (chunks_[k] || !open_) return chunks_[k];
-  if (made_ && !made_[k].load(std::memory_order_acquire)) return nullptr;
-  std::vector<std::int16_t>& s = sounds_[k].samples;
-  if (!s.empty()) chunks_[k] = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.data()), static_cast<Uint32>(s.size() * 2));
-  return chunks_[k];
+bool SdlAudio::ready(size_t k) {
+  if (in_[k] || !open_) return in_[k];
+  if (made_ && !made_[k].load(std::memory_order_acquire)) return false;
+  in_[k] = !sounds_[k].samples.empty();
+  return in_[k];
+}
+
+int SdlAudio::playing(SoundId s) const {
+  DeviceLock lock(device_);
+  int n = 0;
+  for (int c = 0; c < kChannels; ++c)
+    if (mixer_.playing(c) && mixer_.playing_sound(c) == s.index) ++n;
+  return n;
+}
+
+int SdlAudio::channel_volume(int channel) const {
+  DeviceLock lock(device_);
+  return mixer_.volume(channel);
+}
+
+int SdlAudio::master_volume() const {
+  DeviceLock lock(device_);
+  return mixer_.master();
 }
 
 bool SdlAudio::update() {
   if (all_in_) return true;
   bool all = true;
-  for (size_t k = 0; k < chunks_.size(); ++k)
-    if (!chunks_[k] && !made_[k].load(std::memory_order_acquire)) all = false;
+  for (size_t k = 0; k < in_.size(); ++k)
+    if (!in_[k] && !made_[k].load(std::memory_order_acquire)) all = false;
   // In the order they were asked for: a later request may take an earlier one's channel.
   std::vector<Asked> asked;
   asked.swap(waiting_);
@@ -89,20 +180,21 @@ bool SdlAudio::update() {
     if (made_[w.sound].load(std::memory_order_acquire)) start(w.sound, w.priority, w.loop);
     else waiting_.push_back(w);
   }
+  for (size_t k = 0; k < in_.size(); ++k) ready(k);
   all_in_ = all;
   if (all && maker_.joinable()) maker_.join();
   return all;
 }
 
 void SdlAudio::apply_volume(int ch) {
-  const Slot& s = slots_[static_cast<size_t>(ch)];
-  if (s.sound >= 0) Mix_Volume(ch, volume_of(gains_[static_cast<size_t>(s.sound)]));
+  const int s = mixer_.playing_sound(ch);
+  if (s >= 0) mixer_.set_volume(ch, volume_of(gains_[static_cast<size_t>(s)]));
 }
 
 void SdlAudio::play(SoundId s, int priority, bool loop) {
-  auto k = static_cast<size_t>(s.index);
-  if (!open_ || s.index < 0 || k >= chunks_.size()) return;
-  if (!ready_chunk(k)) {
+  const size_t k = index_of(s);
+  if (!open_ || k >= sounds_.size()) return;
+  if (!ready(k)) {
     if (made_ && !made_[k].load(std::memory_order_acquire)) waiting_.push_back({k, priority, loop});
     return;  // not made yet: played once it is; or a silent sound
   }
@@ -110,40 +202,46 @@ void SdlAudio::play(SoundId s, int priority, bool loop) {
 }
 
 void SdlAudio::start(size_t k, int priority, bool loop) {
-  if (!ready_chunk(k)) return;
+  if (!ready(k)) return;
+  DeviceLock lock(device_);
   int ch = -1;
   for (int c = 0; c < kChannels && ch < 0; ++c)
-    if (!Mix_Playing(c)) ch = c;
+    if (!mixer_.playing(c)) ch = c;
   if (ch < 0) {
     int low = 0;
     for (int c = 1; c < kChannels; ++c)
-      if (slots_[static_cast<size_t>(c)].priority < slots_[static_cast<size_t>(low)].priority) low = c;
-    if (slots_[static_cast<size_t>(low)].priority > priority) return;  // everything playing matters more
-    Mix_HaltChannel(low);
+      if (priority_[static_cast<size_t>(c)] < priority_[static_cast<size_t>(low)]) low = c;
+    if (priority_[static_cast<size_t>(low)] > priority) return;  // everything playing matters more
     ch = low;
   }
-  slots_[static_cast<size_t>(ch)] = {static_cast<int>(k), priority};
+  priority_[static_cast<size_t>(ch)] = priority;
+  const std::vector<std::int16_t>& samples = sounds_[k].samples;
+  mixer_.play(ch, samples.data(), samples.size(), static_cast<int>(k), loop);
   apply_volume(ch);
-  Mix_PlayChannel(ch, chunks_[k], loop ? -1 : 0);
 }
 
 void SdlAudio::set_gain(SoundId s, double gain) {
-  auto k = static_cast<size_t>(s.index);
-  if (s.index < 0 || k >= gains_.size()) return;
+  const size_t k = index_of(s);
+  if (k >= gains_.size()) return;
   gains_[k] = gain;
   if (!open_) return;
+  DeviceLock lock(device_);
   for (int c = 0; c < kChannels; ++c)
-    if (slots_[static_cast<size_t>(c)].sound == static_cast<int>(k) && Mix_Playing(c)) apply_volume(c);
+    if (mixer_.playing(c) && mixer_.playing_sound(c) == static_cast<int>(k)) apply_volume(c);
 }
 
 void SdlAudio::stop_all() {
   waiting_.clear();
-  if (open_) Mix_HaltChannel(-1);
+  if (!open_) return;
+  DeviceLock lock(device_);
+  mixer_.halt_all();
 }
 
 void SdlAudio::set_master_gain(double gain) {
   master_ = gain;
-  if (open_) Mix_MasterVolume(volume_of(gain));
+  if (!open_) return;
+  DeviceLock lock(device_);
+  mixer_.set_master(volume_of(gain));
 }
 
 }  // namespace ic

@@ -1,12 +1,13 @@
-// Sound on SDL_mixer: the game's sounds on 16 channels, with priorities and gains.
-// Without an audio device every call quietly does nothing; master_gain still answers.
-// The sounds may be made on a helper thread while the game starts: a sound asked for before
-// it is made plays as soon as it is.
+// Sound through SDL's own audio device: the game's sounds mixed on 16 channels, with
+// priorities and gains. Without an audio device every call quietly does nothing; master_gain
+// still answers. The sounds may be made on a helper thread while the game starts: a sound
+// asked for before it is made plays as soon as it is.
 #pragma once
-#include <SDL_mixer.h>
+#include <SDL_audio.h>
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -17,9 +18,46 @@
 
 namespace ic {
 
-class SdlAudio : public Audio {
+// The channels' mix, apart from any device so that it can be checked on its own. Each channel
+// plays one sound's samples, once or looping, at a volume of 0-128 under a master volume of
+// 0-128. A buffer is mixed as SDL_mixer mixes one, so the game sounds as it did on it: channel
+// after channel, each scaled by SDL_MixAudioFormat at master × volume / 128 and added with
+// the sum clipped to 16 bits at every channel.
+class SoundMixer {
  public:
   static constexpr int kChannels = 16;
+  static constexpr int kMaxVolume = SDL_MIX_MAXVOLUME;
+
+  // Plays `count` interleaved samples (not copied: they must outlive the play) on a channel,
+  // from their start; `sound` names them for playing_sound. Nothing plays an empty sound.
+  void play(int channel, const std::int16_t* samples, size_t count, int sound, bool loop);
+  void halt(int channel);
+  void halt_all();
+  bool playing(int channel) const { return ch_[static_cast<size_t>(channel)].samples != nullptr; }
+  int playing_sound(int channel) const { return ch_[static_cast<size_t>(channel)].sound; }
+  // A volume stays with its channel from sound to sound; values outside 0-128 are clamped.
+  void set_volume(int channel, int volume);
+  int volume(int channel) const { return ch_[static_cast<size_t>(channel)].volume; }
+  void set_master(int volume);
+  int master() const { return master_; }
+  // Writes the next `frames` stereo frames of every playing channel into out.
+  void mix(std::int16_t* out, size_t frames);
+
+ private:
+  struct Channel {
+    const std::int16_t* samples = nullptr;  // null: silent
+    size_t count = 0, at = 0;
+    int sound = -1;
+    bool loop = false;
+    int volume = kMaxVolume;
+  };
+  std::array<Channel, kChannels> ch_{};
+  int master_ = kMaxVolume;
+};
+
+class SdlAudio : public Audio {
+ public:
+  static constexpr int kChannels = SoundMixer::kChannels;
 
   // Opens the default device at 44.1 kHz stereo and takes the game's sounds, by index. The
   // mixer plays them from these buffers, without a copy of its own.
@@ -32,11 +70,12 @@ class SdlAudio : public Audio {
   SdlAudio& operator=(const SdlAudio&) = delete;
 
   bool open() const { return open_; }
-  // The mixer's copy of a sound (tests look at which channel plays what); null until it is made.
-  Mix_Chunk* chunk(SoundId s) const {
-    return s.index >= 0 && static_cast<size_t>(s.index) < chunks_.size() ? chunks_[static_cast<size_t>(s.index)]
-                                                                         : nullptr;
-  }
+  // Whether a sound is made and taken in (it plays from then on at once).
+  bool made(SoundId s) const { return index_of(s) < sounds_.size() && in_[index_of(s)]; }
+  // For tests: how many channels play a sound now, the volume (0-128) of each, the master's.
+  int playing(SoundId s) const;
+  int channel_volume(int channel) const;
+  int master_volume() const;
   // Takes in the sounds made since, and plays what was asked for while they were being made.
   // The window calls it every turn of its loop. True once every sound is in.
   bool update();
@@ -50,22 +89,22 @@ class SdlAudio : public Audio {
   void set_master_gain(double gain) override;
 
  private:
+  static void fill(void* self, Uint8* stream, int len);
+  static size_t index_of(SoundId s) { return s.index < 0 ? SIZE_MAX : static_cast<size_t>(s.index); }
   void open_device();
   void apply_volume(int channel);
-  // The sound's chunk, taking it in if it has been made since; null while it is not.
-  Mix_Chunk* ready_chunk(size_t k);
+  // Whether the sound is in, taking it in if it has been made since.
+  bool ready(size_t k);
   void start(size_t k, int priority, bool loop);
 
   bool subsystem_ = false;
   bool open_ = false;
+  SDL_AudioDeviceID device_ = 0;
   std::vector<Pcm> sounds_;
-  std::vector<Mix_Chunk*> chunks_;
+  std::vector<bool> in_;  // taken in: the mixer may play it
   std::vector<double> gains_;
-  struct Slot {
-    int sound = -1;
-    int priority = 0;
-  };
-  std::array<Slot, kChannels> slots_{};
+  std::array<int, kChannels> priority_{};
+  SoundMixer mixer_;  // the device's thread mixes it; touched here only under the device's lock
   double master_ = 1;
   // Sounds being made: sounds_[k] is written by the helper, then made_[k] set.
   std::unique_ptr<std::atomic<bool>[]> made_;
