@@ -43,13 +43,14 @@ TEST(SoundMixer, MixesBufferForBufferAsSdlMixerDid) {
       {{128, 128, -1}, 128, {32767, -6, 32767, -32768, 2000, 2, -500, 0, 30000, -3, 32767, -32768}},
       {{100, 90, 80}, 70, {14062, -1, 15229, -26335, 803, 1, -230, 0, 12656, -1, 13823, -13824}},
   };
+  const PackedSound packed[3] = {PackedSound(Pcm{sounds[0]}), PackedSound(Pcm{sounds[1]}), PackedSound(Pcm{sounds[2]})};
   for (const Case& c : cases) {
     SoundMixer m;
     m.set_master(c.master);
     for (int k = 0; k < 3; ++k) {
       if (c.volumes[k] < 0) continue;
       m.set_volume(k, c.volumes[k]);
-      m.play(k, sounds[k].data(), sounds[k].size(), k, k == 0);
+      m.play(k, &packed[k], k, k == 0);
     }
     std::vector<std::int16_t> out(12, 99);
     m.mix(out.data(), 6);
@@ -65,11 +66,11 @@ TEST(SoundMixer, MixesBufferForBufferAsSdlMixerDid) {
 // A one-shot ends inside a buffer and leaves silence after it; a loop runs on seamlessly
 // from buffer to buffer; a halted channel is silent at once; volumes stay with a channel.
 TEST(SoundMixer, SoundsEndLoopAndStopAtTheirSamples) {
-  const std::vector<std::int16_t> once{100, -100, 200, -200, 300, -300};
-  const std::vector<std::int16_t> loop{1, 2, 3, 4};
+  const PackedSound once(Pcm{{100, -100, 200, -200, 300, -300}});
+  const PackedSound loop(Pcm{{1, 2, 3, 4}});
   SoundMixer m;
-  m.play(0, once.data(), once.size(), 7, false);
-  m.play(1, loop.data(), loop.size(), 8, true);
+  m.play(0, &once, 7, false);
+  m.play(1, &loop, 8, true);
   EXPECT_EQ(m.playing_sound(0), 7);
   std::vector<std::int16_t> out(10);
   m.mix(out.data(), 5);
@@ -83,7 +84,8 @@ TEST(SoundMixer, SoundsEndLoopAndStopAtTheirSamples) {
   m.halt(1);
   m.mix(out.data(), 2);
   EXPECT_EQ(std::vector<std::int16_t>(out.begin(), out.begin() + 4), (std::vector<std::int16_t>(4, 0)));
-  m.play(1, nullptr, 0, 9, true);  // nothing to play: the channel stays silent
+  const PackedSound nothing;
+  m.play(1, &nothing, 9, true);  // nothing to play: the channel stays silent
   EXPECT_FALSE(m.playing(1));
 }
 

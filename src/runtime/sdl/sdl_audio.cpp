@@ -32,22 +32,20 @@ class DeviceLock {
 };
 }  // namespace
 
-void SoundMixer::play(int channel, const std::int16_t* samples, size_t count, int sound, bool loop) {
+void SoundMixer::play(int channel, const PackedSound* samples, int sound, bool loop) {
   Channel& c = ch_[static_cast<size_t>(channel)];
-  if (!samples || count == 0) {
+  if (!samples || samples->empty()) {
     halt(channel);
     return;
   }
-  c.samples = samples;
-  c.count = count;
-  c.at = 0;
+  c.samples = PackedSound::Reader(*samples);
   c.sound = sound;
   c.loop = loop;
 }
 
 void SoundMixer::halt(int channel) {
   Channel& c = ch_[static_cast<size_t>(channel)];
-  c.samples = nullptr;
+  c.samples = {};
   c.sound = -1;
   c.loop = false;
 }
@@ -67,16 +65,15 @@ void SoundMixer::mix(std::int16_t* out, size_t frames) {
   std::fill(out, out + len, std::int16_t{0});
   for (int k = 0; k < kChannels; ++k) {
     Channel& c = ch_[static_cast<size_t>(k)];
-    if (!c.samples) continue;
+    if (c.sound < 0) continue;
     const int volume = master_ * c.volume / kMaxVolume;
-    for (size_t index = 0; index < len && c.samples;) {
-      const size_t n = std::min(len - index, c.count - c.at);
-      SDL_MixAudioFormat(reinterpret_cast<Uint8*>(out + index), reinterpret_cast<const Uint8*>(c.samples + c.at),
+    for (size_t index = 0; index < len && c.sound >= 0;) {
+      const size_t n = c.samples.read(unpacked_.data(), std::min(len - index, unpacked_.size()) / 2) * 2;
+      SDL_MixAudioFormat(reinterpret_cast<Uint8*>(out + index), reinterpret_cast<const Uint8*>(unpacked_.data()),
                          AUDIO_S16SYS, static_cast<Uint32>(n * 2), volume);
-      c.at += n;
       index += n;
-      if (c.at == c.count) {
-        if (c.loop) c.at = 0;
+      if (c.samples.left() == 0) {
+        if (c.loop) c.samples.rewind();
         else halt(k);
       }
     }
@@ -84,7 +81,8 @@ void SoundMixer::mix(std::int16_t* out, size_t frames) {
 }
 
 SdlAudio::SdlAudio(std::vector<Pcm> sounds)
-    : sounds_(std::move(sounds)), in_(sounds_.size(), false), gains_(sounds_.size(), 1.0) {
+    : sounds_(sounds.size()), in_(sounds.size(), false), gains_(sounds.size(), 1.0) {
+  for (size_t k = 0; k < sounds.size(); ++k) sounds_[k] = PackedSound(std::exchange(sounds[k], {}));
   open_device();
   if (!open_) return;
   for (size_t k = 0; k < sounds_.size(); ++k) ready(k);
@@ -106,7 +104,7 @@ SdlAudio::SdlAudio(size_t count, std::function<Pcm(size_t)> make, const std::vec
     SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);  // behind the first frames, which wait for no sound
     for (size_t k : queue) {
       if (quit_) return;
-      sounds_[k] = make(k);
+      sounds_[k] = PackedSound(make(k));
       made_[k].store(true, std::memory_order_release);
     }
   });
@@ -146,7 +144,7 @@ SdlAudio::~SdlAudio() {
 bool SdlAudio::ready(size_t k) {
   if (in_[k] || !open_) return in_[k];
   if (made_ && !made_[k].load(std::memory_order_acquire)) return false;
-  in_[k] = !sounds_[k].samples.empty();
+  in_[k] = !sounds_[k].empty();
   return in_[k];
 }
 
@@ -166,6 +164,13 @@ int SdlAudio::channel_volume(int channel) const {
 int SdlAudio::master_volume() const {
   DeviceLock lock(device_);
   return mixer_.master();
+}
+
+size_t SdlAudio::sample_bytes() const {
+  size_t n = 0;
+  for (size_t k = 0; k < sounds_.size(); ++k)
+    if (in_[k]) n += sounds_[k].bytes();
+  return n;
 }
 
 bool SdlAudio::update() {
@@ -215,8 +220,7 @@ void SdlAudio::start(size_t k, int priority, bool loop) {
     ch = low;
   }
   priority_[static_cast<size_t>(ch)] = priority;
-  const std::vector<std::int16_t>& samples = sounds_[k].samples;
-  mixer_.play(ch, samples.data(), samples.size(), static_cast<int>(k), loop);
+  mixer_.play(ch, &sounds_[k], static_cast<int>(k), loop);
   apply_volume(ch);
 }
 

@@ -15,6 +15,7 @@
 
 #include "runtime/pcm.h"
 #include "runtime/platform.h"
+#include "runtime/sdl/packed_sound.h"
 
 namespace ic {
 
@@ -28,12 +29,12 @@ class SoundMixer {
   static constexpr int kChannels = 16;
   static constexpr int kMaxVolume = SDL_MIX_MAXVOLUME;
 
-  // Plays `count` interleaved samples (not copied: they must outlive the play) on a channel,
-  // from their start; `sound` names them for playing_sound. Nothing plays an empty sound.
-  void play(int channel, const std::int16_t* samples, size_t count, int sound, bool loop);
+  // Plays a sound (not copied: it must outlive the play) on a channel, from its start; `sound`
+  // names it for playing_sound. Nothing plays an empty sound.
+  void play(int channel, const PackedSound* samples, int sound, bool loop);
   void halt(int channel);
   void halt_all();
-  bool playing(int channel) const { return ch_[static_cast<size_t>(channel)].samples != nullptr; }
+  bool playing(int channel) const { return ch_[static_cast<size_t>(channel)].sound >= 0; }
   int playing_sound(int channel) const { return ch_[static_cast<size_t>(channel)].sound; }
   // A volume stays with its channel from sound to sound; values outside 0-128 are clamped.
   void set_volume(int channel, int volume);
@@ -45,25 +46,25 @@ class SoundMixer {
 
  private:
   struct Channel {
-    const std::int16_t* samples = nullptr;  // null: silent
-    size_t count = 0, at = 0;
-    int sound = -1;
+    PackedSound::Reader samples;
+    int sound = -1;  // -1: silent
     bool loop = false;
     int volume = kMaxVolume;
   };
   std::array<Channel, kChannels> ch_{};
   int master_ = kMaxVolume;
+  std::array<std::int16_t, 2048> unpacked_{};  // a channel's next samples, as they are mixed
 };
 
 class SdlAudio : public Audio {
  public:
   static constexpr int kChannels = SoundMixer::kChannels;
 
-  // Opens the default device at 44.1 kHz stereo and takes the game's sounds, by index. The
-  // mixer plays them from these buffers, without a copy of its own.
+  // Opens the default device at 44.1 kHz stereo and takes the game's sounds, by index, packed
+  // (PackedSound): the buffers given are let go.
   explicit SdlAudio(std::vector<Pcm> sounds);
-  // The same with `count` sounds made on a helper thread, sound k by make(k), in `order` (the
-  // rest after it, by index). Nothing is made without a device.
+  // The same with `count` sounds made and packed on a helper thread, sound k by make(k), in
+  // `order` (the rest after it, by index). Nothing is made without a device.
   SdlAudio(size_t count, std::function<Pcm(size_t)> make, const std::vector<size_t>& order);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
@@ -72,10 +73,12 @@ class SdlAudio : public Audio {
   bool open() const { return open_; }
   // Whether a sound is made and taken in (it plays from then on at once).
   bool made(SoundId s) const { return index_of(s) < sounds_.size() && in_[index_of(s)]; }
-  // For tests: how many channels play a sound now, the volume (0-128) of each, the master's.
+  // For tests: how many channels play a sound now, the volume (0-128) of each, the master's;
+  // the memory the sounds are kept in.
   int playing(SoundId s) const;
   int channel_volume(int channel) const;
   int master_volume() const;
+  size_t sample_bytes() const;
   // Takes in the sounds made since, and plays what was asked for while they were being made.
   // The window calls it every turn of its loop. True once every sound is in.
   bool update();
@@ -100,7 +103,7 @@ class SdlAudio : public Audio {
   bool subsystem_ = false;
   bool open_ = false;
   SDL_AudioDeviceID device_ = 0;
-  std::vector<Pcm> sounds_;
+  std::vector<PackedSound> sounds_;
   std::vector<bool> in_;  // taken in: the mixer may play it
   std::vector<double> gains_;
   std::array<int, kChannels> priority_{};
