@@ -997,3 +997,37 @@ test('the page redraws only a changed picture and keeps the sprites of the scree
     await context.close();
   }
 });
+
+test('the page makes its sound at the first touch, each buffer as its sound first plays, the music first', { skip }, async () => {
+  const context = await browser.newContext(PHONE);
+  try {
+    await context.addInitScript(() => {
+      if (!localStorage.getItem('ironclick/Save.sav')) localStorage.setItem('ironclick/Save.sav', '[save1]\ntutorial=1\nofm=0\n');
+    });
+    const page = await open(context);
+    const audio = () => page.evaluate(() => {
+      const p = window.Module.page;
+      return {
+        context: p.audio ? p.audio.state : p.audio, sounds: p.pcm.length, buffers: p.sounds.filter(Boolean).length,
+        waiting: p.waitingLoops.length, loops: p.slots.filter((s) => s.loop).length,
+        shots: p.slots.filter((s) => !s.loop).length,
+      };
+    });
+    await ready(page, 30);
+    const before = await audio();
+    assert.deepEqual([before.context, before.buffers, before.waiting], [null, 0, 1], 'the music waits for a touch');
+    assert.ok(before.sounds > 2);
+    // The first tap wakes the sound and starts the music; the next is heard.
+    for (let k = 1; k <= 2; k++)
+      await tapOn(page, 'tap_gain_invisible', 0, (x) => x.globals.number_of_taps === k, `tap ${k}`);
+    const after = await until('the music and a tap heard', async () => {
+      const a = await audio();
+      return a.context === 'running' && a.loops === 1 && a.shots > 0 ? a : undefined;
+    });
+    assert.equal(after.waiting, 0);
+    assert.ok(after.buffers >= 2 && after.buffers < after.sounds, `${after.buffers} of ${after.sounds} buffers made`);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await context.close();
+  }
+});

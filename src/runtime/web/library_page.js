@@ -18,8 +18,10 @@ mergeInto(LibraryManager.library, {
           stale: false,     // the canvas no longer shows the last picture as it should
           fonts: [],        // font index -> { family, ascent, height }
           fontsPending: 0,
-          audio: null,
-          sounds: [],       // sound id -> AudioBuffer
+          audio: null,      // the AudioContext from the first touch on; false where there is none
+          pcm: [],          // sound id -> its samples in the game's memory { ptr, frames, rate }
+          sounds: [],       // sound id -> AudioBuffer, once the sound has played
+          waitingLoops: [], // loops asked for before the context could run
           gains: [],        // sound id -> gain; a sound never set plays at 1
           master: 1,
           slots: [],        // { source, gain, sound, priority, ends }
@@ -132,6 +134,67 @@ mergeInto(LibraryManager.library, {
         if (f.raster && now - f.drawnAt > PAGE.kRasterKeepMs) PAGE.dropRaster(f);
         if (f.img && now - f.wantedAt > PAGE.kImageKeepMs) PAGE.dropImage(f);
       }
+    },
+    // The audio context, made at the player's first touch (the browser lets it run only
+    // from a touch on), with the looping sounds asked for before it.
+    wakeAudio: function (p) {
+      if (p.audio === null) {
+        var AC = window.AudioContext || window.webkitAudioContext;
+        try {
+          p.audio = AC ? new AC() : false;
+        } catch (e) {
+          console.warn('no sound', e);
+          p.audio = false;
+        }
+        if (!p.audio) {
+          p.waitingLoops = [];
+          return;
+        }
+        p.masterNode = p.audio.createGain();
+        p.masterNode.gain.value = p.master;
+        p.masterNode.connect(p.audio.destination);
+        // Started on a context the browser may still hold back: they play once it lets go.
+        var loops = p.waitingLoops;
+        p.waitingLoops = [];
+        loops.forEach(function (l) { PAGE.play(p, l.sound, l.priority, true, l.channels); });
+      }
+      if (p.audio && p.audio.state !== 'running') p.audio.resume();
+    },
+    // The sound's buffer, made from its samples in the game's memory when it first plays.
+    buffer: function (p, sound) {
+      var b = p.sounds[sound];
+      if (b) return b;
+      var s = p.pcm[sound];
+      b = p.audio.createBuffer(2, Math.max(1, s.frames), s.rate);
+      var l = b.getChannelData(0), r = b.getChannelData(1);
+      var base = s.ptr >> 1;
+      for (var i = 0; i < s.frames; i++) {
+        l[i] = HEAP16[base + 2 * i] / 32768;
+        r[i] = HEAP16[base + 2 * i + 1] / 32768;
+      }
+      return (p.sounds[sound] = b);
+    },
+    // Plays on one of `channels` voices: a free one, else the one of lowest priority if that
+    // is at most this one's; else the sound is dropped.
+    play: function (p, sound, priority, loop, channels) {
+      var now = p.audio.currentTime;
+      p.slots = p.slots.filter(function (s) { return s.loop || s.ends > now; });
+      if (p.slots.length >= channels) {
+        var low = 0;
+        for (var i = 1; i < p.slots.length; i++) if (p.slots[i].priority < p.slots[low].priority) low = i;
+        if (p.slots[low].priority > priority) return;
+        try { p.slots[low].source.stop(); } catch (e) {}
+        p.slots.splice(low, 1);
+      }
+      var src = p.audio.createBufferSource();
+      src.buffer = PAGE.buffer(p, sound);
+      src.loop = !!loop;
+      var g = p.audio.createGain();
+      g.gain.value = p.gains[sound] === undefined ? 1 : p.gains[sound];
+      src.connect(g);
+      g.connect(p.masterNode);
+      src.start();
+      p.slots.push({ source: src, gain: g, sound: sound, priority: priority, loop: !!loop, ends: now + src.buffer.duration });
     },
     storage: function (p) {
       if (p.store === null) {
@@ -496,60 +559,34 @@ mergeInto(LibraryManager.library, {
 
   // --- sound ------------------------------------------------------------------------------
 
-  // A synthesised sound: `frames` stereo frames of interleaved 16-bit samples at `rate`.
+  // A synthesised sound: `frames` stereo frames of interleaved 16-bit samples at `rate`, which
+  // stay in the game's memory. Browsers play nothing before the player's first touch, so the
+  // audio context is made then, and a sound's buffer (twice the samples' size, as floats) only
+  // when the sound first plays.
   page_audio_load__deps: ['$PAGE'],
   page_audio_load: function (sound, ptr, frames, rate) {
     var p = PAGE.get();
-    if (!p.audio) {
-      var AC = window.AudioContext || window.webkitAudioContext;
-      if (!AC) return;
-      try { p.audio = new AC(); } catch (e) { console.warn('no sound', e); return; }
-      p.masterNode = p.audio.createGain();
-      p.masterNode.gain.value = p.master;
-      p.masterNode.connect(p.audio.destination);
-      // Browsers keep sound off until the player touches the page.
-      var wake = function () { if (p.audio.state !== 'running') p.audio.resume(); };
-      ['pointerdown', 'touchend', 'keydown', 'mousedown'].forEach(function (t) {
-        window.addEventListener(t, wake, { capture: true, passive: true });
-      });
-    }
-    var buf = p.audio.createBuffer(2, Math.max(1, frames), rate);
-    var l = buf.getChannelData(0), rr = buf.getChannelData(1);
-    var base = ptr >> 1;
-    for (var i = 0; i < frames; i++) {
-      l[i] = HEAP16[base + 2 * i] / 32768;
-      rr[i] = HEAP16[base + 2 * i + 1] / 32768;
-    }
-    p.sounds[sound] = buf;
+    p.pcm[sound] = { ptr: ptr, frames: frames, rate: rate };
+    if (p.waking) return;
+    p.waking = function () { PAGE.wakeAudio(p); };
+    ['pointerdown', 'touchend', 'keydown', 'mousedown'].forEach(function (t) {
+      window.addEventListener(t, p.waking, { capture: true, passive: true });
+    });
   },
 
-  // Plays on one of `channels` voices: a free one, else the one of lowest priority if that
-  // is at most this one's; else the sound is dropped.
+  // Plays on one of `channels` voices (see PAGE.play).
   page_audio_play__deps: ['$PAGE'],
   page_audio_play: function (sound, priority, loop, channels) {
     var p = PAGE.get();
-    if (!p.audio || !p.sounds[sound]) return;
+    if (!p.pcm[sound]) return;
     // Before the first touch the browser holds sound back: one-shot sounds would all burst
     // out at once when it lets go, so only the looping music waits for it.
-    if (p.audio.state !== 'running' && !loop) return;
-    var now = p.audio.currentTime;
-    p.slots = p.slots.filter(function (s) { return s.loop || s.ends > now; });
-    if (p.slots.length >= channels) {
-      var low = 0;
-      for (var i = 1; i < p.slots.length; i++) if (p.slots[i].priority < p.slots[low].priority) low = i;
-      if (p.slots[low].priority > priority) return;
-      try { p.slots[low].source.stop(); } catch (e) {}
-      p.slots.splice(low, 1);
+    if (!p.audio) {
+      if (loop && p.audio === null) p.waitingLoops.push({ sound: sound, priority: priority, channels: channels });
+      return;
     }
-    var src = p.audio.createBufferSource();
-    src.buffer = p.sounds[sound];
-    src.loop = !!loop;
-    var g = p.audio.createGain();
-    g.gain.value = p.gains[sound] === undefined ? 1 : p.gains[sound];
-    src.connect(g);
-    g.connect(p.masterNode);
-    src.start();
-    p.slots.push({ source: src, gain: g, sound: sound, priority: priority, loop: !!loop, ends: now + src.buffer.duration });
+    if (p.audio.state !== 'running' && !loop) return;
+    PAGE.play(p, sound, priority, loop, channels);
   },
 
   page_audio_gain__deps: ['$PAGE'],
@@ -571,6 +608,7 @@ mergeInto(LibraryManager.library, {
     var p = PAGE.get();
     p.slots.forEach(function (s) { try { s.source.stop(); } catch (e) {} });
     p.slots = [];
+    p.waitingLoops = [];
   },
 
   // --- the page's storage -----------------------------------------------------------------

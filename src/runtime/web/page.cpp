@@ -25,7 +25,7 @@ namespace ic {
 struct Page {
   explicit Page(PageOptions&& o)
       : options(std::move(o)),
-        audio(options.sounds),
+        audio(std::move(options.sounds)),
         ads(services.house, options.ad_card, display_now()),
         platform{audio, store, clock, display_now(), ads, portal, &clipboard},
         world(platform, options.sprites ? *options.sprites : no_sprites, options.paths ? *options.paths : no_paths,
@@ -34,7 +34,6 @@ struct Page {
     ads.units = services.units;
     platform.notices = "NOTICES.txt beside this page";
     platform.speech = options.speech;
-    options.sounds = {};  // the browser holds its own copy now
   }
 
   static Display display_now() {

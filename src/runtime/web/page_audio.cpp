@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "runtime/web/page_js.h"
 
@@ -12,9 +13,9 @@ namespace {
 double clamp_gain(double g) { return std::isfinite(g) ? std::clamp(g, 0.0, 1.0) : 0.0; }
 }  // namespace
 
-PageAudio::PageAudio(const std::vector<Pcm>& sounds) : count_(static_cast<int>(sounds.size())) {
+PageAudio::PageAudio(std::vector<Pcm> sounds) : sounds_(std::move(sounds)), count_(static_cast<int>(sounds_.size())) {
   for (int k = 0; k < count_; ++k) {
-    const Pcm& pcm = sounds[static_cast<size_t>(k)];
+    const Pcm& pcm = sounds_[static_cast<size_t>(k)];
     page_audio_load(k, pcm.samples.data(), static_cast<int>(pcm.frames()), kSampleRate);
   }
 }

@@ -1,5 +1,7 @@
 // Sound through Web Audio: the game's sounds on 16 voices, with priorities and gains, as the
-// window plays them. The browser keeps it silent until the first touch.
+// window plays them. The browser keeps it silent until the first touch, so the page makes its
+// audio context only then, and a sound's buffer only when the sound first plays: until then
+// the samples stay here, in the game's own memory.
 #pragma once
 #include <vector>
 
@@ -12,8 +14,8 @@ class PageAudio : public Audio {
  public:
   static constexpr int kChannels = 16;
 
-  // Hands the sounds, by index, to the browser.
-  explicit PageAudio(const std::vector<Pcm>& sounds);
+  // Keeps the sounds and tells the browser where each one is, by index.
+  explicit PageAudio(std::vector<Pcm> sounds);
   void play(SoundId s, int priority, bool loop) override;
   void set_gain(SoundId s, double gain) override;
   void stop_all() override;
@@ -22,6 +24,7 @@ class PageAudio : public Audio {
 
  private:
   bool known(SoundId s) const { return s.index >= 0 && s.index < count_; }
+  std::vector<Pcm> sounds_;  // read by the browser whenever it makes a buffer
   int count_ = 0;
   double master_ = 1;
 };

@@ -23,6 +23,7 @@ void page_add_font(int font, const char* file);
 void page_text(const char* text, int len, int font, double size, double x, double y, int halign, int valign, int r,
                int g, int b, double alpha, double ring, int or_, int og, int ob, double fit, double least);
 void page_rect(double x, double y, double w, double h, int r, int g, int b, double alpha);
+// The samples stay where they are for the page's life: the buffer is made from them later.
 void page_audio_load(int sound, const short* samples, int frames, int rate);
 void page_audio_play(int sound, int priority, int loop, int channels);
 void page_audio_gain(int sound, double gain);
