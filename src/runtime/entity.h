@@ -55,9 +55,11 @@ class Entity {
   virtual ~Entity() = default;
 
   std::string_view kind() const { return kind_; }
-  // Kind names are mostly the same static strings, so the pointers are compared first.
+  // Kind names are mostly the same static strings, so the pointers are compared first, and
+  // names of the same length by their first letter before the whole.
   bool is_kind(std::string_view k) const {
-    return (k.data() == kind_.data() && k.size() == kind_.size()) || k == kind_;
+    if (k.size() != kind_.size()) return false;
+    return k.data() == kind_.data() || k.empty() || (k.front() == kind_.front() && k == kind_);
   }
   int id() const { return id_; }
   World& world() const { return *world_; }

@@ -26,22 +26,33 @@ class Remembered {
   std::string get(const Key& key, Make make) {
     std::uint64_t h = 0x9E3779B97F4A7C15ull;
     for (std::uint64_t k : key) h = (h ^ k) * 0xFF51AFD7ED558CCDull, h ^= h >> 32;
-    Slot& s = slots_[h % kSlots];
-    if (!s.used || s.key != key) {
-      s.text = make();
-      s.key = key;
-      s.used = true;
+    // Four slots a key may take, so that keys that fall on the same place do not keep putting
+    // each other out; a new text takes the one least recently used.
+    Slot* set = &slots_[(h % (kSlots / kWays)) * kWays];
+    Slot* oldest = set;
+    for (Slot* s = set; s < set + kWays; ++s) {
+      if (s->used && s->key == key) {
+        s->used = ++clock_;
+        return s->text;
+      }
+      if (s->used < oldest->used) oldest = s;
     }
-    return s.text;
+    oldest->text = make();
+    oldest->key = key;
+    oldest->used = ++clock_;
+    return oldest->text;
   }
 
  private:
+  static constexpr size_t kWays = 4;
+  static_assert(kSlots % kWays == 0);
   struct Slot {
     Key key{};
-    bool used = false;
+    std::uint64_t used = 0;  // when last used; 0: never
     std::string text;
   };
   std::array<Slot, kSlots> slots_{};
+  std::uint64_t clock_ = 0;
 };
 
 std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
