@@ -107,6 +107,7 @@ bool Presenter::changed_parts(const DrawList& frame, int ow, int oh, std::vector
   for (SDL_Rect& b : boxes)
     if (!SDL_IntersectRect(&b, &out, &b)) b = SDL_Rect{0, 0, 0, 0};
   parts = merge_parts(std::move(boxes), kMostParts);
+  if (parts.empty()) return true;  // nothing on the window changed (most frames at rest)
   // A part that cuts through an item drawn scaled would draw that item's cut piece a little
   // differently from the item drawn whole: such items are taken into the part entire.
   std::vector<SDL_Rect> inexact;
