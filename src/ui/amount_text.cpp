@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include <fmt/format.h>
@@ -55,7 +55,12 @@ class Remembered {
   std::uint64_t clock_ = 0;
 };
 
-std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+// Through memcpy: the page's compiler (Emscripten's libc++) has no std::bit_cast.
+std::uint64_t bits(double v) {
+  std::uint64_t b;
+  std::memcpy(&b, &v, sizeof b);
+  return b;
+}
 
 // Not inlined: GCC 12 takes the string moved out of it for an overlapping copy (-Wrestrict).
 [[gnu::noinline]] std::string number_text_anew(double v) {
