@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace ic {
 
@@ -15,25 +16,19 @@ std::int32_t unzigzag(std::uint32_t u) { return static_cast<std::int32_t>(u >> 1
 
 class BitWriter {
  public:
-  explicit BitWriter(std::vector<std::uint64_t>& out) : out_(out) {}
+  explicit BitWriter(std::vector<std::uint8_t>& out) : out_(out) {}
   void put(std::uint32_t v, int bits) {
-    if (bits == 0) return;
     acc_ |= static_cast<std::uint64_t>(v) << fill_;
     fill_ += bits;
-    if (fill_ >= 64) {
-      out_.push_back(acc_);
-      fill_ -= 64;
-      acc_ = fill_ ? static_cast<std::uint64_t>(v) >> (bits - fill_) : 0;
-    }
+    for (; fill_ >= 8; fill_ -= 8, acc_ >>= 8) out_.push_back(static_cast<std::uint8_t>(acc_));
   }
   void finish() {
-    if (fill_) out_.push_back(acc_);
-    fill_ = 0;
-    acc_ = 0;
+    if (fill_) out_.push_back(static_cast<std::uint8_t>(acc_));
+    out_.insert(out_.end(), 8, 0);
   }
 
  private:
-  std::vector<std::uint64_t>& out_;
+  std::vector<std::uint8_t>& out_;
   std::uint64_t acc_ = 0;
   int fill_ = 0;
 };
@@ -43,7 +38,7 @@ PackedSound::PackedSound(const Pcm& pcm) : frames_(pcm.frames()) {
   const std::vector<std::int16_t>& s = pcm.samples;
   mono_ = true;
   for (size_t i = 0; i < frames_ && mono_; ++i) mono_ = s[2 * i] == s[2 * i + 1];
-  BitWriter w(words_);
+  BitWriter w(bytes_);
   std::int32_t last[2][2] = {};
   std::uint32_t u[kBlock];
   for (size_t b = 0; b < frames_; b += kBlock) {
@@ -67,8 +62,8 @@ PackedSound::PackedSound(const Pcm& pcm) : frames_(pcm.frames()) {
       for (size_t i = 0; i < kBlock; ++i) w.put(u[i], bits);
     }
   }
-  w.finish();
-  words_.shrink_to_fit();
+  if (frames_) w.finish();
+  bytes_.shrink_to_fit();
 }
 
 Pcm PackedSound::unpack() const {
@@ -81,32 +76,22 @@ Pcm PackedSound::unpack() const {
 
 void PackedSound::Reader::rewind() {
   at_ = 0;
-  next_ = 0;
-  cur_ = 0;
-  avail_ = 0;
+  bit_ = 0;
   for (auto& l : last_) l[0] = l[1] = 0;
   in_block_ = kBlock;
 }
 
+// Eight bytes from where the bit is, shifted to it: at most 20 + 7 bits are wanted of them.
 std::uint32_t PackedSound::Reader::take(int bits) {
-  if (bits == 0) return 0;
-  const std::uint64_t mask = (std::uint64_t{1} << bits) - 1;
-  if (avail_ >= bits) {
-    const auto v = static_cast<std::uint32_t>(cur_ & mask);
-    cur_ >>= bits;
-    avail_ -= bits;
-    return v;
-  }
-  const std::uint64_t word = next_ < s_->words_.size() ? s_->words_[next_] : 0;
-  ++next_;
-  const auto v = static_cast<std::uint32_t>((cur_ | (word << avail_)) & mask);
-  const int used = bits - avail_;
-  cur_ = word >> used;
-  avail_ = 64 - used;
-  return v;
+  std::uint64_t v;
+  std::memcpy(&v, s_->bytes_.data() + (bit_ >> 3), sizeof v);
+  if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);
+  const auto u = static_cast<std::uint32_t>((v >> (bit_ & 7)) & ((std::uint64_t{1} << bits) - 1));
+  bit_ += static_cast<size_t>(bits);
+  return u;
 }
 
-void PackedSound::Reader::decode_block() {
+void PackedSound::Reader::decode_block(std::int16_t* out) {
   for (int ch = 0; ch < (s_->mono_ ? 1 : 2); ++ch) {
     const int bits = static_cast<int>(take(kWidthBits));
     std::int32_t x1 = last_[ch][0], x2 = last_[ch][1];
@@ -114,21 +99,28 @@ void PackedSound::Reader::decode_block() {
       const std::int32_t x = unzigzag(take(bits)) + 2 * x1 - x2;
       x2 = x1;
       x1 = x;
-      if (ch == 0) block_[2 * i] = static_cast<std::int16_t>(x);
-      else block_[2 * i + 1] = static_cast<std::int16_t>(block_[2 * i] + x);
+      if (ch == 0) out[2 * i] = static_cast<std::int16_t>(x);
+      else out[2 * i + 1] = static_cast<std::int16_t>(out[2 * i] + x);
     }
     last_[ch][0] = x1;
     last_[ch][1] = x2;
   }
   if (s_->mono_)
-    for (size_t i = 0; i < kBlock; ++i) block_[2 * i + 1] = block_[2 * i];
-  in_block_ = 0;
+    for (size_t i = 0; i < kBlock; ++i) out[2 * i + 1] = out[2 * i];
 }
 
 size_t PackedSound::Reader::read(std::int16_t* out, size_t n) {
   n = std::min(n, left());
   for (size_t done = 0; done < n;) {
-    if (in_block_ == kBlock) decode_block();
+    if (in_block_ == kBlock) {
+      if (n - done >= kBlock) {  // a whole block wanted: straight into place
+        decode_block(out + 2 * done);
+        done += kBlock;
+        continue;
+      }
+      decode_block(block_.data());
+      in_block_ = 0;
+    }
     const size_t k = std::min(n - done, kBlock - in_block_);
     std::copy_n(block_.begin() + static_cast<std::ptrdiff_t>(2 * in_block_), 2 * k, out + 2 * done);
     in_block_ += k;

@@ -24,7 +24,7 @@ class PackedSound {
   bool empty() const { return frames_ == 0; }
   bool mono() const { return mono_; }
   // Memory held for the samples.
-  size_t bytes() const { return words_.size() * sizeof(std::uint64_t); }
+  size_t bytes() const { return bytes_.size(); }
   Pcm unpack() const;
 
   // Reads a sound from its start, frame after frame.
@@ -40,12 +40,10 @@ class PackedSound {
 
    private:
     std::uint32_t take(int bits);
-    void decode_block();
+    void decode_block(std::int16_t* out);  // the next kBlock frames
     const PackedSound* s_ = nullptr;
-    size_t at_ = 0;       // frames read so far
-    size_t next_ = 0;     // next word of the stream
-    std::uint64_t cur_ = 0;
-    int avail_ = 0;       // bits of cur_ not taken yet
+    size_t at_ = 0;   // frames read so far
+    size_t bit_ = 0;  // where the stream goes on
     std::int32_t last_[2][2] = {};  // each channel's last two values, the latest first
     std::array<std::int16_t, 2 * kBlock> block_{};
     size_t in_block_ = kBlock;  // frames of block_ already read
@@ -54,7 +52,9 @@ class PackedSound {
  private:
   size_t frames_ = 0;
   bool mono_ = false;
-  std::vector<std::uint64_t> words_;
+  // The bits, first to last from each byte's lowest bit, and eight bytes more, so that a
+  // reader may always load eight at once.
+  std::vector<std::uint8_t> bytes_;
 };
 
 }  // namespace ic
