@@ -5,24 +5,11 @@
 
 #include <array>
 
-#include "game.h"
-#include "runtime/headless/recording_platform.h"
-#include "runtime/world.h"
+#include "bench_game.h"
 
 namespace {
 
-struct Game {
-  Game() : device(saves, 0, ic::Display{1080, 1920, 6}) {
-    static const ic::Assets assets = ic::load_assets();
-    saves.files["Save.sav"] = "[save1]\ntutorial=1\nofm=0\n";
-    world = std::make_unique<ic::World>(device.platform, assets.sprites, assets.paths, ic::game_config(state, 1));
-    world->start();
-  }
-  ic::GameState state;
-  ic::MemorySaveStore saves;
-  ic::HeadlessDevice device;
-  std::unique_ptr<ic::World> world;
-};
+using bench::Game;
 
 void BM_IdleFrame(benchmark::State& state) {
   Game g;

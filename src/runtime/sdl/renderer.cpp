@@ -25,7 +25,8 @@ constexpr int kRing[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* r, FontSet fonts) : r_(r), font_files_(std::move(fonts)), sprites_(r) {
+Renderer::Renderer(SDL_Renderer* r, FontSet fonts)
+    : r_(r), font_files_(std::move(fonts)), sprites_(r), scaled_(r) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   // SDL_ttf counts its users: this reference is ours until the destructor.
   ttf_ = TTF_Init() == 0;
@@ -39,6 +40,7 @@ Renderer::~Renderer() {
 }
 
 void Renderer::flush() {
+  scaled_.clear();
   sprites_.reset(s_);
   flush_fonts();
 }
@@ -187,6 +189,7 @@ void Renderer::all_bounds(const std::vector<DrawItem>& items, const View& v, int
 void Renderer::draw(const DrawList& frame, const std::vector<SDL_Rect>& parts) {
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(r_, &ow, &oh);
+  out_w_ = ow, out_h_ = oh;
   const View& v = frame.view;
   Fit fit = fit_view(v, ow, oh);
   SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
@@ -243,6 +246,7 @@ void Renderer::draw(const DrawList& frame, const std::vector<SDL_Rect>& parts) {
   for (const SDL_Rect& p : parts) draw_part(&p);
   SDL_RenderSetClipRect(r_, nullptr);
   sprites_.end_draw();
+  scaled_.end_draw();
 }
 
 void Renderer::surround(const DrawList& frame, const Fit& fit, const SDL_Rect& p, int ow, int oh,
@@ -369,9 +373,20 @@ void Renderer::sprite(const DrawSprite& d, const View& v, const Fit& fit, const 
   SDL_FPoint centre{static_cast<float>(oxi * fit.scale), static_cast<float>(oyi * fit.scale)};
   int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
   const Uint8 a = alpha_byte(d.alpha);
-  SDL_SetTextureAlphaMod(tex, a);
   // Upright only: a turned copy is smoothed at its edges, which needs blending.
   const bool solid = a == 255 && d.angle == 0 && opaque_texture(tex);
+  if (d.angle == 0 && flip == 0 && exact_) {
+    const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                      static_cast<int>(dst.h)};
+    if (ScaledCopies::Piece piece; scaled_copy(tex, file, at, piece)) {
+      if (!piece.tex) return;  // nothing of it shows
+      SDL_SetTextureAlphaMod(piece.tex, a);
+      SDL_SetTextureBlendMode(piece.tex, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_RenderCopy(r_, piece.tex, nullptr, &piece.at);
+      return;
+    }
+  }
+  SDL_SetTextureAlphaMod(tex, a);
   SDL_SetTextureBlendMode(tex, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (d.angle == 0 && flip == 0) {
     SDL_RenderCopyF(r_, tex, nullptr, &dst);  // much the cheaper path on a software renderer
@@ -379,6 +394,27 @@ void Renderer::sprite(const DrawSprite& d, const View& v, const Fit& fit, const 
   }
   // The game turns counter-clockwise, SDL clockwise.
   SDL_RenderCopyExF(r_, tex, nullptr, &dst, -d.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+bool Renderer::scaled_copy(SDL_Texture* tex, const std::string& file, const SDL_Rect& at,
+                           ScaledCopies::Piece& piece) {
+  if (!keep_scaled_) return false;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  if (at.w == tw && at.h == th) return false;  // copied 1:1 already
+  // SDL samples a clipped scaled copy from where the clip cuts it, so only one drawn whole
+  // shows exactly the stretched copy.
+  const SDL_Rect out{0, 0, out_w_, out_h_};
+  SDL_Rect clip;
+  if (!SDL_IntersectRect(&port_, &out, &clip)) return false;
+  SDL_Rect inside;
+  if (!SDL_IntersectRect(&at, &clip, &inside) || inside.x != at.x || inside.y != at.y || inside.w != at.w ||
+      inside.h != at.h)
+    return false;
+  const bool kept = scaled_.copy(tex, file, at.w, at.h, piece);
+  SDL_RenderSetClipRect(r_, &port_);  // making it drew elsewhere
+  piece.at.x += at.x, piece.at.y += at.y;
+  return kept;
 }
 
 void Renderer::text(const DrawText& d, const View& v, const Fit& fit) {

@@ -65,6 +65,15 @@ class Renderer {
   size_t outlined_textures() const { return outlined_.size(); }
   size_t outlined_pixels() const { return outlined_pixels_; }
 
+  // Sprites drawn scaled, upright and whole, kept stretched to their drawn size (the window
+  // and the screenshot; off only to compare with SDL's own scaled copy).
+  void keep_scaled_copies(bool on) {
+    keep_scaled_ = on;
+    if (!on) scaled_.clear();
+  }
+  size_t scaled_copies() const { return scaled_.size(); }
+  size_t scaled_pixels() const { return scaled_.pixels(); }
+
   // Drops every texture and font; they are made again when next used.
   void forget_textures() { flush(); }
 
@@ -118,6 +127,10 @@ class Renderer {
   // Draws the glyphs of a laid-out text with their pen at output (ax, ay).
   void glyphs(FontFace& ff, const TextLayout& lay, double ax, double ay, double k, Color c, Uint8 a);
   void bar(const DrawBar& d, const View& v, const Fit& fit);
+  // The sprite texture `tex` of `file` stretched to the snapped output rectangle `at`, when it
+  // is drawn scaled and wholly inside the part being drawn (false: drawn by SDL's own scaled
+  // copy); the piece's place is made an output rectangle.
+  bool scaled_copy(SDL_Texture* tex, const std::string& file, const SDL_Rect& at, ScaledCopies::Piece& piece);
 
   // An outlined text composed once, ring under face at full opacity, in a texture of its own;
   // `x`, `y` is its corner from the whole output pixel the text's pen is rounded to.
@@ -143,6 +156,9 @@ class Renderer {
   double pending_ = 0;  // a software renderer's new scale, waiting to hold
   int settled_ = 0;     // frames it has held
   SpriteCache sprites_;
+  ScaledCopies scaled_;
+  bool keep_scaled_ = true;
+  int out_w_ = 0, out_h_ = 0;  // the output's size in the draw under way
   std::map<std::pair<int, int>, FontFace> faces_;  // by font and size; a fitted text adds sizes
   // Texts laid out, by font, fit, alignment and text; emptied when it grows past kLayouts.
   struct Laid {

@@ -281,4 +281,113 @@ size_t SpriteCache::packed() const {
       std::count_if(rasters_.begin(), rasters_.end(), [](const auto& e) { return !e.second.pixels.empty(); }));
 }
 
+SDL_Texture* ScaledCopies::stretch(SDL_Texture* src, Uint32 format, int w, int h, std::vector<Uint32>& pixels) {
+  SDL_Texture* tex = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!tex) return nullptr;
+  SDL_Texture* target = SDL_GetRenderTarget(r_);
+  bool made = SDL_SetRenderTarget(r_, tex) == 0;
+  if (made) {
+    // A plain stretch, as SDL makes its scratch copy before it blends: no blending, no fading.
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_SetTextureBlendMode(src, SDL_BLENDMODE_NONE);
+    SDL_SetTextureAlphaMod(src, 255);
+    const SDL_Rect whole{0, 0, w, h};
+    pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    made = SDL_RenderCopy(r_, src, nullptr, &whole) == 0 &&
+           SDL_RenderReadPixels(r_, nullptr, format, pixels.data(), w * 4) == 0;
+  }
+  SDL_SetRenderTarget(r_, target);
+  if (!made) {
+    SDL_DestroyTexture(tex);
+    return nullptr;
+  }
+  return tex;
+}
+
+bool ScaledCopies::copy(SDL_Texture* src, const std::string& file, int w, int h, Piece& out) {
+  Uint32 format = 0;
+  int sw = 0, sh = 0;
+  if (!src || w <= 0 || h <= 0 || SDL_QueryTexture(src, &format, nullptr, &sw, &sh) != 0) return false;
+  // The frame's raster size goes in the key: the same file made at another scale is another
+  // texture, which stretches differently.
+  std::string key = file;
+  for (int v : {sw, sh, w, h}) key.append(reinterpret_cast<const char*>(&v), sizeof v);
+  if (auto it = copies_.find(key); it != copies_.end()) {
+    it->second.drawn = draws_;
+    out = it->second.piece;
+    return !it->second.refused;
+  }
+  int bpp = 0;
+  Uint32 rm = 0, gm = 0, bm = 0, am = 0;
+  if (!SDL_PixelFormatEnumToMasks(format, &bpp, &rm, &gm, &bm, &am) || bpp != 32 || w > 8192 || h > 8192) return false;
+  // Remembered as one not kept, so that it is not made again every draw.
+  auto refuse = [&] {
+    Copy& c = copies_[std::move(key)];
+    c.drawn = draws_;
+    c.refused = true;
+    return false;
+  };
+  std::vector<Uint32> px;
+  SDL_Texture* whole = stretch(src, format, w, h, px);
+  if (!whole) return refuse();
+  int l = w, t = h, r = -1, b = -1;
+  for (int y = 0; y < h; ++y) {
+    const Uint32* row = px.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
+    for (int x = 0; x < w; ++x)
+      if (row[x] & am) l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
+  }
+  Piece piece;
+  if (am == 0) {  // no alpha: all of it shows
+    l = 0, t = 0, r = w - 1, b = h - 1;
+  }
+  const size_t kept = r >= l ? static_cast<size_t>(r - l + 1) * static_cast<size_t>(b - t + 1) : 0;
+  if (pixels_ + kept > kMostPixels) {
+    SDL_DestroyTexture(whole);
+    return refuse();
+  }
+  if (r >= l) {
+    piece.at = SDL_Rect{l, t, r - l + 1, b - t + 1};
+    if (piece.at.w == w && piece.at.h == h) {
+      piece.tex = whole;
+      whole = nullptr;
+    } else {
+      piece.tex = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_STATIC, piece.at.w, piece.at.h);
+      const Uint32* first = px.data() + static_cast<size_t>(t) * static_cast<size_t>(w) + static_cast<size_t>(l);
+      if (piece.tex && SDL_UpdateTexture(piece.tex, nullptr, first, w * 4) != 0) {
+        SDL_DestroyTexture(piece.tex);
+        piece.tex = nullptr;
+      }
+    }
+    if (!piece.tex) {
+      if (whole) SDL_DestroyTexture(whole);
+      return refuse();
+    }
+  }
+  if (whole) SDL_DestroyTexture(whole);
+  copies_.emplace(std::move(key), Copy{piece, kept, draws_, false});
+  pixels_ += kept;
+  out = piece;
+  return true;
+}
+
+void ScaledCopies::end_draw() {
+  ++draws_;
+  for (auto it = copies_.begin(); it != copies_.end();) {
+    if (draws_ - it->second.drawn <= kIdleDraws) {
+      ++it;
+      continue;
+    }
+    if (it->second.piece.tex) SDL_DestroyTexture(it->second.piece.tex);
+    pixels_ -= it->second.pixels;
+    it = copies_.erase(it);
+  }
+}
+
+void ScaledCopies::clear() {
+  for (auto& [key, c] : copies_)
+    if (c.piece.tex) SDL_DestroyTexture(c.piece.tex);
+  copies_.clear();
+  pixels_ = 0;
+}
+
 }  // namespace ic

@@ -101,4 +101,61 @@ class SpriteCache {
   bool trim_due_ = false;  // memory passed through since it was last handed back
 };
 
+// Sprite textures stretched to a size they are drawn at again and again (the squashed biceps
+// goes through the same few sizes tap after tap, the television stands at half size): SDL's
+// software renderer stretches a scaled copy into a scratch surface every time it is drawn, then
+// blends that. Here the stretch is made once, by SDL itself (the same copy into a texture of
+// the drawn size), and blended 1:1 afterwards, which gives the very pixels of SDL's scaled
+// copy wherever it is drawn whole. Only the copy's visible box is kept: blending a fully
+// transparent pixel leaves what is under it as it is, and sprite art is mostly empty space
+// (the arm fills a fifth of its frame).
+class ScaledCopies {
+ public:
+  // The most pixels kept (4 bytes each): 2 MB, the arm's squash in all its frames and sizes at
+  // 10 taps a second and the television's frames at the window's first size. A copy that does
+  // not fit is not kept, so a cycle of sizes larger than the cache keeps the copies it has
+  // rather than churning through them.
+  static constexpr size_t kMostPixels = size_t{1} << 19;
+  // A copy not drawn for this many draws is let go.
+  static constexpr long kIdleDraws = 60;
+
+  // A stretched copy: its texture (null: nothing in it shows) and where that lies inside the
+  // drawn rectangle.
+  struct Piece {
+    SDL_Texture* tex = nullptr;
+    SDL_Rect at{};
+  };
+
+  explicit ScaledCopies(SDL_Renderer* r) : r_(r) {}
+  ~ScaledCopies() { clear(); }
+  ScaledCopies(const ScaledCopies&) = delete;
+  ScaledCopies& operator=(const ScaledCopies&) = delete;
+
+  // The texture of sprite frame `file`, `src`, stretched to w x h and cut to what shows;
+  // false when it is not kept and cannot be made now (the caller then draws `src` scaled
+  // itself). Leaves the render target as it was and the clip rectangle unset.
+  bool copy(SDL_Texture* src, const std::string& file, int w, int h, Piece& out);
+  // Each draw ends here: copies idle too long are let go.
+  void end_draw();
+  void clear();
+
+  size_t size() const { return copies_.size(); }  // refused ones too
+  size_t pixels() const { return pixels_; }
+
+ private:
+  struct Copy {
+    Piece piece;
+    size_t pixels = 0;
+    long drawn = 0;  // the last draw that drew it
+    bool refused = false;  // found too large for what is left, or not made: not kept
+  };
+  // `src` stretched to w x h by SDL into a texture of its own; the pixels are read back too.
+  SDL_Texture* stretch(SDL_Texture* src, Uint32 format, int w, int h, std::vector<Uint32>& pixels);
+
+  SDL_Renderer* r_;
+  std::unordered_map<std::string, Copy> copies_;  // by frame file, its raster size and the size drawn
+  size_t pixels_ = 0;
+  long draws_ = 0;
+};
+
 }  // namespace ic

@@ -1,0 +1,144 @@
+// The scaled copies the software renderer keeps: a sprite drawn from its kept copy shows the
+// very pixels SDL's own scaled copy gives, on the window's pixel format and the screenshot's,
+// and the copies stay within their bound and go when no longer drawn.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game_world.h"
+#include "runtime/sdl/renderer.h"
+#include "runtime/sprite_bank.h"
+
+namespace ic {
+namespace {
+
+// A software renderer over a surface of the given format, with its own Renderer.
+struct Canvas {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<Renderer> draw;
+  Canvas(int w, int h, Uint32 format, bool copies) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+    if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
+    if (renderer) draw = std::make_unique<Renderer>(renderer, game_fonts());
+    if (draw) draw->keep_scaled_copies(copies);
+  }
+  ~Canvas() {
+    draw.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+  }
+  void show(const DrawList& f) {
+    draw->draw(f);
+    SDL_RenderPresent(renderer);
+  }
+  // The first row whose colours differ from another canvas's, or -1. The window's format
+  // has a byte nobody shows; it is left out.
+  int first_difference(const Canvas& o) const {
+    const Uint32 shown = surface->format->Rmask | surface->format->Gmask | surface->format->Bmask |
+                         surface->format->Amask;
+    for (int y = 0; y < surface->h; ++y) {
+      const auto* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+      const auto* b = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(o.surface->pixels) + y * o.surface->pitch);
+      for (int x = 0; x < surface->w; ++x)
+        if ((a[x] & shown) != (b[x] & shown)) return y;
+    }
+    return -1;
+  }
+};
+
+const Sprite& game_sprite(const std::string& name) {
+  const Sprite* s = test::game_assets().sprites.find(name);
+  EXPECT_NE(s, nullptr) << name;
+  return *s;
+}
+
+// The game played on the window's format and the screenshot's, at the window's first size and
+// a phone's: taps squash the arm through its sizes and frames, the television stands at half
+// size, the view's frame is stretched past the view's edges. Every frame, drawn with the kept
+// copies, is the frame SDL's own scaled copies draw.
+TEST(ScaledCopies, TheGameDrawnFromKeptCopiesIsTheGameAsSdlScalesIt) {
+  for (Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_RGBA32}) {
+    for (Display display : {Display{405, 720, 6}, Display{1080, 1920, 6}}) {
+      SCOPED_TRACE(std::string(SDL_GetPixelFormatName(format)) + " " + std::to_string(display.width));
+      test::GameWorld g(display);
+      g.saves.files["Save.sav"] = "[save1]\ntutorial=1\nofm=0\n";
+      g.start();
+      Canvas kept(display.width, display.height, format, true), own(display.width, display.height, format, false);
+      ASSERT_TRUE(kept.draw && own.draw);
+      size_t most = 0;
+      for (int frame = 0; frame < 60; ++frame) {
+        if (frame % 6 == 0) g.press(1000, 1110, true);
+        else g.frames(1);
+        kept.show(g.world->last_frame());
+        own.show(g.world->last_frame());
+        ASSERT_EQ(kept.first_difference(own), -1) << "frame " << frame;
+        most = std::max(most, kept.draw->scaled_copies());
+      }
+      EXPECT_GT(most, 4u) << "the arm's squash and the television are drawn from kept copies";
+      EXPECT_EQ(own.draw->scaled_copies(), 0u);
+    }
+  }
+}
+
+// Sprites of their own, on a display with bars above and below the view: faded, mirrored, an
+// opaque one drawn without blending, one cut by the view's edge (which SDL samples from where
+// the edge cuts it: drawn by SDL itself), and sizes past what the copies may hold. Each picture
+// is SDL's own.
+TEST(ScaledCopies, FadedOpaqueCutAndOversizedSpritesAreDrawnAsSdlDrawsThem) {
+  const Sprite& spark = game_sprite("spr_spark");
+  const Sprite& room = game_sprite("spr_room_01");
+  struct Case {
+    const char* what;
+    const Sprite* sprite;
+    double x, y, xs, ys, alpha;
+  } cases[] = {
+      {"squashed", &spark, 100, 100, 1.3, 0.7, 1},
+      {"half size", &spark, 300, 300, 0.5, 0.5, 1},
+      {"faded", &spark, 120, 500, 2, 2, 0.4},
+      {"mirrored", &spark, 200, 200, -1.5, 1.5, 1},
+      {"cut by the view's top", &spark, 150, 3, 3, 3, 1},
+      {"opaque, unblended", &room, 200, 360, 0.9, 0.8, 1},
+      {"opaque, faded", &room, 200, 360, 0.5, 0.5, 0.5},
+      {"larger than the copies may hold", &room, 200, 360, 1.6, 1.6, 1},
+  };
+  const View v{200, 360, 405, 720};
+  for (Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_RGBA32}) {
+    Canvas kept(405, 800, format, true), own(405, 800, format, false);
+    ASSERT_TRUE(kept.draw && own.draw);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(SDL_GetPixelFormatName(format)) + " " + c.what);
+      // Over a background, so that blending shows; twice, the second from the kept copy.
+      DrawSprite back{&room, 0, 200, 360};
+      DrawSprite d{c.sprite, 0, c.x, c.y, c.xs, c.ys, 0, c.alpha};
+      DrawList f{v, {{"k", back}, {"k", d}}};
+      for (int twice = 0; twice < 2; ++twice) {
+        kept.show(f);
+        own.show(f);
+        ASSERT_EQ(kept.first_difference(own), -1);
+      }
+    }
+    EXPECT_LE(kept.draw->scaled_pixels(), ScaledCopies::kMostPixels);
+  }
+}
+
+// Copies no longer drawn are let go; the memory they hold is counted and bounded.
+TEST(ScaledCopies, CopiesNotDrawnForAWhileAreLetGo) {
+  const Sprite& spark = game_sprite("spr_spark");
+  const View v{200, 360, 405, 720};
+  Canvas c(405, 720, SDL_PIXELFORMAT_RGB888, true);
+  ASSERT_TRUE(c.draw);
+  for (int k = 1; k <= 5; ++k) c.show(DrawList{v, {{"k", DrawSprite{&spark, 0, 200, 300, 1.0 + k, 1.0 + k}}}});
+  EXPECT_EQ(c.draw->scaled_copies(), 5u);
+  EXPECT_GT(c.draw->scaled_pixels(), 0u);
+  for (long k = 0; k <= ScaledCopies::kIdleDraws; ++k) c.show(DrawList{v, {}});
+  EXPECT_EQ(c.draw->scaled_copies(), 0u);
+  EXPECT_EQ(c.draw->scaled_pixels(), 0u);
+}
+
+}  // namespace
+}  // namespace ic
