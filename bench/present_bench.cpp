@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <memory>
 
 #include "bench_game.h"
@@ -26,6 +27,9 @@ struct Window {
     renderer = SDL_CreateSoftwareRenderer(surface);
     draw = std::make_unique<ic::Renderer>(renderer, ic::game_fonts());
     presenter = std::make_unique<ic::Presenter>(renderer, *draw);
+    draw->prefetch_offscreen();
+    const ic::FontSet fonts = ic::game_fonts();
+    for (size_t i = 0; i < font_sizes.size(); ++i) font_sizes[i] = fonts[i].size;
   }
   ~Window() {
     presenter.reset();
@@ -37,6 +41,7 @@ struct Window {
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<ic::Renderer> draw;
   std::unique_ptr<ic::Presenter> presenter;
+  std::array<double, 4> font_sizes{};
 };
 
 // One frame in six taps the biceps (a press and its release), as 10 taps a second do, for
@@ -58,6 +63,7 @@ void tapping(benchmark::State& state, ic::Display d, bool copies = true) {
   };
   auto rest = [&] {
     g = std::make_unique<Game>(d);
+    g->world->draw().set_culling(true, w.font_sizes);  // as the window's frames are
     g->world->world_to_display(1000, 1110, tap.x, tap.y);
     tap.pressed = tap.released = true;
     for (long r = 0; r < kRest; ++r) frame(false);
