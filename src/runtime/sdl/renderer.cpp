@@ -179,25 +179,22 @@ void Renderer::draw(const DrawList& frame, const SDL_Rect* only) {
   draw(frame, only ? std::vector<SDL_Rect>{*only} : std::vector<SDL_Rect>{});
 }
 
-void Renderer::all_bounds(const std::vector<DrawItem>& items, const View& v, int ow, int oh,
+void Renderer::all_bounds(std::span<const DrawItem> items, const View& v, const Fit& fit, int ow, int oh,
                           std::vector<SDL_Rect>& boxes) {
   boxes.clear();
   boxes.reserve(items.size());
-  for (const DrawItem& item : items) boxes.push_back(bounds(item, v, ow, oh));
+  for (const DrawItem& item : items) boxes.push_back(bounds(item, v, fit, ow, oh));
 }
 
-void Renderer::draw(const DrawList& frame, const std::vector<SDL_Rect>& parts) {
-  int ow = 0, oh = 0;
-  SDL_GetRendererOutputSize(r_, &ow, &oh);
+bool Renderer::begin_items(std::span<const DrawItem> items, const View& v, const Fit& fit, const View& reach,
+                           int ow, int oh, const std::vector<SDL_Rect>& parts, bool clear) {
   out_w_ = ow, out_h_ = oh;
-  const View& v = frame.view;
-  Fit fit = fit_view(v, ow, oh);
   SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-  if (parts.empty()) {
+  if (clear && parts.empty()) {
     SDL_RenderSetClipRect(r_, nullptr);
     SDL_RenderClear(r_);
-  } else {
+  } else if (clear) {
     for (const SDL_Rect& p : parts) {
       SDL_RenderSetClipRect(r_, &p);
       SDL_RenderFillRect(r_, &p);
@@ -205,7 +202,7 @@ void Renderer::draw(const DrawList& frame, const std::vector<SDL_Rect>& parts) {
   }
   if (!all_finite({v.x, v.y, fit.scale, fit.ox, fit.oy})) {  // a broken view shows black
     SDL_RenderSetClipRect(r_, nullptr);
-    return;
+    return false;
   }
   choose_supersample(fit.scale);
   sprites_.begin_draw();
@@ -213,18 +210,12 @@ void Renderer::draw(const DrawList& frame, const std::vector<SDL_Rect>& parts) {
     s_ = sprites_.scale();
     flush_fonts();  // glyphs are few and quick to make again at the new size
   }
-  all_bounds(frame.items, v, ow, oh, item_boxes_);
-  if (!frame.surround.empty()) all_bounds(frame.surround, v, ow, oh, surround_boxes_);
-
-  // The port: whatever lies outside the view stays in the bars, black but for the surround.
-  const SDL_Rect whole_port{static_cast<int>(std::lround(fit.ox)), static_cast<int>(std::lround(fit.oy)),
-                            static_cast<int>(std::lround(v.w * fit.scale)),
-                            static_cast<int>(std::lround(v.h * fit.scale))};
+  all_bounds(items, v, fit, ow, oh, item_boxes_);
   // The sprites about to be drawn that are not made yet are made together first.
   wanted_.clear();
-  for (size_t k = 0; k < frame.items.size(); ++k) {
-    const auto* d = std::get_if<DrawSprite>(&frame.items[k].cmd);
-    if (!d || !drawable(*d) || reach_of(*d, v) != Reach::on) continue;
+  for (size_t k = 0; k < items.size(); ++k) {
+    const auto* d = std::get_if<DrawSprite>(&items[k].cmd);
+    if (!d || !drawable(*d) || reach_of(*d, reach) != Reach::on) continue;
     if (!parts.empty() && std::none_of(parts.begin(), parts.end(), [&](const SDL_Rect& p) {
           return SDL_HasIntersection(&p, &item_boxes_[k]) == SDL_TRUE;
         }))
@@ -233,6 +224,21 @@ void Renderer::draw(const DrawList& frame, const std::vector<SDL_Rect>& parts) {
     wanted_.push_back({&sp.files[static_cast<size_t>(d->frame)], sp.width, sp.height});
   }
   sprites_.make_now(wanted_);
+  return true;
+}
+
+void Renderer::draw(const DrawList& frame, const std::vector<SDL_Rect>& parts) {
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(r_, &ow, &oh);
+  const View& v = frame.view;
+  Fit fit = fit_view(v, ow, oh);
+  if (!begin_items(frame.items, v, fit, v, ow, oh, parts)) return;
+  if (!frame.surround.empty()) all_bounds(frame.surround, v, fit, ow, oh, surround_boxes_);
+
+  // The port: whatever lies outside the view stays in the bars, black but for the surround.
+  const SDL_Rect whole_port{static_cast<int>(std::lround(fit.ox)), static_cast<int>(std::lround(fit.oy)),
+                            static_cast<int>(std::lround(v.w * fit.scale)),
+                            static_cast<int>(std::lround(v.h * fit.scale))};
   auto draw_part = [&](const SDL_Rect* only) {
     SDL_Rect port = whole_port;
     if (!only || SDL_IntersectRect(&port, only, &port)) {
@@ -244,6 +250,21 @@ void Renderer::draw(const DrawList& frame, const std::vector<SDL_Rect>& parts) {
   };
   if (parts.empty()) draw_part(nullptr);
   for (const SDL_Rect& p : parts) draw_part(&p);
+  SDL_RenderSetClipRect(r_, nullptr);
+  sprites_.end_draw();
+  scaled_.end_draw();
+}
+
+void Renderer::draw_placed(std::span<const DrawItem> items, const View& v, const Fit& fit, const View& reach,
+                           const std::vector<SDL_Rect>& parts, bool clear) {
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(r_, &ow, &oh);
+  if (parts.empty() || !begin_items(items, v, fit, reach, ow, oh, parts, clear)) return;
+  for (const SDL_Rect& p : parts) {
+    port_ = p;
+    SDL_RenderSetClipRect(r_, &p);
+    draw_items(items, item_boxes_, v, fit, reach, p);
+  }
   SDL_RenderSetClipRect(r_, nullptr);
   sprites_.end_draw();
   scaled_.end_draw();
@@ -265,7 +286,7 @@ void Renderer::surround(const DrawList& frame, const Fit& fit, const SDL_Rect& p
   }
 }
 
-void Renderer::draw_items(const std::vector<DrawItem>& items, const std::vector<SDL_Rect>& boxes, const View& v,
+void Renderer::draw_items(std::span<const DrawItem> items, const std::vector<SDL_Rect>& boxes, const View& v,
                           const Fit& fit, const View& reach, const SDL_Rect& clip) {
   for (size_t k = 0; k < items.size(); ++k) {
     const DrawItem& item = items[k];
@@ -295,8 +316,11 @@ TextExtent Renderer::extent(const DrawText& d) {
 }
 
 SDL_Rect Renderer::bounds(const DrawItem& item, const View& v, int out_w, int out_h) {
+  return bounds(item, v, fit_view(v, out_w, out_h), out_w, out_h);
+}
+
+SDL_Rect Renderer::bounds(const DrawItem& item, const View& v, const Fit& fit, int out_w, int out_h) {
   const SDL_Rect everything{0, 0, out_w, out_h};
-  Fit fit = fit_view(v, out_w, out_h);
   if (!all_finite({v.x, v.y, fit.scale, fit.ox, fit.oy})) return everything;
   // World rectangle to output pixels, a pixel wider all round for antialiased edges.
   auto out = [&](double l, double t, double r, double b) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,12 +34,20 @@ class Renderer {
   // the part being drawn is not drawn at all.
   void draw(const DrawList& frame, const SDL_Rect* only = nullptr);
   void draw(const DrawList& frame, const std::vector<SDL_Rect>& parts);
+  // Draws the items as `v` and `fit` place them into the current target, whatever its size,
+  // in each of `parts` (target pixels), cleared to black first if `clear`; `reach` is the part of
+  // the world the target holds. No port and no surround: a picture larger than the window, for
+  // one, or items laid over what a target already shows.
+  void draw_placed(std::span<const DrawItem> items, const View& v, const Fit& fit, const View& reach,
+                   const std::vector<SDL_Rect>& parts, bool clear = true);
 
   // How a text of the last frame drawn stands: its width and size as drawn, in world pixels.
   TextExtent extent(const DrawText& d);
 
   // The output pixels an item of the frame covers (at least), for redrawing only what changed.
   SDL_Rect bounds(const DrawItem& item, const View& v, int out_w, int out_h);
+  // The same, placed by `fit` into an output of out_w x out_h pixels.
+  SDL_Rect bounds(const DrawItem& item, const View& v, const Fit& fit, int out_w, int out_h);
 
   // Whether an item is drawn the same, pixel for pixel, when only part of it is redrawn: a
   // copy at a texture's own size is; a scaled, turned or mirrored copy on a software renderer
@@ -116,12 +125,18 @@ class Renderer {
   // Items placed through the view `v` and its fit, clipped to `clip`; `reach` is the part of
   // the world being drawn (the view, or the whole output for the surround).
   // `boxes` are the items' output bounds.
-  void draw_items(const std::vector<DrawItem>& items, const std::vector<SDL_Rect>& boxes, const View& v,
+  void draw_items(std::span<const DrawItem> items, const std::vector<SDL_Rect>& boxes, const View& v,
                   const Fit& fit, const View& reach, const SDL_Rect& clip);
   // The frame's surround, in the bars around the port.
   void surround(const DrawList& frame, const Fit& fit, const SDL_Rect& port, int ow, int oh, const SDL_Rect* only);
   // Every item's output bounds, into `boxes`.
-  void all_bounds(const std::vector<DrawItem>& items, const View& v, int ow, int oh, std::vector<SDL_Rect>& boxes);
+  void all_bounds(std::span<const DrawItem> items, const View& v, const Fit& fit, int ow, int oh,
+                  std::vector<SDL_Rect>& boxes);
+  // A draw's start: the parts cleared (none: everything) if `clear`, the sprites' size chosen,
+  // every item's bounds taken, and the sprites about to be drawn in `reach` made. False: a view
+  // that cannot be placed, which shows black.
+  bool begin_items(std::span<const DrawItem> items, const View& v, const Fit& fit, const View& reach, int ow, int oh,
+                   const std::vector<SDL_Rect>& parts, bool clear = true);
   void sprite(const DrawSprite& d, const View& v, const Fit& fit, const View& reach);
   void text(const DrawText& d, const View& v, const Fit& fit);
   // Draws the glyphs of a laid-out text with their pen at output (ax, ay).
