@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,9 @@ struct Canvas {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
   }
+  Uint32* at(int x, int y) const {
+    return static_cast<Uint32*>(surface->pixels) + static_cast<size_t>(y) * static_cast<size_t>(surface->pitch / 4) + x;
+  }
   // The first row that differs from another canvas's, or -1.
   int first_difference(const Canvas& o) const {
     for (int y = 0; y < surface->h; ++y)
@@ -137,8 +141,11 @@ struct Canvas {
 };
 
 // The game played a while (taps with their "+N" rising, an achievement's notice, a glide to
-// the next screen and back): every frame the presenter puts together from its changed parts
-// is exactly the frame drawn whole.
+// the next screen and back until the camera stops): every frame the presenter puts together
+// from its changed parts is exactly the frame drawn whole through the view it shows, and every
+// frame of a glide is exactly the glide's picture drawn whole where the window shows it. The
+// view shown is the frame's own whenever the view stands; while it moves, one within half an
+// output pixel of it.
 TEST(Presenter, FramesPutTogetherFromTheirChangedPartsAreTheFramesDrawnWhole) {
   const Display display{405, 720, 6};
   test::GameWorld g(display);
@@ -146,13 +153,43 @@ TEST(Presenter, FramesPutTogetherFromTheirChangedPartsAreTheFramesDrawnWhole) {
   g.start();
   Canvas window(display.width, display.height), whole(display.width, display.height);
   ASSERT_TRUE(window.draw && whole.draw);
-  Presenter presenter(window.renderer, *window.draw);
-  int presented = 0;
+  Presenter presenter(window.renderer, *window.draw, window.surface->format->format);
+  int presented = 0, glided = 0;
+  std::unique_ptr<Canvas> picture;  // the glide's picture, drawn whole
+  View before;
+  bool stands = false;
   auto check = [&](int frame) {
     const DrawList& f = g.world->last_frame();
     const bool anew = frame == 0;
+    stands = frame > 0 && f.view == before;
+    before = f.view;
     if (presenter.show(f, anew)) ++presented;
-    whole.draw->draw(f);
+    const View& at = presenter.placed_view();
+    const double s = fit_view(f.view, display.width, display.height).scale;
+    ASSERT_LE(std::fabs(at.x - f.view.x) * s, 0.5) << "frame " << frame;
+    ASSERT_LE(std::fabs(at.y - f.view.y) * s, 0.5) << "frame " << frame;
+    if (stands) {
+      ASSERT_TRUE(at == f.view) << "frame " << frame;
+      ASSERT_FALSE(presenter.gliding()) << "frame " << frame << ": the glide's picture is let go";
+    }
+    if (presenter.gliding()) {
+      ++glided;
+      const Presenter::GlidePlacement p = presenter.glide_placement();
+      if (!picture || picture->surface->w != p.w || picture->surface->h != p.h)
+        picture = std::make_unique<Canvas>(p.w, p.h);
+      const std::span<const DrawItem> items(f.items), under = items.first(items.size() - p.over);
+      picture->draw->draw_placed(under, p.anchor, p.fit, p.reach, {SDL_Rect{0, 0, p.w, p.h}});
+      for (int y = 0; y < display.height; ++y)
+        std::memcpy(whole.at(0, y), picture->at(p.from_x, y + p.from_y), size_t{4} * display.width);
+      const SDL_Rect all{0, 0, display.width, display.height};
+      whole.draw->draw_placed(items.last(p.over), f.view, fit_view(f.view, display.width, display.height), f.view,
+                              {all}, false);
+      ASSERT_EQ(window.first_difference(whole), -1) << "frame " << frame;
+      return;
+    }
+    DrawList drawn = f;
+    drawn.view = at;
+    whole.draw->draw(drawn);
     ASSERT_EQ(window.first_difference(whole), -1) << "frame " << frame;
   };
   int n = 0;
@@ -175,6 +212,13 @@ TEST(Presenter, FramesPutTogetherFromTheirChangedPartsAreTheFramesDrawnWhole) {
       check(n++);
     }
   }
+  // The camera creeps toward its goal long after the glide looks done, then stops.
+  for (int k = 0; k < 1200 && !(stands && k > 0); ++k) {
+    g.frames(1);
+    check(n++);
+  }
+  EXPECT_TRUE(stands) << "the camera stopped";
+  EXPECT_GT(glided, 60) << "the glide was put together from its picture";
   EXPECT_GT(presented, 30) << "the frames that changed were presented";
 }
 
