@@ -140,6 +140,8 @@ struct Canvas {
   }
 };
 
+void play_and_compare(bool culled);
+
 // The game played a while (taps with their "+N" rising, an achievement's notice, a glide to
 // the next screen and back until the camera stops): every frame the presenter puts together
 // from its changed parts is exactly the frame drawn whole through the view it shows, and every
@@ -147,8 +149,18 @@ struct Canvas {
 // view shown is the frame's own whenever the view stands; while it moves, one within half an
 // output pixel of it.
 TEST(Presenter, FramesPutTogetherFromTheirChangedPartsAreTheFramesDrawnWhole) {
+  for (bool culled : {false, true}) {  // as the window has them: without what it cannot show
+    SCOPED_TRACE(culled ? "culled" : "everything");
+    play_and_compare(culled);
+  }
+}
+
+void play_and_compare(bool culled) {
   const Display display{405, 720, 6};
   test::GameWorld g(display);
+  std::array<double, 4> sizes{};
+  for (size_t i = 0; i < sizes.size(); ++i) sizes[i] = game_fonts()[i].size;
+  g.world->draw().set_culling(culled, sizes);
   g.saves.files["Save.sav"] = "[save1]\ntutorial=1\nofm=0\n";
   g.start();
   Canvas window(display.width, display.height), whole(display.width, display.height);
