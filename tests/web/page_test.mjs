@@ -957,6 +957,8 @@ test('the page redraws only a changed picture and keeps the sprites of the scree
       await until(`the camera at ${x}`, async () => (at(x)(await dump(page)) ? true : undefined));
     };
     const home = await canvasKeeps(page);
+    // The TV's frames come one after another: each is drawn from its image, none kept as a raster.
+    assert.ok(home.rasters.length > 0 && !home.rasters.some((f) => /spr_tv_bad\//.test(f)), `${home.rasters}`);
     await go('ArrowRight', 1400);
     await go('ArrowRight', 1800);
     // The screen two along: once its picture is drawn, nothing on it moves, so the canvas is

@@ -217,13 +217,16 @@ void PageCanvas::sprite(const DrawSprite& d, const View& v, const View& on, doub
   if (!f) return;
   const Sprite* sp = d.sprite;
   // A sprite that shows only a sliver (the screen next door at the edge of the view) is drawn
-  // from its image: a raster of all of it would hold a whole screen's pixels for a strip.
+  // from its image: a raster of all of it would hold a whole screen's pixels for a strip. So
+  // is a sprite of several frames (the TV, the arm): a raster of each frame would be held
+  // for a picture that shows one, and a new frame redraws the picture anyway.
   const Rect e = sprite_extent(d);
   const double seen_w = std::min(e.right, on.left() + on.w) - std::max(e.left, on.left());
   const double seen_h = std::min(e.bottom, on.top() + on.h) - std::max(e.top, on.top());
   const bool sliver = seen_w * seen_h < kSliver * (e.right - e.left) * (e.bottom - e.top);
+  const bool raster = !sliver && sp->frames() == 1;
   page_sprite(f->by_frame[static_cast<size_t>(d.frame)], ox + (d.x - v.left()) * k, oy + (d.y - v.top()) * k,
-              sp->xorig, sp->yorig, d.xscale, d.yscale, d.angle, opacity(d.alpha), sliver ? 0 : 1);
+              sp->xorig, sp->yorig, d.xscale, d.yscale, d.angle, opacity(d.alpha), raster ? 1 : 0);
 }
 
 void PageCanvas::text(const DrawText& d, const View& v, double k, double ox, double oy) {
