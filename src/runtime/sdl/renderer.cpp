@@ -187,20 +187,20 @@ void Renderer::all_bounds(std::span<const DrawItem> items, const View& v, const 
 }
 
 bool Renderer::begin_items(std::span<const DrawItem> items, const View& v, const Fit& fit, const View& reach,
-                           int ow, int oh, const std::vector<SDL_Rect>& parts, bool clear) {
+                           int ow, int oh, const SDL_Rect& port, const std::vector<SDL_Rect>& parts, bool clear) {
   out_w_ = ow, out_h_ = oh;
-  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-  if (clear && parts.empty()) {
-    SDL_RenderSetClipRect(r_, nullptr);
-    SDL_RenderClear(r_);
-  } else if (clear) {
-    for (const SDL_Rect& p : parts) {
-      SDL_RenderSetClipRect(r_, &p);
-      SDL_RenderFillRect(r_, &p);
-    }
-  }
+  // What is drawn starts black, but for a part that an opaque sprite covers whole.
+  auto clear_part = [&](const SDL_Rect* p) {
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_RenderSetClipRect(r_, p);
+    if (p) SDL_RenderFillRect(r_, p);
+    else SDL_RenderClear(r_);
+  };
   if (!all_finite({v.x, v.y, fit.scale, fit.ox, fit.oy})) {  // a broken view shows black
+    if (clear && parts.empty()) clear_part(nullptr);
+    if (clear)
+      for (const SDL_Rect& p : parts) clear_part(&p);
     SDL_RenderSetClipRect(r_, nullptr);
     return false;
   }
@@ -224,6 +224,10 @@ bool Renderer::begin_items(std::span<const DrawItem> items, const View& v, const
     wanted_.push_back({&sp.files[static_cast<size_t>(d->frame)], sp.width, sp.height});
   }
   sprites_.make_now(wanted_);
+  if (clear && parts.empty()) clear_part(nullptr);
+  if (clear)
+    for (const SDL_Rect& p : parts)
+      if (!covers(items, v, fit, reach, port, p)) clear_part(&p);
   return true;
 }
 
@@ -232,13 +236,12 @@ void Renderer::draw(const DrawList& frame, const std::vector<SDL_Rect>& parts) {
   SDL_GetRendererOutputSize(r_, &ow, &oh);
   const View& v = frame.view;
   Fit fit = fit_view(v, ow, oh);
-  if (!begin_items(frame.items, v, fit, v, ow, oh, parts)) return;
-  if (!frame.surround.empty()) all_bounds(frame.surround, v, fit, ow, oh, surround_boxes_);
-
   // The port: whatever lies outside the view stays in the bars, black but for the surround.
   const SDL_Rect whole_port{static_cast<int>(std::lround(fit.ox)), static_cast<int>(std::lround(fit.oy)),
                             static_cast<int>(std::lround(v.w * fit.scale)),
                             static_cast<int>(std::lround(v.h * fit.scale))};
+  if (!begin_items(frame.items, v, fit, v, ow, oh, whole_port, parts)) return;
+  if (!frame.surround.empty()) all_bounds(frame.surround, v, fit, ow, oh, surround_boxes_);
   auto draw_part = [&](const SDL_Rect* only) {
     SDL_Rect port = whole_port;
     if (!only || SDL_IntersectRect(&port, only, &port)) {
@@ -259,7 +262,7 @@ void Renderer::draw_placed(std::span<const DrawItem> items, const View& v, const
                            const std::vector<SDL_Rect>& parts, bool clear) {
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(r_, &ow, &oh);
-  if (parts.empty() || !begin_items(items, v, fit, reach, ow, oh, parts, clear)) return;
+  if (parts.empty() || !begin_items(items, v, fit, reach, ow, oh, SDL_Rect{0, 0, ow, oh}, parts, clear)) return;
   for (const SDL_Rect& p : parts) {
     port_ = p;
     SDL_RenderSetClipRect(r_, &p);
@@ -371,30 +374,63 @@ bool Renderer::drawable(const DrawSprite& d) {
   return d.xscale != 0 && d.yscale != 0;
 }
 
-void Renderer::sprite(const DrawSprite& d, const View& v, const Fit& fit, const View& reach) {
-  // Off what is being drawn, not even rasterised here.
-  if (!drawable(d) || !wanted_on_view(d, reach)) return;
+Renderer::Placed Renderer::placed(const DrawSprite& d, SDL_Texture* tex, const View& v, const Fit& fit) const {
   const Sprite* sp = d.sprite;
   double axs = std::fabs(d.xscale), ays = std::fabs(d.yscale);
-  const std::string& file = sp->files[static_cast<size_t>(d.frame)];
-  SDL_Texture* tex = sprites_.texture(file, sp->width, sp->height);
-  if (!tex) return;
   bool fx = d.xscale < 0, fy = d.yscale < 0;
   // The origin inside the drawn box, which a mirror moves to the other side.
   double oxi = (fx ? sp->width - sp->xorig : sp->xorig) * axs;
   double oyi = (fy ? sp->height - sp->yorig : sp->yorig) * ays;
-  SDL_FRect dst{static_cast<float>(fit.x(d.x - oxi, v)), static_cast<float>(fit.y(d.y - oyi, v)),
-                static_cast<float>(sp->width * axs * fit.scale), static_cast<float>(sp->height * ays * fit.scale)};
+  Placed p;
+  p.dst = SDL_FRect{static_cast<float>(fit.x(d.x - oxi, v)), static_cast<float>(fit.y(d.y - oyi, v)),
+                    static_cast<float>(sp->width * axs * fit.scale), static_cast<float>(sp->height * ays * fit.scale)};
   if (exact_) {
-    snap(dst);
+    snap(p.dst);
     if (axs == 1 && ays == 1 && fit.scale == s_) {  // the texture's own size, to the pixel
       int tw = 0, th = 0;
       SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-      dst.w = static_cast<float>(tw);
-      dst.h = static_cast<float>(th);
+      p.dst.w = static_cast<float>(tw);
+      p.dst.h = static_cast<float>(th);
+      p.own_size = true;
     }
   }
-  SDL_FPoint centre{static_cast<float>(oxi * fit.scale), static_cast<float>(oyi * fit.scale)};
+  p.centre = SDL_FPoint{static_cast<float>(oxi * fit.scale), static_cast<float>(oyi * fit.scale)};
+  return p;
+}
+
+bool Renderer::covers(std::span<const DrawItem> items, const View& v, const Fit& fit, const View& reach,
+                      const SDL_Rect& port, const SDL_Rect& part) {
+  auto inside = [](const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
+  };
+  if (!exact_ || !inside(part, port)) return false;
+  for (size_t k = 0; k < items.size(); ++k) {
+    const auto* d = std::get_if<DrawSprite>(&items[k].cmd);
+    if (!d || !inside(part, item_boxes_[k]) || !drawable(*d) || alpha_byte(d->alpha) != 255 || d->angle != 0 ||
+        d->xscale != 1 || d->yscale != 1 || reach_of(*d, reach) != Reach::on)
+      continue;
+    const Sprite& sp = *d->sprite;
+    SDL_Texture* tex = sprites_.texture(sp.files[static_cast<size_t>(d->frame)], sp.width, sp.height);
+    if (!opaque_texture(tex)) continue;
+    const Placed p = placed(*d, tex, v, fit);
+    const SDL_Rect at{static_cast<int>(p.dst.x), static_cast<int>(p.dst.y), static_cast<int>(p.dst.w),
+                      static_cast<int>(p.dst.h)};
+    if (p.own_size && inside(part, at)) return true;
+  }
+  return false;
+}
+
+void Renderer::sprite(const DrawSprite& d, const View& v, const Fit& fit, const View& reach) {
+  // Off what is being drawn, not even rasterised here.
+  if (!drawable(d) || !wanted_on_view(d, reach)) return;
+  const Sprite* sp = d.sprite;
+  const std::string& file = sp->files[static_cast<size_t>(d.frame)];
+  SDL_Texture* tex = sprites_.texture(file, sp->width, sp->height);
+  if (!tex) return;
+  const Placed p = placed(d, tex, v, fit);
+  const SDL_FRect& dst = p.dst;
+  const SDL_FPoint& centre = p.centre;
+  bool fx = d.xscale < 0, fy = d.yscale < 0;
   int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
   const Uint8 a = alpha_byte(d.alpha);
   // Upright only: a turned copy is smoothed at its edges, which needs blending.

@@ -132,11 +132,24 @@ class Renderer {
   // Every item's output bounds, into `boxes`.
   void all_bounds(std::span<const DrawItem> items, const View& v, const Fit& fit, int ow, int oh,
                   std::vector<SDL_Rect>& boxes);
-  // A draw's start: the parts cleared (none: everything) if `clear`, the sprites' size chosen,
-  // every item's bounds taken, and the sprites about to be drawn in `reach` made. False: a view
-  // that cannot be placed, which shows black.
+  // A draw's start: the sprites' size chosen, every item's bounds taken, the sprites about to
+  // be drawn in `reach` made, and the parts cleared (none: everything) if `clear`, but for a
+  // part inside `port` that an opaque sprite covers. False: a view that cannot be placed,
+  // which shows black.
   bool begin_items(std::span<const DrawItem> items, const View& v, const Fit& fit, const View& reach, int ow, int oh,
-                   const std::vector<SDL_Rect>& parts, bool clear = true);
+                   const SDL_Rect& port, const std::vector<SDL_Rect>& parts, bool clear = true);
+  // Where a sprite drawn from `tex` lands on the output, and the point it turns about.
+  struct Placed {
+    SDL_FRect dst;
+    SDL_FPoint centre;
+    bool own_size = false;  // copied at the texture's own size, pixel for pixel
+  };
+  Placed placed(const DrawSprite& d, SDL_Texture* tex, const View& v, const Fit& fit) const;
+  // Whether an opaque sprite of `items` in `reach`, copied at its own size without blending,
+  // covers all of `part` (inside the port, where the items are drawn): every pixel of the part
+  // is then written, and it needs no clearing first.
+  bool covers(std::span<const DrawItem> items, const View& v, const Fit& fit, const View& reach, const SDL_Rect& port,
+              const SDL_Rect& part);
   void sprite(const DrawSprite& d, const View& v, const Fit& fit, const View& reach);
   void text(const DrawText& d, const View& v, const Fit& fit);
   // Draws the glyphs of a laid-out text with their pen at output (ax, ay).

@@ -1,6 +1,7 @@
-// The scaled copies the software renderer keeps: a sprite drawn from its kept copy shows the
-// very pixels SDL's own scaled copy gives, on the window's pixel format and the screenshot's,
-// and the copies stay within their bound and go when no longer drawn.
+// What the software renderer spares itself, with the picture unchanged: a sprite drawn from its
+// kept scaled copy shows the very pixels SDL's own scaled copy gives, on the window's pixel
+// format and the screenshot's, and the copies stay within their bound and go when no longer
+// drawn; a part that an opaque sprite covers is not cleared first, and every other part is.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -138,6 +139,46 @@ TEST(ScaledCopies, CopiesNotDrawnForAWhileAreLetGo) {
   for (long k = 0; k <= ScaledCopies::kIdleDraws; ++k) c.show(DrawList{v, {}});
   EXPECT_EQ(c.draw->scaled_copies(), 0u);
   EXPECT_EQ(c.draw->scaled_pixels(), 0u);
+}
+
+// A part redrawn over what was there before (red) is the frame drawn whole, inside the part,
+// whether an opaque sprite covers it (no clearing needed) or only seems to.
+TEST(PartClearing, APartRedrawnOverOldPixelsIsTheFrameDrawnWhole) {
+  const Sprite& room = game_sprite("spr_room_01");
+  const Sprite& spark = game_sprite("spr_spark");
+  struct Case {
+    const char* what;
+    const Sprite* sprite;
+    double xs, alpha;
+    SDL_Rect part;
+  } cases[] = {
+      {"covered by the room", &room, 1, 1, {50, 100, 200, 300}},
+      {"the room faded", &room, 1, 0.5, {50, 100, 200, 300}},
+      {"the room scaled down, in a part that takes it whole", &room, 0.9, 1, {0, 40, 405, 720}},
+      {"a sprite that lets the back show", &spark, 40, 1, {10, 60, 40, 40}},
+      {"reaching past the room", &room, 1, 1, {350, 100, 55, 300}},
+      {"reaching into the bar below", &room, 1, 1, {50, 700, 200, 100}},
+  };
+  const View v{200, 360, 405, 720};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Bars of 40 above and below the view.
+    Canvas part(405, 800, SDL_PIXELFORMAT_RGBA32, true), whole(405, 800, SDL_PIXELFORMAT_RGBA32, true);
+    ASSERT_TRUE(part.draw && whole.draw);
+    // Its top left corner at the world's (0, 0): the view's left edge is 2.5 further left.
+    const DrawSprite d{c.sprite, 0, c.sprite->xorig, c.sprite->yorig, c.xs, c.xs, 0, c.alpha};
+    DrawList f{v, {{"k", d}}};
+    SDL_FillRect(part.surface, nullptr, SDL_MapRGBA(part.surface->format, 255, 0, 0, 255));
+    part.draw->draw(f, std::vector<SDL_Rect>{c.part});
+    SDL_RenderPresent(part.renderer);
+    whole.show(f);
+    for (int y = c.part.y; y < c.part.y + c.part.h; ++y)
+      ASSERT_EQ(std::memcmp(static_cast<const Uint8*>(part.surface->pixels) + y * part.surface->pitch + c.part.x * 4,
+                            static_cast<const Uint8*>(whole.surface->pixels) + y * whole.surface->pitch + c.part.x * 4,
+                            static_cast<size_t>(c.part.w) * 4),
+                0)
+          << "row " << y;
+  }
 }
 
 }  // namespace
