@@ -292,12 +292,17 @@ bool Presenter::glide(const DrawList& frame, int ow, int oh, bool& presented) {
   const SDL_Rect all{0, 0, layer_.w, layer_.h};
   const Unmatched u = unmatched_items(layer_.items, body);
   std::vector<SDL_Rect> parts;
+  // A change off the window waits until the view comes to it (the texts the frames leave out
+  // as they pass off the view, above all).
   auto changed = [&](const DrawItem& item) {
     SDL_Rect b = renderer_.bounds(item, a, layer_.fit, layer_.w, layer_.h);
-    if (SDL_IntersectRect(&b, &layer_.drawn, &b)) parts.push_back(b);
+    if (SDL_IntersectRect(&b, &layer_.drawn, &b)) (SDL_HasIntersection(&b, &vis) ? parts : layer_.owed).push_back(b);
   };
   for (size_t i : u.was) changed(layer_.items[i]);
   for (size_t j : u.now) changed(body[j]);
+  std::vector<SDL_Rect> owed;
+  for (const SDL_Rect& b : layer_.owed) (SDL_HasIntersection(&b, &vis) ? parts : owed).push_back(b);
+  layer_.owed = merge_parts(std::move(owed), kMostParts);
   const SDL_Rect d = layer_.drawn;
   SDL_Rect grown = vis;
   if (d.w > 0 && d.h > 0) {

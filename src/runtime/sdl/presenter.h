@@ -77,6 +77,7 @@ class Presenter {
     Fit fit;  // the window's fit at the anchor, moved to the texture's corner
     int org_x = 0, org_y = 0;
     SDL_Rect drawn{};              // what of it is drawn so far, one rectangle
+    std::vector<SDL_Rect> owed;    // parts of it off the window that changed since
     std::vector<DrawItem> items;   // the items as drawn into it
     std::vector<DrawItem> over;    // the last items, which move with the view, laid over it
     View last;                     // the view of the frame before
