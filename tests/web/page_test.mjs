@@ -956,9 +956,12 @@ test('the page redraws only a changed picture and keeps the sprites of the scree
       await page.keyboard.press(key);
       await until(`the camera at ${x}`, async () => (at(x)(await dump(page)) ? true : undefined));
     };
-    const home = await canvasKeeps(page);
+    const home = await until('the main screen drawn', async () => {
+      const k = await canvasKeeps(page);
+      return k.rasters.some((f) => f.endsWith('/spr_room_01.svg')) ? k : undefined;
+    });
     // The TV's frames come one after another: each is drawn from its image, none kept as a raster.
-    assert.ok(home.rasters.length > 0 && !home.rasters.some((f) => /spr_tv_bad\//.test(f)), `${home.rasters}`);
+    assert.ok(!home.rasters.some((f) => /spr_tv_bad\//.test(f)), `${home.rasters}`);
     await go('ArrowRight', 1400);
     await go('ArrowRight', 1800);
     // The screen two along: once its picture is drawn, nothing on it moves, so the canvas is
@@ -1028,6 +1031,29 @@ test('the page makes its sound at the first touch, each buffer as its sound firs
     });
     assert.equal(after.waiting, 0);
     assert.ok(after.buffers >= 2 && after.buffers < after.sounds, `${after.buffers} of ${after.sounds} buffers made`);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('at rest the page decodes only what is on the view, and a touch brings the screens around', { skip }, async () => {
+  const context = await browser.newContext(PHONE);
+  try {
+    await context.addInitScript(() => {
+      if (!localStorage.getItem('ironclick/Save.sav')) localStorage.setItem('ironclick/Save.sav', '[save1]\ntutorial=1\nofm=0\n');
+    });
+    const page = await open(context);
+    await ready(page, 60);
+    // The screens above and below (those beside it show a sliver under the view's frame).
+    const around = (k) => ['spr_bg_stats', 'spr_bg_achievements'].filter((n) => k.held.some((f) => f.endsWith(`/${n}.svg`)));
+    const still = await until('the main screen drawn', async () => {
+      const k = await canvasKeeps(page);
+      return k.held.some((f) => f.endsWith('/spr_room_01.svg')) ? k : undefined;
+    });
+    assert.deepEqual(around(still), [], 'nothing of the screens around is decoded before the player plays');
+    await tapOn(page, 'tap_gain_invisible', 0, (x) => x.globals.number_of_taps === 1, 'a tap');
+    await until('the screens around decoded', async () => (around(await canvasKeeps(page)).length === 2 ? true : undefined));
     assert.deepEqual(page.errors, []);
   } finally {
     await context.close();

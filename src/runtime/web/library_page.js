@@ -27,7 +27,21 @@ mergeInto(LibraryManager.library, {
           slots: [],        // { source, gain, sound, priority, ends }
           store: null,
           memory: {},       // the store when the page's storage cannot be used
+          inputAt: -Infinity,  // the player's last touch, click or key
+          onLoading: 0,     // images for the view on their way
+          nearLoading: 0,   // images near the view on their way
+          nearQueue: [],    // files near the view waiting to be decoded
         };
+        var p = Module.page;
+        // Back from a rest the screens around are wanted again, before the camera can go
+        // there: a picture is drawn at once to ask for them.
+        ['pointerdown', 'touchstart', 'mousedown', 'keydown', 'wheel'].forEach(function (t) {
+          window.addEventListener(t, function () {
+            var now = performance.now();
+            if (now - p.inputAt > PAGE.kNearRestMs) p.stale = true;
+            p.inputAt = now;
+          }, { capture: true, passive: true });
+        });
       }
       return Module.page;
     },
@@ -62,10 +76,18 @@ mergeInto(LibraryManager.library, {
     // Images are decoded while their sprite is on the view or near it, and rasters made
     // while it is drawn; a file neither wanted nor drawn for a while is let go. A drawn SVG
     // image keeps pixels of its own at the size it was drawn, as many as the raster: once the
-    // raster is made the image goes.
+    // raster is made the image goes. The screens around the view (a decoded SVG keeps a
+    // document of its own, up to a megabyte for a whole screen's background) are wanted only
+    // while the player plays: after kNearRestMs without a touch or a key only what is on the
+    // view is kept, and the first move after such a rest waits a few frames for its images.
     kRasterKeepMs: 1000,
     kImageKeepMs: 3000,
-    decode: function (p, f) {
+    kNearRestMs: 20000,
+    // Images for the view are decoded at once; those near it wait in a queue while any for
+    // the view is on its way, and go a few at a time, so that a glide's first picture never
+    // waits behind the screens around it.
+    kNearAtOnce: 4,
+    decode: function (p, f, near) {
       var data;
       try {
         data = FS.readFile(f.path);
@@ -78,21 +100,38 @@ mergeInto(LibraryManager.library, {
       var url = URL.createObjectURL(new Blob([data], { type: 'image/svg+xml' }));
       f.img = img;
       f.ready = false;
-      img.onload = function () {
+      var settled = false;
+      if (near) p.nearLoading++; else p.onLoading++;
+      var settle = function () {
         URL.revokeObjectURL(url);
+        if (settled) return;
+        settled = true;
+        if (near) p.nearLoading--; else p.onLoading--;
+        PAGE.pump(p);
+      };
+      img.onload = function () {
+        settle();
         if (f.img !== img) return;
         f.ready = true;
         // The last picture was drawn without it.
         if (f.missed === p.draws) p.stale = true;
       };
       img.onerror = function () {
-        URL.revokeObjectURL(url);
+        settle();
         if (f.img !== img) return;
         f.failed = true;
         f.img = null;
         console.warn('sprite would not load: ' + f.path);
       };
       img.src = url;
+    },
+    pump: function (p) {
+      var resting = performance.now() - p.inputAt > PAGE.kNearRestMs;
+      while (p.onLoading === 0 && p.nearLoading < PAGE.kNearAtOnce && p.nearQueue.length) {
+        var f = p.nearQueue.shift();
+        f.queued = false;
+        if (!resting && !f.img && !f.raster && !f.failed && f.wanted === p.wants) PAGE.decode(p, f, true);
+      }
     },
     dropImage: function (f) {
       if (!f.img) return;
@@ -126,10 +165,11 @@ mergeInto(LibraryManager.library, {
     },
     trim: function (p) {
       var now = performance.now();
+      var resting = now - p.inputAt > PAGE.kNearRestMs;
       for (var i = 0; i < p.files.length; i++) {
         var f = p.files[i];
         if (!f) continue;
-        if (f.wanted === p.wants) f.wantedAt = now;
+        if (f.wanted === p.wants && !(resting && f.nearOnly)) f.wantedAt = now;
         if (f.drawn === p.draws) f.drawnAt = now;
         if (f.raster && now - f.drawnAt > PAGE.kRasterKeepMs) PAGE.dropRaster(f);
         if (f.img && now - f.wantedAt > PAGE.kImageKeepMs) PAGE.dropImage(f);
@@ -366,7 +406,7 @@ mergeInto(LibraryManager.library, {
     var p = PAGE.get();
     p.files[id] = {
       path: UTF8ToString(pathPtr), w: w, h: h, img: null, ready: false, failed: false, raster: null,
-      wanted: -1, drawn: -1, missed: -1, wantedAt: 0, drawnAt: 0,
+      wanted: -1, drawn: -1, missed: -1, wantedAt: 0, drawnAt: 0, nearOnly: false, queued: false,
     };
     if (!p.trimming) p.trimming = setInterval(function () { PAGE.trim(p); }, 500);
   },
@@ -375,17 +415,26 @@ mergeInto(LibraryManager.library, {
   page_want_begin__deps: ['$PAGE'],
   page_want_begin: function () { PAGE.get().wants++; },
 
-  // The picture has the sprite file on or near the view: it is decoded if it is not yet.
-  // 1 when it can be drawn now (or never will be: it would not load).
+  // The picture has the sprite file on the view, or near it (`near` 1): it is decoded if it
+  // is not yet. 1 when it can be drawn now (or never will be: it would not load).
   page_want__deps: ['$PAGE'],
-  page_want: function (id) {
+  page_want: function (id, near) {
     var p = PAGE.get();
     var f = p.files[id];
     if (!f || f.failed) return 1;
+    var now = performance.now();
+    var resting = near && now - p.inputAt > PAGE.kNearRestMs;
+    if (f.wanted !== p.wants) f.nearOnly = true;
+    if (!near) f.nearOnly = false;
     f.wanted = p.wants;
-    f.wantedAt = performance.now();
+    if (!(resting && f.nearOnly)) f.wantedAt = now;
     if (f.raster) return 1;
-    if (!f.img) PAGE.decode(p, f);
+    if (!f.img && !near) PAGE.decode(p, f, false);
+    else if (!f.img && !resting && !f.queued) {
+      f.queued = true;
+      p.nearQueue.push(f);
+      PAGE.pump(p);
+    }
     return f.ready || f.failed ? 1 : 0;
   },
 

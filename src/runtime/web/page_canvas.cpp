@@ -178,8 +178,8 @@ bool PageCanvas::want(const DrawList& frame, const View& outside) {
         const Files* f = files_of(cmd.sprite);
         if (r == Reach::far || !f) return;
         // Every frame of a sprite that can be seen soon, so that its animation never waits.
-        for (int id : f->distinct) page_want(id);
-        if (r == Reach::on && !page_want(f->by_frame[static_cast<size_t>(cmd.frame)])) all_in = false;
+        for (int id : f->distinct) page_want(id, r == Reach::near);
+        if (r == Reach::on && !page_want(f->by_frame[static_cast<size_t>(cmd.frame)], 0)) all_in = false;
       }
     };
   };

@@ -6,7 +6,7 @@ void page_fit_canvas(int* w, int* h);
 void page_client_to_canvas(double cx, double cy, double* x, double* y);
 void page_add_sprite_file(int id, const char* path, double w, double h);
 void page_want_begin();  // a picture says which sprite files it has on or near the view
-int page_want(int id);   // 1 when the file can be drawn now
+int page_want(int id, int near);  // 1 when the file can be drawn now; `near`: not on the view
 int page_stale();        // 1 when the canvas must be drawn again although the picture is the same
 int page_assets_ready();
 void page_begin(double ox, double oy, double pw, double ph, double scale);
