@@ -25,7 +25,7 @@ struct Window {
     // The window's own surface under X is 32-bit with no alpha.
     surface = SDL_CreateRGBSurfaceWithFormat(0, d.width, d.height, 32, SDL_PIXELFORMAT_RGB888);
     renderer = SDL_CreateSoftwareRenderer(surface);
-    draw = std::make_unique<ic::Renderer>(renderer, ic::game_fonts());
+    draw = std::make_unique<ic::Renderer>(renderer, ic::game_fonts(), surface->format->format);
     presenter = std::make_unique<ic::Presenter>(renderer, *draw);
     draw->prefetch_offscreen();
     const ic::FontSet fonts = ic::game_fonts();

@@ -5,9 +5,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game_world.h"
@@ -22,10 +24,12 @@ struct Canvas {
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<Renderer> draw;
-  Canvas(int w, int h, Uint32 format, bool copies) {
+  // `output_format`: told to the Renderer, as a window's is, so that it may keep opaque sprites
+  // in it.
+  Canvas(int w, int h, Uint32 format, bool copies, Uint32 output_format = SDL_PIXELFORMAT_UNKNOWN) {
     surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
     if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
-    if (renderer) draw = std::make_unique<Renderer>(renderer, game_fonts());
+    if (renderer) draw = std::make_unique<Renderer>(renderer, game_fonts(), output_format);
     if (draw) draw->keep_scaled_copies(copies);
   }
   ~Canvas() {
@@ -139,6 +143,43 @@ TEST(ScaledCopies, CopiesNotDrawnForAWhileAreLetGo) {
   for (long k = 0; k <= ScaledCopies::kIdleDraws; ++k) c.show(DrawList{v, {}});
   EXPECT_EQ(c.draw->scaled_copies(), 0u);
   EXPECT_EQ(c.draw->scaled_pixels(), 0u);
+}
+
+// Opaque sprites copied at their own size are kept in the window's pixel format (RGB888, as
+// under X), made from their packed pixels once the helper has packed them; drawn so, faded, or
+// so again (the texture in the made format comes back from the packed pixels), each picture is
+// the one drawn from the texture in the format the sprite is made in.
+TEST(OpaqueSprites, KeptInTheWindowsPixelFormatTheyShowAsBefore) {
+  const Sprite& room = game_sprite("spr_room_01");
+  const Sprite& spark = game_sprite("spr_spark");
+  const View v{200, 360, 405, 720};
+  Canvas kept(405, 720, SDL_PIXELFORMAT_RGB888, true, SDL_PIXELFORMAT_RGB888);
+  Canvas made(405, 720, SDL_PIXELFORMAT_RGB888, true);
+  ASSERT_TRUE(kept.draw && made.draw);
+  kept.draw->prefetch_offscreen();
+  made.draw->prefetch_offscreen();
+  auto frame = [&](double alpha) {
+    return DrawList{v,
+                    {{"k", DrawSprite{&room, 0, room.xorig, room.yorig, 1, 1, 0, alpha}},
+                     {"k", DrawSprite{&spark, 0, 200, 300, 1, 1, 0, 1}}}};
+  };
+  auto same = [&](const DrawList& f) {
+    kept.show(f);
+    made.show(f);
+    return kept.first_difference(made) == -1;
+  };
+  // The packed pixels come from the helper thread: drawn until the room is kept so.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (kept.draw->solid_sprites() == 0 && std::chrono::steady_clock::now() < deadline) {
+    ASSERT_TRUE(same(frame(1)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_EQ(kept.draw->solid_sprites(), 1u) << "the room, not the spark, which lets what is under it show";
+  EXPECT_EQ(made.draw->solid_sprites(), 0u);
+  for (double alpha : {1.0, 0.6, 1.0}) {
+    SCOPED_TRACE(alpha);
+    EXPECT_TRUE(same(frame(alpha)));
+  }
 }
 
 // A part redrawn over what was there before (red) is the frame drawn whole, inside the part,

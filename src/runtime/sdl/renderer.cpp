@@ -23,10 +23,22 @@ void snap(SDL_FRect& r) {
 // An outline's ring: the face's glyphs drawn once at each of these steps around it.
 constexpr int kRing[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
 
+// The pixel format opaque sprites are kept in for copies at their own size: a software
+// renderer's output's (its window's, or the one given for a surface), if it has 4 bytes a pixel.
+Uint32 plain_copy_format(SDL_Renderer* r, Uint32 given) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return SDL_PIXELFORMAT_UNKNOWN;
+  Uint32 f = given;
+  if (f == SDL_PIXELFORMAT_UNKNOWN)
+    if (SDL_Window* w = SDL_RenderGetWindow(r)) f = SDL_GetWindowPixelFormat(w);
+  const bool plain = SDL_BYTESPERPIXEL(f) == 4 && !SDL_ISPIXELFORMAT_INDEXED(f) && !SDL_ISPIXELFORMAT_FOURCC(f);
+  return plain ? f : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN);
+}
+
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* r, FontSet fonts)
-    : r_(r), font_files_(std::move(fonts)), sprites_(r), scaled_(r) {
+Renderer::Renderer(SDL_Renderer* r, FontSet fonts, Uint32 output_format)
+    : r_(r), font_files_(std::move(fonts)), sprites_(r, plain_copy_format(r, output_format)), scaled_(r) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   // SDL_ttf counts its users: this reference is ours until the destructor.
   ttf_ = TTF_Init() == 0;
@@ -374,6 +386,14 @@ bool Renderer::drawable(const DrawSprite& d) {
   return d.xscale != 0 && d.yscale != 0;
 }
 
+SDL_Texture* Renderer::texture_for(const DrawSprite& d, const Fit& fit) {
+  const Sprite& sp = *d.sprite;
+  const std::string& file = sp.files[static_cast<size_t>(d.frame)];
+  const bool plain =
+      exact_ && alpha_byte(d.alpha) == 255 && d.angle == 0 && d.xscale == 1 && d.yscale == 1 && fit.scale == s_;
+  return plain ? sprites_.solid_texture(file, sp.width, sp.height) : sprites_.texture(file, sp.width, sp.height);
+}
+
 Renderer::Placed Renderer::placed(const DrawSprite& d, SDL_Texture* tex, const View& v, const Fit& fit) const {
   const Sprite* sp = d.sprite;
   double axs = std::fabs(d.xscale), ays = std::fabs(d.yscale);
@@ -409,8 +429,7 @@ bool Renderer::covers(std::span<const DrawItem> items, const View& v, const Fit&
     if (!d || !inside(part, item_boxes_[k]) || !drawable(*d) || alpha_byte(d->alpha) != 255 || d->angle != 0 ||
         d->xscale != 1 || d->yscale != 1 || reach_of(*d, reach) != Reach::on)
       continue;
-    const Sprite& sp = *d->sprite;
-    SDL_Texture* tex = sprites_.texture(sp.files[static_cast<size_t>(d->frame)], sp.width, sp.height);
+    SDL_Texture* tex = texture_for(*d, fit);
     if (!opaque_texture(tex)) continue;
     const Placed p = placed(*d, tex, v, fit);
     const SDL_Rect at{static_cast<int>(p.dst.x), static_cast<int>(p.dst.y), static_cast<int>(p.dst.w),
@@ -423,9 +442,8 @@ bool Renderer::covers(std::span<const DrawItem> items, const View& v, const Fit&
 void Renderer::sprite(const DrawSprite& d, const View& v, const Fit& fit, const View& reach) {
   // Off what is being drawn, not even rasterised here.
   if (!drawable(d) || !wanted_on_view(d, reach)) return;
-  const Sprite* sp = d.sprite;
-  const std::string& file = sp->files[static_cast<size_t>(d.frame)];
-  SDL_Texture* tex = sprites_.texture(file, sp->width, sp->height);
+  const std::string& file = d.sprite->files[static_cast<size_t>(d.frame)];
+  SDL_Texture* tex = texture_for(d, fit);
   if (!tex) return;
   const Placed p = placed(d, tex, v, fit);
   const SDL_FRect& dst = p.dst;

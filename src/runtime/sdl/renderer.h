@@ -22,8 +22,10 @@ namespace ic {
 class Renderer {
  public:
   // Draws into `r`, which the caller owns and keeps alive longer than this, with the game's
-  // fonts (a face that cannot be opened draws no text).
-  Renderer(SDL_Renderer* r, FontSet fonts);
+  // fonts (a face that cannot be opened draws no text). `output_format`: the pixel format of
+  // what a software renderer draws into, where it cannot tell (a surface's); a window's is
+  // its own.
+  Renderer(SDL_Renderer* r, FontSet fonts, Uint32 output_format = SDL_PIXELFORMAT_UNKNOWN);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -69,6 +71,7 @@ class Renderer {
   // Sprite frames kept as textures, and as packed pixels.
   size_t sprite_textures() const { return sprites_.textures(); }
   size_t packed_sprites() const { return sprites_.packed(); }
+  size_t solid_sprites() const { return sprites_.solid_textures(); }
 
   // Outlined texts kept composed as textures, and their pixels.
   size_t outlined_textures() const { return outlined_.size(); }
@@ -138,6 +141,9 @@ class Renderer {
   // which shows black.
   bool begin_items(std::span<const DrawItem> items, const View& v, const Fit& fit, const View& reach, int ow, int oh,
                    const SDL_Rect& port, const std::vector<SDL_Rect>& parts, bool clear = true);
+  // The texture a sprite is drawn from: for a copy at its own size without blending, the one
+  // kept in the output's pixel format.
+  SDL_Texture* texture_for(const DrawSprite& d, const Fit& fit);
   // Where a sprite drawn from `tex` lands on the output, and the point it turns about.
   struct Placed {
     SDL_FRect dst;

@@ -67,8 +67,10 @@ void SpriteCache::use_helper() {
 }
 
 void SpriteCache::clear(Rasters& m) {
-  for (auto& [file, r] : m)
+  for (auto& [file, r] : m) {
     if (r.tex) SDL_DestroyTexture(r.tex);
+    if (r.solid) SDL_DestroyTexture(r.solid);
+  }
   m.clear();
 }
 
@@ -102,7 +104,7 @@ void SpriteCache::resize(double scale) {
     if (r.broken) continue;
     Raster& n = next_[file];
     n.w = r.w, n.h = r.h, n.pending = true, n.shown = r.shown, n.wanted = r.wanted;
-    worker_->request({file, raster_px(r.w, scale), raster_px(r.h, scale), next_gen_, r.tex != nullptr});
+    worker_->request({file, raster_px(r.w, scale), raster_px(r.h, scale), next_gen_, r.tex || r.solid});
   }
   if (next_.empty()) finish_resize();
 }
@@ -156,14 +158,18 @@ void SpriteCache::end_draw() {
       ++it;
       continue;
     }
-    if (r.tex && draws_ - r.shown > kShowDraws) {
-      SDL_DestroyTexture(r.tex);
-      r.tex = nullptr;
-      trim_due_ = true;
+    if (draws_ - r.shown > kShowDraws) {
+      for (SDL_Texture** t : {&r.tex, &r.solid})
+        if (*t) {
+          SDL_DestroyTexture(*t);
+          *t = nullptr;
+          trim_due_ = true;
+        }
     }
-    bool nothing = !r.tex && r.pixels.empty() && !r.pending;
+    bool nothing = !r.tex && !r.solid && r.pixels.empty() && !r.pending;
     if (nothing || draws_ - r.wanted > kKeepDraws) {
       if (r.tex) SDL_DestroyTexture(r.tex);
+      if (r.solid) SDL_DestroyTexture(r.solid);
       it = rasters_.erase(it);
       trim_due_ = true;
       continue;
@@ -211,6 +217,41 @@ SDL_Texture* SpriteCache::texture(const std::string& file, double w, double h) {
   Raster& r = rasters_[file];
   r.w = w, r.h = h;
   return texture_of(file, r, s_, now_gen_);
+}
+
+SDL_Texture* SpriteCache::solid_texture(const std::string& file, double w, double h) {
+  if (output_format_ == SDL_PIXELFORMAT_UNKNOWN || next_s_ != 0) return texture(file, w, h);
+  if (auto it = rasters_.find(file); it != rasters_.end() && it->second.solid) {
+    it->second.shown = it->second.wanted = draws_;
+    return it->second.solid;
+  }
+  SDL_Texture* tex = texture(file, w, h);
+  Raster& r = rasters_[file];
+  Uint32 format = 0;
+  if (!opaque_texture(tex) || r.pixels.empty() || SDL_QueryTexture(tex, &format, nullptr, nullptr, nullptr) != 0 ||
+      format == output_format_)
+    return tex;
+  // Converted as SDL converts each pixel of a copy without blending into the output.
+  SDL_Surface* made = unpack_surface(r.pixels);
+  SDL_Surface* out = made ? SDL_ConvertSurfaceFormat(made, output_format_, 0) : nullptr;
+  SDL_FreeSurface(made);
+  SDL_Texture* solid = nullptr;
+  if (out) {
+    solid = SDL_CreateTexture(r_, output_format_, SDL_TEXTUREACCESS_STATIC, out->w, out->h);
+    if (solid && SDL_UpdateTexture(solid, nullptr, out->pixels, out->pitch) != 0) {
+      SDL_DestroyTexture(solid);
+      solid = nullptr;
+    }
+    SDL_FreeSurface(out);
+  }
+  if (!solid) return tex;
+  SDL_SetTextureBlendMode(solid, SDL_BLENDMODE_NONE);
+  SDL_SetTextureUserData(solid, &opaque_mark);
+  r.solid = solid;
+  SDL_DestroyTexture(r.tex);
+  r.tex = nullptr;
+  trim_due_ = true;
+  return solid;
 }
 
 SDL_Texture* SpriteCache::texture_of(const std::string& file, Raster& r, double s, int generation) {
@@ -273,7 +314,12 @@ void SpriteCache::make_now(const std::vector<Wanted>& frames) {
 
 size_t SpriteCache::textures() const {
   return static_cast<size_t>(
-      std::count_if(rasters_.begin(), rasters_.end(), [](const auto& e) { return e.second.tex; }));
+      std::count_if(rasters_.begin(), rasters_.end(), [](const auto& e) { return e.second.tex || e.second.solid; }));
+}
+
+size_t SpriteCache::solid_textures() const {
+  return static_cast<size_t>(
+      std::count_if(rasters_.begin(), rasters_.end(), [](const auto& e) { return e.second.solid; }));
 }
 
 size_t SpriteCache::packed() const {

@@ -28,7 +28,10 @@ class SpriteCache {
   static constexpr long kShowDraws = 60;
   static constexpr long kKeepDraws = 300;
 
-  explicit SpriteCache(SDL_Renderer* r) : r_(r) {}
+  // `output_format`: the pixel format `r` draws into, where opaque frames copied at their own
+  // size are kept (SDL_PIXELFORMAT_UNKNOWN: the format they are made in).
+  explicit SpriteCache(SDL_Renderer* r, Uint32 output_format = SDL_PIXELFORMAT_UNKNOWN)
+      : r_(r), output_format_(output_format) {}
   ~SpriteCache();
   SpriteCache(const SpriteCache&) = delete;
   SpriteCache& operator=(const SpriteCache&) = delete;
@@ -63,14 +66,22 @@ class SpriteCache {
   void make_now(const std::vector<Wanted>& frames);
   // The frame's texture for drawing now, made at once if need be; null if the file will not load.
   SDL_Texture* texture(const std::string& file, double w, double h);
+  // The same for a copy at the texture's own size without blending or fading. An opaque frame
+  // is then kept in the output's own pixel format, which SDL copies row by row where it would
+  // otherwise convert every pixel (the room behind the arm, redrawn with every squash); its
+  // texture in the made format is let go, and made again from the packed pixels if the frame
+  // is drawn otherwise. Only with the helper, which keeps the packed pixels.
+  SDL_Texture* solid_texture(const std::string& file, double w, double h);
 
   size_t textures() const;  // frames with a texture
+  size_t solid_textures() const;  // frames kept in the output's pixel format
   size_t packed() const;    // frames with packed pixels
 
  private:
   struct Raster {
     double w = 0, h = 0;         // world pixels
     SDL_Texture* tex = nullptr;  // while the frame shows
+    SDL_Texture* solid = nullptr;  // the same in the output's format, while it shows so (opaque frames)
     PackedPixels pixels;         // while it is on or near the view, with the helper
     bool broken = false;         // the file would not load: not tried again
     bool pending = false;        // the helper is making or packing it
@@ -88,6 +99,7 @@ class SpriteCache {
   static void clear(Rasters& m);
 
   SDL_Renderer* r_;
+  Uint32 output_format_;
   double s_ = 0;
   Rasters rasters_;
   std::unique_ptr<RasterWorker> worker_;
