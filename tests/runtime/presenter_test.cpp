@@ -143,7 +143,7 @@ struct Canvas {
 void play_and_compare(bool culled);
 
 // The game played a while (taps with their "+N" rising, an achievement's notice, a glide to
-// the next screen and back until the camera stops): every frame the presenter puts together
+// the next screen and back, then to the one below and back, until the camera stops): every frame the presenter puts together
 // from its changed parts is exactly the frame drawn whole through the view it shows, and every
 // frame of a glide is exactly the glide's picture drawn whole where the window shows it. The
 // view shown is the frame's own whenever the view stands; while it moves, one within half an
@@ -214,7 +214,7 @@ void play_and_compare(bool culled) {
       check(n++);
     }
   }
-  for (Nav nav : {Nav::right, Nav::left}) {
+  for (Nav nav : {Nav::right, Nav::left, Nav::down, Nav::up}) {
     InputFrame in;
     in.nav = nav;
     g.world->frame(in);
