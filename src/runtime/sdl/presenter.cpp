@@ -399,7 +399,6 @@ bool Presenter::show(const DrawList& frame, bool anew) {
   // The view of the frame before: a view that stays where it was is standing, and a standing
   // frame is always drawn exactly as the frame drawn whole.
   const bool stood = have_last_ && v == last_view_;
-  const View before = last_view_;
   last_view_ = v;
   have_last_ = true;
   anew = anew || renderer_.settling();
@@ -422,11 +421,10 @@ bool Presenter::show(const DrawList& frame, bool anew) {
   std::vector<SDL_Rect> parts;
   bool whole = anew;
   if (!whole && layer_.tex) {
-    // A glide goes on while the view moves more than a speck a frame.
-    const double s = fit_view(v, ow, oh).scale, speck = kCreep / 16;
-    const bool moving = !stood && (std::fabs(v.x - before.x) * s > speck || std::fabs(v.y - before.y) * s > speck);
+    // A glide goes on until the view stands, through the camera's last creep toward its goal,
+    // whose frames then cost nothing: the picture shows where the creep cannot be seen.
     bool presented = false;
-    if (moving && glide(frame, ow, oh, presented)) return presented;
+    if (!stood && glide(frame, ow, oh, presented)) return presented;
     end_glide();
     whole = true;
   } else if (!whole && have_shown_ && !(v == shown_.view)) {

@@ -32,7 +32,8 @@ class Presenter {
   static constexpr size_t kMostParts = 8;  // separate parts redrawn in one frame
   // A view nearer than this many output pixels to the one the window shows counts as that one
   // while it is still moving: a camera creeping the last fraction of a pixel toward its goal
-  // redraws nothing. Once it stops, the frame is drawn at the view it stopped at.
+  // redraws no whole window. Once it stops, the frame is drawn at the view it stopped at. (A
+  // glide's picture, where there is one, carries the creep itself until the view stops.)
   static constexpr double kCreep = 1.0 / 64;
 
   // `format` is the pixel format of what the renderer draws on; unknown: its window's.
