@@ -31,7 +31,7 @@ class Remembered {
     Slot* set = &slots_[(h % (kSlots / kWays)) * kWays];
     Slot* oldest = set;
     for (Slot* s = set; s < set + kWays; ++s) {
-      if (s->used && s->key == key) {
+      if (s->used && same(s->key, key)) {
         s->used = ++clock_;
         return s->text;
       }
@@ -44,6 +44,9 @@ class Remembered {
   }
 
  private:
+  static bool same(const Key& a, const Key& b) {
+    return a[0] == b[0] && a[1] == b[1] && a[2] == b[2] && a[3] == b[3];  // no call to memcmp
+  }
   static constexpr size_t kWays = 4;
   static_assert(kSlots % kWays == 0);
   struct Slot {
