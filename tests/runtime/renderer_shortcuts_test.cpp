@@ -183,22 +183,25 @@ TEST(OpaqueSprites, KeptInTheWindowsPixelFormatTheyShowAsBefore) {
 }
 
 // A part redrawn over what was there before (red) is the frame drawn whole, inside the part,
-// whether an opaque sprite covers it (no clearing needed) or only seems to.
+// whether an opaque sprite covers it (no clearing needed) or only seems to, and where it cuts
+// through a scaled sprite drawn from its kept copy.
 TEST(PartClearing, APartRedrawnOverOldPixelsIsTheFrameDrawnWhole) {
   const Sprite& room = game_sprite("spr_room_01");
   const Sprite& spark = game_sprite("spr_spark");
+  // The room's top left corner at the world's (0, 0): the view's left edge is 2.5 further left.
   struct Case {
     const char* what;
     const Sprite* sprite;
-    double xs, alpha;
+    double x, y, xs, alpha;
     SDL_Rect part;
   } cases[] = {
-      {"covered by the room", &room, 1, 1, {50, 100, 200, 300}},
-      {"the room faded", &room, 1, 0.5, {50, 100, 200, 300}},
-      {"the room scaled down, in a part that takes it whole", &room, 0.9, 1, {0, 40, 405, 720}},
-      {"a sprite that lets the back show", &spark, 40, 1, {10, 60, 40, 40}},
-      {"reaching past the room", &room, 1, 1, {350, 100, 55, 300}},
-      {"reaching into the bar below", &room, 1, 1, {50, 700, 200, 100}},
+      {"covered by the room", &room, 0, 0, 1, 1, {50, 100, 200, 300}},
+      {"the room faded", &room, 0, 0, 1, 0.5, {50, 100, 200, 300}},
+      {"the room scaled down, in a part that takes it whole", &room, 0, 0, 0.9, 1, {0, 40, 405, 720}},
+      {"a sprite that lets the back show", &spark, 9, 9, 40, 1, {10, 60, 40, 40}},
+      {"a scaled sprite cut by the part, drawn from its kept copy", &spark, 200, 300, 13.7, 1, {180, 300, 60, 50}},
+      {"reaching past the room", &room, 0, 0, 1, 1, {350, 100, 55, 300}},
+      {"reaching into the bar below", &room, 0, 0, 1, 1, {50, 700, 200, 100}},
   };
   const View v{200, 360, 405, 720};
   for (const Case& c : cases) {
@@ -206,8 +209,7 @@ TEST(PartClearing, APartRedrawnOverOldPixelsIsTheFrameDrawnWhole) {
     // Bars of 40 above and below the view.
     Canvas part(405, 800, SDL_PIXELFORMAT_RGBA32, true), whole(405, 800, SDL_PIXELFORMAT_RGBA32, true);
     ASSERT_TRUE(part.draw && whole.draw);
-    // Its top left corner at the world's (0, 0): the view's left edge is 2.5 further left.
-    const DrawSprite d{c.sprite, 0, c.sprite->xorig, c.sprite->yorig, c.xs, c.xs, 0, c.alpha};
+    const DrawSprite d{c.sprite, 0, c.x, c.y, c.xs, c.xs, 0, c.alpha};
     DrawList f{v, {{"k", d}}};
     SDL_FillRect(part.surface, nullptr, SDL_MapRGBA(part.surface->format, 255, 0, 0, 255));
     part.draw->draw(f, std::vector<SDL_Rect>{c.part});

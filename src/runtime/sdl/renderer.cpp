@@ -249,15 +249,14 @@ void Renderer::draw(const DrawList& frame, const std::vector<SDL_Rect>& parts) {
   const View& v = frame.view;
   Fit fit = fit_view(v, ow, oh);
   // The port: whatever lies outside the view stays in the bars, black but for the surround.
-  const SDL_Rect whole_port{static_cast<int>(std::lround(fit.ox)), static_cast<int>(std::lround(fit.oy)),
-                            static_cast<int>(std::lround(v.w * fit.scale)),
-                            static_cast<int>(std::lround(v.h * fit.scale))};
+  const SDL_Rect whole_port = port_of(v, fit);
   if (!begin_items(frame.items, v, fit, v, ow, oh, whole_port, parts)) return;
   if (!frame.surround.empty()) all_bounds(frame.surround, v, fit, ow, oh, surround_boxes_);
   auto draw_part = [&](const SDL_Rect* only) {
     SDL_Rect port = whole_port;
     if (!only || SDL_IntersectRect(&port, only, &port)) {
       port_ = port;
+      whole_clip_ = whole_port;
       SDL_RenderSetClipRect(r_, &port);
       draw_items(frame.items, item_boxes_, v, fit, v, port);
     }
@@ -277,6 +276,7 @@ void Renderer::draw_placed(std::span<const DrawItem> items, const View& v, const
   if (parts.empty() || !begin_items(items, v, fit, reach, ow, oh, SDL_Rect{0, 0, ow, oh}, parts, clear)) return;
   for (const SDL_Rect& p : parts) {
     port_ = p;
+    whole_clip_ = SDL_Rect{0, 0, ow, oh};  // no port: the target drawn whole has no other clip
     SDL_RenderSetClipRect(r_, &p);
     draw_items(items, item_boxes_, v, fit, reach, p);
   }
@@ -294,6 +294,7 @@ void Renderer::surround(const DrawList& frame, const Fit& fit, const SDL_Rect& p
       {0, 0, p.x, oh}, {p.x + p.w, 0, ow - p.x - p.w, oh}, {p.x, 0, p.w, p.y}, {p.x, p.y + p.h, p.w, oh - p.y - p.h}};
   for (SDL_Rect bar : bars) {
     if (bar.w <= 0 || bar.h <= 0) continue;
+    whole_clip_ = bar;
     if (only && !SDL_IntersectRect(&bar, only, &bar)) continue;
     port_ = bar;
     SDL_RenderSetClipRect(r_, &bar);
@@ -370,11 +371,27 @@ SDL_Rect Renderer::bounds(const DrawItem& item, const View& v, const Fit& fit, i
   return out(d.x + (l - pad) / s_, d.y + (t - pad) / s_, d.x + (r + pad) / s_, d.y + (b + pad) / s_);
 }
 
-bool Renderer::copies_exactly(const DrawItem& item, const View& v, int out_w, int out_h) const {
+SDL_Rect Renderer::port_of(const View& v, const Fit& fit) {
+  return SDL_Rect{static_cast<int>(std::lround(fit.ox)), static_cast<int>(std::lround(fit.oy)),
+                  static_cast<int>(std::lround(v.w * fit.scale)), static_cast<int>(std::lround(v.h * fit.scale))};
+}
+
+bool Renderer::copies_exactly(const DrawItem& item, const View& v, int out_w, int out_h) {
   if (!exact_) return true;  // a graphics card clips without touching how it samples
   const Fit fit = fit_view(v, out_w, out_h);
-  if (const auto* d = std::get_if<DrawSprite>(&item.cmd))
-    return d->angle == 0 && d->xscale == 1 && d->yscale == 1 && fit.scale == s_;
+  if (const auto* d = std::get_if<DrawSprite>(&item.cmd)) {
+    if (d->angle == 0 && d->xscale == 1 && d->yscale == 1 && fit.scale == s_) return true;
+    // A scaled copy drawn from its kept copy is cut as any copy at its own size is.
+    if (!keep_scaled_ || !drawable(*d) || d->angle != 0 || d->xscale < 0 || d->yscale < 0) return false;
+    const std::string& file = d->sprite->files[static_cast<size_t>(d->frame)];
+    SDL_Texture* tex = sprites_.peek(file);
+    int tw = 0, th = 0;
+    if (!tex || SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0) return false;
+    const Placed p = placed(*d, tex, v, fit);
+    const SDL_Rect at{static_cast<int>(p.dst.x), static_cast<int>(p.dst.y), static_cast<int>(p.dst.w),
+                      static_cast<int>(p.dst.h)};
+    return drawn_from_kept(at, port_of(v, fit), out_w, out_h) && scaled_.kept(file, tw, th, at.w, at.h);
+  }
   if (std::holds_alternative<DrawText>(item.cmd)) return fit.scale == s_;
   return true;  // bars are filled rectangles
 }
@@ -474,21 +491,25 @@ void Renderer::sprite(const DrawSprite& d, const View& v, const Fit& fit, const 
   SDL_RenderCopyExF(r_, tex, nullptr, &dst, -d.angle, &centre, static_cast<SDL_RendererFlip>(flip));
 }
 
+bool Renderer::drawn_from_kept(const SDL_Rect& at, const SDL_Rect& whole, int out_w, int out_h) {
+  auto inside = [](const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
+  };
+  const SDL_Rect out{0, 0, out_w, out_h};
+  SDL_Rect clip;
+  // SDL stretches a copy that reaches past the output's edge whole, then cuts it; one inside
+  // the output it samples from where the clip cuts it, which differs from the stretch whole.
+  if (!inside(at, out)) return true;
+  return SDL_IntersectRect(&whole, &out, &clip) && inside(at, clip);
+}
+
 bool Renderer::scaled_copy(SDL_Texture* tex, const std::string& file, const SDL_Rect& at,
                            ScaledCopies::Piece& piece) {
   if (!keep_scaled_) return false;
   int tw = 0, th = 0;
   SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
   if (at.w == tw && at.h == th) return false;  // copied 1:1 already
-  // SDL samples a clipped scaled copy from where the clip cuts it, so only one drawn whole
-  // shows exactly the stretched copy.
-  const SDL_Rect out{0, 0, out_w_, out_h_};
-  SDL_Rect clip;
-  if (!SDL_IntersectRect(&port_, &out, &clip)) return false;
-  SDL_Rect inside;
-  if (!SDL_IntersectRect(&at, &clip, &inside) || inside.x != at.x || inside.y != at.y || inside.w != at.w ||
-      inside.h != at.h)
-    return false;
+  if (!drawn_from_kept(at, whole_clip_, out_w_, out_h_)) return false;
   const bool kept = scaled_.copy(tex, file, at.w, at.h, piece);
   SDL_RenderSetClipRect(r_, &port_);  // making it drew elsewhere
   piece.at.x += at.x, piece.at.y += at.y;

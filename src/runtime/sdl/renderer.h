@@ -54,7 +54,8 @@ class Renderer {
   // Whether an item is drawn the same, pixel for pixel, when only part of it is redrawn: a
   // copy at a texture's own size is; a scaled, turned or mirrored copy on a software renderer
   // samples its texture differently once clipped.
-  bool copies_exactly(const DrawItem& item, const View& v, int out_w, int out_h) const;
+  // A scaled sprite drawn from a kept copy (below) is cut as such a copy is.
+  bool copies_exactly(const DrawItem& item, const View& v, int out_w, int out_h);
 
   // Texture pixels per world pixel, chosen on the first frame from the output scale. On a
   // graphics card it is a whole step (1, 2 or 3) and changes when the scale reaches another
@@ -161,8 +162,14 @@ class Renderer {
   // Draws the glyphs of a laid-out text with their pen at output (ax, ay).
   void glyphs(FontFace& ff, const TextLayout& lay, double ax, double ay, double k, Color c, Uint8 a);
   void bar(const DrawBar& d, const View& v, const Fit& fit);
+  // The output rectangle the view is drawn in.
+  static SDL_Rect port_of(const View& v, const Fit& fit);
+  // Whether a scaled copy to the output rectangle `at`, drawn with the clip `whole` when the
+  // frame is drawn whole, is drawn from its kept copy: SDL's own scaled copy then shows the
+  // same pixels, in a part as in the whole.
+  static bool drawn_from_kept(const SDL_Rect& at, const SDL_Rect& whole, int out_w, int out_h);
   // The sprite texture `tex` of `file` stretched to the snapped output rectangle `at`, when it
-  // is drawn scaled and wholly inside the part being drawn (false: drawn by SDL's own scaled
+  // is drawn scaled and whole, or past the output's edge (false: drawn by SDL's own scaled
   // copy); the piece's place is made an output rectangle.
   bool scaled_copy(SDL_Texture* tex, const std::string& file, const SDL_Rect& at, ScaledCopies::Piece& piece);
 
@@ -204,6 +211,9 @@ class Renderer {
   std::vector<SpriteCache::Wanted> wanted_;
   std::vector<SDL_Rect> item_boxes_, surround_boxes_;  // this frame's, kept to spare allocations
   SDL_Rect port_{};                                // the frame's clip rectangle, put back after drawing into a texture
+  // The clip the items now drawn have when the frame is drawn whole: the port for its items, a
+  // bar for the surround's.
+  SDL_Rect whole_clip_{};
   struct ComposedEntry {
     std::string key;
     Composed c;

@@ -219,6 +219,13 @@ SDL_Texture* SpriteCache::texture(const std::string& file, double w, double h) {
   return texture_of(file, r, s_, now_gen_);
 }
 
+SDL_Texture* SpriteCache::peek(const std::string& file) const {
+  if (next_s_ != 0) return nullptr;  // which size it is drawn at is not settled
+  auto it = rasters_.find(file);
+  if (it == rasters_.end()) return nullptr;
+  return it->second.tex ? it->second.tex : it->second.solid;
+}
+
 SDL_Texture* SpriteCache::solid_texture(const std::string& file, double w, double h) {
   if (output_format_ == SDL_PIXELFORMAT_UNKNOWN || next_s_ != 0) return texture(file, w, h);
   if (auto it = rasters_.find(file); it != rasters_.end() && it->second.solid) {
@@ -327,6 +334,19 @@ size_t SpriteCache::packed() const {
       std::count_if(rasters_.begin(), rasters_.end(), [](const auto& e) { return !e.second.pixels.empty(); }));
 }
 
+std::string ScaledCopies::key_of(const std::string& file, int sw, int sh, int w, int h) {
+  // The frame's raster size goes in the key: the same file made at another scale is another
+  // texture, which stretches differently.
+  std::string key = file;
+  for (int v : {sw, sh, w, h}) key.append(reinterpret_cast<const char*>(&v), sizeof v);
+  return key;
+}
+
+bool ScaledCopies::kept(const std::string& file, int sw, int sh, int w, int h) const {
+  auto it = copies_.find(key_of(file, sw, sh, w, h));
+  return it != copies_.end() && !it->second.refused;
+}
+
 SDL_Texture* ScaledCopies::stretch(SDL_Texture* src, Uint32 format, int w, int h, std::vector<Uint32>& pixels) {
   SDL_Texture* tex = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!tex) return nullptr;
@@ -354,10 +374,7 @@ bool ScaledCopies::copy(SDL_Texture* src, const std::string& file, int w, int h,
   Uint32 format = 0;
   int sw = 0, sh = 0;
   if (!src || w <= 0 || h <= 0 || SDL_QueryTexture(src, &format, nullptr, &sw, &sh) != 0) return false;
-  // The frame's raster size goes in the key: the same file made at another scale is another
-  // texture, which stretches differently.
-  std::string key = file;
-  for (int v : {sw, sh, w, h}) key.append(reinterpret_cast<const char*>(&v), sizeof v);
+  std::string key = key_of(file, sw, sh, w, h);
   if (auto it = copies_.find(key); it != copies_.end()) {
     it->second.drawn = draws_;
     out = it->second.piece;

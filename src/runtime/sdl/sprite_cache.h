@@ -72,6 +72,8 @@ class SpriteCache {
   // texture in the made format is let go, and made again from the packed pixels if the frame
   // is drawn otherwise. Only with the helper, which keeps the packed pixels.
   SDL_Texture* solid_texture(const std::string& file, double w, double h);
+  // The frame's texture as it is now, in either format, or null: nothing is made.
+  SDL_Texture* peek(const std::string& file) const;
 
   size_t textures() const;  // frames with a texture
   size_t solid_textures() const;  // frames kept in the output's pixel format
@@ -151,6 +153,8 @@ class ScaledCopies {
   void end_draw();
   void clear();
 
+  // Whether `file`'s raster of sw x sh, stretched to w x h, is kept.
+  bool kept(const std::string& file, int sw, int sh, int w, int h) const;
   size_t size() const { return copies_.size(); }  // refused ones too
   size_t pixels() const { return pixels_; }
 
@@ -161,6 +165,7 @@ class ScaledCopies {
     long drawn = 0;  // the last draw that drew it
     bool refused = false;  // found too large for what is left, or not made: not kept
   };
+  static std::string key_of(const std::string& file, int sw, int sh, int w, int h);
   // `src` stretched to w x h by SDL into a texture of its own; the pixels are read back too.
   SDL_Texture* stretch(SDL_Texture* src, Uint32 format, int w, int h, std::vector<Uint32>& pixels);
 
