@@ -958,7 +958,7 @@ test('the page redraws only a changed picture and keeps the sprites of the scree
     };
     const home = await until('the main screen drawn', async () => {
       const k = await canvasKeeps(page);
-      return k.rasters.some((f) => f.endsWith('/spr_room_01.svg')) ? k : undefined;
+      return k.held.some((f) => f.endsWith('/spr_room_01.svg')) ? k : undefined;
     });
     // The TV's frames come one after another: each is drawn from its image, none kept as a raster.
     assert.ok(!home.rasters.some((f) => /spr_tv_bad\//.test(f)), `${home.rasters}`);
@@ -1052,6 +1052,13 @@ test('at rest the page decodes only what is on the view, and a touch brings the 
       return k.held.some((f) => f.endsWith('/spr_room_01.svg')) ? k : undefined;
     });
     assert.deepEqual(around(still), [], 'nothing of the screens around is decoded before the player plays');
+    // The TV's frames come slowly: the room behind it, as big as the screen, is drawn from its
+    // image, and no raster of it is kept.
+    const room = (k, list) => k[list].some((f) => f.endsWith('/spr_room_01.svg'));
+    await until('the room drawn from its image', async () => {
+      const k = await canvasKeeps(page);
+      return room(k, 'held') && !room(k, 'rasters') ? true : undefined;
+    });
     await tapOn(page, 'tap_gain_invisible', 0, (x) => x.globals.number_of_taps === 1, 'a tap');
     await until('the screens around decoded', async () => (around(await canvasKeeps(page)).length === 2 ? true : undefined));
     assert.deepEqual(page.errors, []);

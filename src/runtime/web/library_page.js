@@ -28,6 +28,9 @@ mergeInto(LibraryManager.library, {
           store: null,
           memory: {},       // the store when the page's storage cannot be used
           inputAt: -Infinity,  // the player's last touch, click or key
+          begunAt: -Infinity,  // when the last picture was begun
+          busyUntil: -Infinity,
+          busy: false,      // pictures come fast: big sprites are drawn from rasters
           onLoading: 0,     // images for the view on their way
           nearLoading: 0,   // images near the view on their way
           nearQueue: [],    // files near the view waiting to be decoded
@@ -82,6 +85,14 @@ mergeInto(LibraryManager.library, {
     // view is kept, and the first move after such a rest waits a few frames for its images.
     kRasterKeepMs: 1000,
     kImageKeepMs: 3000,
+    // A sprite as big as a screen (a raster of 8 MB) is drawn from its image while the page
+    // draws few pictures (at rest: the TV's frames), and from a raster, with its image kept,
+    // from the moment pictures come within kBusyGapMs of each other (a glide, taps) until
+    // kBusyKeepMs after, so that a pause between taps keeps it.
+    kBigRaster: 4 * 1024 * 1024,
+    kBusyGapMs: 50,
+    kBusyKeepMs: 5000,
+    big: function (p, f) { return f.w * f.h * p.scale * p.scale * 4 > PAGE.kBigRaster; },
     kNearRestMs: 20000,
     // Images for the view are decoded at once; those near it wait in a queue while any for
     // the view is on its way, and go a few at a time, so that a glide's first picture never
@@ -462,6 +473,10 @@ mergeInto(LibraryManager.library, {
     if (Module.onFirstFrame) { Module.onFirstFrame(); Module.onFirstFrame = null; }
     p.draws++;
     p.stale = false;
+    var now = performance.now();
+    if (now - p.begunAt < PAGE.kBusyGapMs) p.busyUntil = now + PAGE.kBusyKeepMs;
+    p.begunAt = now;
+    p.busy = now < p.busyUntil;
     var c = p.ctx;
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.globalAlpha = 1;
@@ -505,6 +520,7 @@ mergeInto(LibraryManager.library, {
     var p = PAGE.get();
     var f = p.files[id];
     if (!f) return;
+    if (raster && !p.busy && PAGE.big(p, f)) raster = 0;
     var r = raster || !f.ready ? f.raster : f.img;
     if (!r && !f.ready) {
       if (!f.failed) f.missed = p.draws;
@@ -518,7 +534,7 @@ mergeInto(LibraryManager.library, {
       // Once per scale while it is drawn: the browser draws the vector at the size it is shown.
       r = PAGE.rasterise(p, f.img, Math.max(1, Math.round(f.w * p.scale)), Math.max(1, Math.round(f.h * p.scale)));
       f.raster = r;
-      PAGE.dropImage(f);
+      if (!PAGE.big(p, f)) PAGE.dropImage(f);
     }
     var c = p.ctx;
     c.globalAlpha = alpha;
