@@ -79,7 +79,7 @@ bool inside(const SDL_Rect& r, int w, int h) { return r.x >= 0 && r.y >= 0 && r.
 
 // A view's move of this many world pixels in a frame or more starts a glide to the next screen
 // (the camera's first step is a tenth of the way): the glide's picture reaches one port on in
-// that direction. Smaller moves (a shake) get only the margin around the port.
+// that direction. Smaller moves (a shake) get only a margin around the port.
 constexpr double kGlideStep = 8;
 constexpr double kMargin = 16;  // world pixels round the port
 // The most a glide's picture may hold; a larger window draws its glides whole.
@@ -238,9 +238,11 @@ bool Presenter::begin_glide(const DrawList& frame, int ow, int oh) {
   // Under a pixel: drawn whole where it went. Over half the port: a jump, drawn whole too.
   if (std::fabs(dx) < 1 && std::fabs(dy) < 1) return false;
   if (std::fabs(dx) > port.w / 2.0 || std::fabs(dy) > port.h / 2.0) return false;
-  const int m = static_cast<int>(std::ceil(kMargin * wf.scale));
   const double far = kGlideStep * wf.scale;
   const int ext_x = std::fabs(dx) >= far ? port.w : 0, ext_y = std::fabs(dy) >= far ? port.h : 0;
+  // A glide's picture holds no margin: it would hold slivers of the screens beyond, and their
+  // sprites with it.
+  const int m = ext_x || ext_y ? 0 : static_cast<int>(std::ceil(kMargin * wf.scale));
   const int left = port.x - m - (dx < 0 ? ext_x : 0), right = port.x + port.w + m + (dx > 0 ? ext_x : 0);
   const int top = port.y - m - (dy < 0 ? ext_y : 0), bottom = port.y + port.h + m + (dy > 0 ? ext_y : 0);
   const int w = right - left, h = bottom - top;
@@ -419,14 +421,14 @@ bool Presenter::show(const DrawList& frame, bool anew) {
     SDL_RenderPresent(r_);
   };
   std::vector<SDL_Rect> parts;
-  bool whole = anew;
+  bool whole = anew, glide_ended = false;
   if (!whole && layer_.tex) {
     // A glide goes on until the view stands, through the camera's last creep toward its goal,
     // whose frames then cost nothing: the picture shows where the creep cannot be seen.
     bool presented = false;
     if (!stood && glide(frame, ow, oh, presented)) return presented;
     end_glide();
-    whole = true;
+    whole = glide_ended = true;
   } else if (!whole && have_shown_ && !(v == shown_.view)) {
     const View& a = shown_.view;
     const double s = fit_view(a, ow, oh).scale;
@@ -455,6 +457,8 @@ bool Presenter::show(const DrawList& frame, bool anew) {
   }
   if (!whole && parts.empty()) return false;  // the same picture: nothing to do
   put(frame, whole ? std::vector<SDL_Rect>{} : parts);
+  // The sprites of the screen the glide left were drawn into its picture until now.
+  if (glide_ended) renderer_.let_go_unseen_sprites();
   shown_ = frame;
   placed_ = frame.view;
   have_shown_ = true;

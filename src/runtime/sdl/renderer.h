@@ -87,6 +87,9 @@ class Renderer {
   size_t scaled_copies() const { return scaled_.size(); }
   size_t scaled_pixels() const { return scaled_.pixels(); }
 
+  // The sprite textures the last draw did not have on the view are let go (after a glide).
+  void let_go_unseen_sprites() { sprites_.let_go_unseen(); }
+
   // Drops every texture and font; they are made again when next used.
   void forget_textures() { flush(); }
 

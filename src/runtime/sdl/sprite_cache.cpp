@@ -149,6 +149,22 @@ void SpriteCache::take_done() {
     finish_resize();
 }
 
+void SpriteCache::let_go_unseen() {
+  if (next_s_ != 0) return;
+  for (auto& [file, r] : rasters_)
+    if (r.shown != draws_)
+      for (SDL_Texture** t : {&r.tex, &r.solid})
+        if (*t) {
+          SDL_DestroyTexture(*t);
+          *t = nullptr;
+          trim_due_ = true;
+        }
+  if (trim_due_ && (!worker_ || worker_->idle())) {
+    return_free_memory();
+    trim_due_ = false;
+  }
+}
+
 void SpriteCache::end_draw() {
   constexpr long kSweepEvery = 30;
   if (next_s_ != 0 || draws_ % kSweepEvery != 0) return;

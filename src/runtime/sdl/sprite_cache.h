@@ -52,6 +52,9 @@ class SpriteCache {
   // Each draw begins and ends here: finished rasters are taken in, old ones let go.
   void begin_draw();
   void end_draw();
+  // The textures of the frames the last draw did not have on the view are let go now (their
+  // packed pixels stay): after a glide, the screen it left.
+  void let_go_unseen();
 
   // A sprite frame of the draw, of w x h world pixels: on the view (its texture is wanted now)
   // or near it (it is made beforehand). Marks the frame as wanted by this draw.
