@@ -1,7 +1,9 @@
 // What the software renderer spares itself, with the picture unchanged: a sprite drawn from its
 // kept scaled copy shows the very pixels SDL's own scaled copy gives, on the window's pixel
 // format and the screenshot's, and the copies stay within their bound and go when no longer
-// drawn; a part that an opaque sprite covers is not cleared first, and every other part is.
+// drawn; opaque sprites kept in the window's pixel format show as before; a sprite's bounds hug
+// its visible pixels; a part that an opaque sprite covers is not cleared first, and every other
+// part is.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -179,6 +181,56 @@ TEST(OpaqueSprites, KeptInTheWindowsPixelFormatTheyShowAsBefore) {
   for (double alpha : {1.0, 0.6, 1.0}) {
     SCOPED_TRACE(alpha);
     EXPECT_TRUE(same(frame(alpha)));
+  }
+}
+
+// The bounds of a sprite drawn at its own size, or from a kept scaled copy, are its visible
+// pixels' box, not its whole rectangle (the arm fills a fifth of its frame), and still hold every
+// pixel drawing it changes.
+TEST(SpriteBounds, EveryPixelASpriteChangesLiesInsideItsBoundsWhichHugItsVisiblePixels) {
+  const Sprite& arm = game_sprite("spr_white_01");
+  const Sprite& spark = game_sprite("spr_spark");
+  const Sprite& room = game_sprite("spr_room_01");
+  struct Case {
+    const char* what;
+    const Sprite* sprite;
+    int frame;
+    double xs, ys, alpha;
+    bool hugs;  // its bounds are well inside its rectangle
+  } cases[] = {
+      {"the arm at its own size", &arm, 0, 1, 1, 1, true},
+      {"the arm squashed, from its kept copy", &arm, 2, 1.06, 0.94, 1, true},
+      {"the arm a hair from its own size", &arm, 1, 1.0004, 0.9996, 1, true},
+      {"the arm faded", &arm, 3, 1, 1, 0.5, true},
+      {"a spark", &spark, 0, 1, 1, 1, false},
+      {"the arm mirrored: its whole rectangle", &arm, 0, -1, 1, 1, false},
+  };
+  const View v{200, 360, 405, 720};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Canvas with(405, 720, SDL_PIXELFORMAT_RGBA32, true), without(405, 720, SDL_PIXELFORMAT_RGBA32, true);
+    ASSERT_TRUE(with.draw && without.draw);
+    const DrawItem back{"k", DrawSprite{&room, 0, 0, 0}};
+    const DrawItem item{"k", DrawSprite{c.sprite, c.frame, 200, 330, c.xs, c.ys, 0, c.alpha}};
+    for (int twice = 0; twice < 2; ++twice) {  // the second time from what the first kept
+      with.show(DrawList{v, {back, item}});
+      without.show(DrawList{v, {back}});
+    }
+    const SDL_Rect b = with.draw->bounds(item, v, 405, 720);
+    const Rect e = sprite_extent(std::get<DrawSprite>(item.cmd));
+    if (c.hugs) {
+      EXPECT_LT(b.w * b.h * 2, (e.right - e.left) * (e.bottom - e.top)) << b.w << "x" << b.h;
+    }
+    int changed = 0;
+    for (int y = 0; y < 720; ++y)
+      for (int x = 0; x < 405; ++x) {
+        const auto* p = static_cast<const Uint32*>(with.surface->pixels) + y * with.surface->pitch / 4 + x;
+        const auto* q = static_cast<const Uint32*>(without.surface->pixels) + y * without.surface->pitch / 4 + x;
+        if (*p == *q) continue;
+        ++changed;
+        ASSERT_TRUE(x >= b.x && x < b.x + b.w && y >= b.y && y < b.y + b.h) << x << "," << y;
+      }
+    EXPECT_GT(changed, 100);
   }
 }
 

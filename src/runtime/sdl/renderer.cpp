@@ -349,6 +349,12 @@ SDL_Rect Renderer::bounds(const DrawItem& item, const View& v, const Fit& fit, i
   };
   if (const auto* d = std::get_if<DrawSprite>(&item.cmd)) {
     if (!d->sprite) return SDL_Rect{0, 0, 0, 0};
+    if (SDL_Rect shown; shows(*d, v, fit, out_w, out_h, shown)) {
+      if (shown.w <= 0 || shown.h <= 0) return SDL_Rect{0, 0, 0, 0};
+      SDL_Rect grown{shown.x - 2, shown.y - 2, shown.w + 4, shown.h + 4};  // as a margin for the rest
+      const SDL_Rect reach{-1, -1, out_w + 2, out_h + 2};
+      return SDL_IntersectRect(&grown, &reach, &shown) ? shown : SDL_Rect{0, 0, 0, 0};
+    }
     Rect e = sprite_extent(*d);
     return out(e.left, e.top, e.right, e.bottom);
   }
@@ -371,6 +377,31 @@ SDL_Rect Renderer::bounds(const DrawItem& item, const View& v, const Fit& fit, i
   return out(d.x + (l - pad) / s_, d.y + (t - pad) / s_, d.x + (r + pad) / s_, d.y + (b + pad) / s_);
 }
 
+bool Renderer::shows(const DrawSprite& d, const View& v, const Fit& fit, int out_w, int out_h, SDL_Rect& box) {
+  if (!exact_ || !drawable(d) || d.angle != 0 || d.xscale < 0 || d.yscale < 0) return false;
+  const std::string& file = d.sprite->files[static_cast<size_t>(d.frame)];
+  SDL_Texture* tex = sprites_.peek(file);
+  int tw = 0, th = 0;
+  if (!tex || SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0) return false;
+  const Placed p = placed(d, tex, v, fit);
+  const SDL_Rect at{static_cast<int>(p.dst.x), static_cast<int>(p.dst.y), static_cast<int>(p.dst.w),
+                    static_cast<int>(p.dst.h)};
+  SDL_Rect in{};
+  if (p.own_size) {
+    const SDL_Rect* s = sprites_.shows(file);
+    if (!s) return false;
+    in = *s;
+  } else {
+    ScaledCopies::Piece piece;
+    if (!keep_scaled_ || !drawn_from_kept(at, port_of(v, fit), out_w, out_h) ||
+        !scaled_.kept(file, tw, th, at.w, at.h, &piece))
+      return false;
+    in = piece.tex ? piece.at : SDL_Rect{0, 0, 0, 0};
+  }
+  box = SDL_Rect{at.x + in.x, at.y + in.y, in.w, in.h};
+  return true;
+}
+
 SDL_Rect Renderer::port_of(const View& v, const Fit& fit) {
   return SDL_Rect{static_cast<int>(std::lround(fit.ox)), static_cast<int>(std::lround(fit.oy)),
                   static_cast<int>(std::lround(v.w * fit.scale)), static_cast<int>(std::lround(v.h * fit.scale))};
@@ -388,6 +419,7 @@ bool Renderer::copies_exactly(const DrawItem& item, const View& v, int out_w, in
     int tw = 0, th = 0;
     if (!tex || SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0) return false;
     const Placed p = placed(*d, tex, v, fit);
+    if (p.own_size) return true;
     const SDL_Rect at{static_cast<int>(p.dst.x), static_cast<int>(p.dst.y), static_cast<int>(p.dst.w),
                       static_cast<int>(p.dst.h)};
     return drawn_from_kept(at, port_of(v, fit), out_w, out_h) && scaled_.kept(file, tw, th, at.w, at.h);
@@ -423,13 +455,14 @@ Renderer::Placed Renderer::placed(const DrawSprite& d, SDL_Texture* tex, const V
                     static_cast<float>(sp->width * axs * fit.scale), static_cast<float>(sp->height * ays * fit.scale)};
   if (exact_) {
     snap(p.dst);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     if (axs == 1 && ays == 1 && fit.scale == s_) {  // the texture's own size, to the pixel
-      int tw = 0, th = 0;
-      SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
       p.dst.w = static_cast<float>(tw);
       p.dst.h = static_cast<float>(th);
-      p.own_size = true;
     }
+    // A scale a hair from 1 lands on the same size: SDL copies that pixel for pixel too.
+    p.own_size = static_cast<int>(p.dst.w) == tw && static_cast<int>(p.dst.h) == th;
   }
   p.centre = SDL_FPoint{static_cast<float>(oxi * fit.scale), static_cast<float>(oyi * fit.scale)};
   return p;

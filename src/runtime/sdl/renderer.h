@@ -165,6 +165,10 @@ class Renderer {
   // Draws the glyphs of a laid-out text with their pen at output (ax, ay).
   void glyphs(FontFace& ff, const TextLayout& lay, double ax, double ay, double k, Color c, Uint8 a);
   void bar(const DrawBar& d, const View& v, const Fit& fit);
+  // Where the pixels a sprite changes lie, when that is known closer than its rectangle: a copy
+  // at its own size, or from a kept scaled copy, leaves what is under its fully transparent
+  // pixels as it is (sprite art is mostly empty space: the arm fills a fifth of its frame).
+  bool shows(const DrawSprite& d, const View& v, const Fit& fit, int out_w, int out_h, SDL_Rect& box);
   // The output rectangle the view is drawn in.
   static SDL_Rect port_of(const View& v, const Fit& fit);
   // Whether a scaled copy to the output rectangle `at`, drawn with the clip `whole` when the

@@ -34,6 +34,26 @@ bool fully_opaque(SDL_Surface* s) {
   return opaque;
 }
 
+// The box of the surface's pixels that are not fully transparent (w 0: none).
+SDL_Rect visible_box(SDL_Surface* s) {
+  const SDL_PixelFormat* f = s->format;
+  const SDL_Rect all{0, 0, s->w, s->h};
+  if (f->Amask == 0 || f->BytesPerPixel != 4) return all;
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return all;
+  int l = s->w, t = s->h, r = -1, b = -1;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    int x = 0;
+    while (x < s->w && !(row[x] & f->Amask)) ++x;
+    if (x == s->w) continue;
+    int e = s->w - 1;
+    while (!(row[e] & f->Amask)) --e;
+    l = std::min(l, x), r = std::max(r, e), t = std::min(t, y), b = y;
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  return r < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{l, t, r - l + 1, b - t + 1};
+}
+
 // A texture drawn blended and smoothly scaled; the surface stays the caller's.
 SDL_Texture* make_texture(SDL_Renderer* r, SDL_Surface* surf) {
   SDL_Texture* t = SDL_CreateTextureFromSurface(r, surf);
@@ -141,7 +161,7 @@ void SpriteCache::take_done() {
     if (d.failed && !r.tex) r.broken = true;
     if (r.pixels.empty()) r.pixels = std::move(d.packed);
     if (d.surface) {
-      if (!r.tex) r.tex = make_texture(r_, d.surface);
+      if (!r.tex) made(r, d.surface);
       SDL_FreeSurface(d.surface);
     }
   }
@@ -277,11 +297,23 @@ SDL_Texture* SpriteCache::solid_texture(const std::string& file, double w, doubl
   return solid;
 }
 
+void SpriteCache::made(Raster& r, SDL_Surface* surf) {
+  r.tex = make_texture(r_, surf);
+  r.shows = visible_box(surf);
+}
+
+const SDL_Rect* SpriteCache::shows(const std::string& file) const {
+  if (next_s_ != 0) return nullptr;
+  auto it = rasters_.find(file);
+  return it != rasters_.end() && (it->second.tex || it->second.solid) ? &it->second.shows : nullptr;
+}
+
 SDL_Texture* SpriteCache::texture_of(const std::string& file, Raster& r, double s, int generation) {
   r.shown = r.wanted = draws_;
   if (r.tex || r.broken) return r.tex;
   if (SDL_Surface* back = unpack_surface(r.pixels)) {
-    r.tex = texture_from(r_, back);
+    made(r, back);
+    SDL_FreeSurface(back);
     if (r.tex) return r.tex;
   }
   return take_surface(file, r, rasterise_svg(file, raster_px(r.w, s), raster_px(r.h, s)), generation);
@@ -292,7 +324,7 @@ SDL_Texture* SpriteCache::take_surface(const std::string& file, Raster& r, SDL_S
     r.broken = true;  // not tried again
     return nullptr;
   }
-  r.tex = make_texture(r_, surf);
+  made(r, surf);
   // Packed beside the game, so that the texture can be let go and made again quickly.
   if (worker_ && r.pixels.empty() && !r.pending) {
     r.pending = true;
@@ -358,9 +390,11 @@ std::string ScaledCopies::key_of(const std::string& file, int sw, int sh, int w,
   return key;
 }
 
-bool ScaledCopies::kept(const std::string& file, int sw, int sh, int w, int h) const {
+bool ScaledCopies::kept(const std::string& file, int sw, int sh, int w, int h, Piece* piece) const {
   auto it = copies_.find(key_of(file, sw, sh, w, h));
-  return it != copies_.end() && !it->second.refused;
+  if (it == copies_.end() || it->second.refused) return false;
+  if (piece) *piece = it->second.piece;
+  return true;
 }
 
 SDL_Texture* ScaledCopies::stretch(SDL_Texture* src, Uint32 format, int w, int h, std::vector<Uint32>& pixels) {

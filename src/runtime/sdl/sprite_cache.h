@@ -77,6 +77,8 @@ class SpriteCache {
   SDL_Texture* solid_texture(const std::string& file, double w, double h);
   // The frame's texture as it is now, in either format, or null: nothing is made.
   SDL_Texture* peek(const std::string& file) const;
+  // The box of the texture's pixels that are not fully transparent, while it has one.
+  const SDL_Rect* shows(const std::string& file) const;
 
   size_t textures() const;  // frames with a texture
   size_t solid_textures() const;  // frames kept in the output's pixel format
@@ -87,6 +89,7 @@ class SpriteCache {
     double w = 0, h = 0;         // world pixels
     SDL_Texture* tex = nullptr;  // while the frame shows
     SDL_Texture* solid = nullptr;  // the same in the output's format, while it shows so (opaque frames)
+    SDL_Rect shows{};              // the box of its pixels that are not fully transparent
     PackedPixels pixels;         // while it is on or near the view, with the helper
     bool broken = false;         // the file would not load: not tried again
     bool pending = false;        // the helper is making or packing it
@@ -95,6 +98,8 @@ class SpriteCache {
   using Rasters = std::unordered_map<std::string, Raster>;
 
   SDL_Texture* texture_of(const std::string& file, Raster& r, double s, int generation);
+  // The frame's texture made from `surf` (which stays the caller's), and what of it shows.
+  void made(Raster& r, SDL_Surface* surf);
   // The texture of a frame just rasterised (null: it would not load); its pixels are packed.
   SDL_Texture* take_surface(const std::string& file, Raster& r, SDL_Surface* surf, int generation);
   void ask(const std::string& file, double w, double h);
@@ -156,8 +161,8 @@ class ScaledCopies {
   void end_draw();
   void clear();
 
-  // Whether `file`'s raster of sw x sh, stretched to w x h, is kept.
-  bool kept(const std::string& file, int sw, int sh, int w, int h) const;
+  // Whether `file`'s raster of sw x sh, stretched to w x h, is kept; and if so, its piece.
+  bool kept(const std::string& file, int sw, int sh, int w, int h, Piece* piece = nullptr) const;
   size_t size() const { return copies_.size(); }  // refused ones too
   size_t pixels() const { return pixels_; }
 
