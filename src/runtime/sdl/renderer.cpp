@@ -380,18 +380,14 @@ SDL_Rect Renderer::bounds(const DrawItem& item, const View& v, const Fit& fit, i
 bool Renderer::shows(const DrawSprite& d, const View& v, const Fit& fit, int out_w, int out_h, SDL_Rect& box) {
   if (!exact_ || !drawable(d) || d.angle != 0 || d.xscale < 0 || d.yscale < 0) return false;
   const std::string& file = d.sprite->files[static_cast<size_t>(d.frame)];
-  SDL_Texture* tex = sprites_.peek(file);
+  SDL_Rect in{};
+  SDL_Texture* tex = sprites_.peek(file, &in);
   int tw = 0, th = 0;
   if (!tex || SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0) return false;
   const Placed p = placed(d, tex, v, fit);
   const SDL_Rect at{static_cast<int>(p.dst.x), static_cast<int>(p.dst.y), static_cast<int>(p.dst.w),
                     static_cast<int>(p.dst.h)};
-  SDL_Rect in{};
-  if (p.own_size) {
-    const SDL_Rect* s = sprites_.shows(file);
-    if (!s) return false;
-    in = *s;
-  } else {
+  if (!p.own_size) {
     ScaledCopies::Piece piece;
     if (!keep_scaled_ || !drawn_from_kept(at, port_of(v, fit), out_w, out_h) ||
         !scaled_.kept(file, tw, th, at.w, at.h, &piece))
@@ -516,6 +512,15 @@ void Renderer::sprite(const DrawSprite& d, const View& v, const Fit& fit, const 
   }
   SDL_SetTextureAlphaMod(tex, a);
   SDL_SetTextureBlendMode(tex, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_Rect shows;
+  if (keep_scaled_ && d.angle == 0 && flip == 0 && p.own_size && !solid && sprites_.peek(file, &shows) == tex) {
+    // Blended at its own size: its fully transparent pixels would leave what is under them as
+    // it is, so only its visible box is sent (a fifth of the arm's frame).
+    if (shows.w <= 0 || shows.h <= 0) return;
+    const SDL_Rect at{static_cast<int>(dst.x) + shows.x, static_cast<int>(dst.y) + shows.y, shows.w, shows.h};
+    SDL_RenderCopy(r_, tex, &shows, &at);
+    return;
+  }
   if (d.angle == 0 && flip == 0) {
     SDL_RenderCopyF(r_, tex, nullptr, &dst);  // much the cheaper path on a software renderer
     return;

@@ -78,8 +78,9 @@ class Renderer {
   size_t outlined_textures() const { return outlined_.size(); }
   size_t outlined_pixels() const { return outlined_pixels_; }
 
-  // Sprites drawn scaled, upright and whole, kept stretched to their drawn size (the window
-  // and the screenshot; off only to compare with SDL's own scaled copy).
+  // Sprites drawn scaled, upright and whole, kept stretched to their drawn size, and sprites
+  // blended at their own size sent as their visible box only (the window and the screenshot;
+  // off only to compare with SDL's own copies of the whole sprite).
   void keep_scaled_copies(bool on) {
     keep_scaled_ = on;
     if (!on) scaled_.clear();

@@ -255,10 +255,11 @@ SDL_Texture* SpriteCache::texture(const std::string& file, double w, double h) {
   return texture_of(file, r, s_, now_gen_);
 }
 
-SDL_Texture* SpriteCache::peek(const std::string& file) const {
+SDL_Texture* SpriteCache::peek(const std::string& file, SDL_Rect* shows) const {
   if (next_s_ != 0) return nullptr;  // which size it is drawn at is not settled
   auto it = rasters_.find(file);
   if (it == rasters_.end()) return nullptr;
+  if (shows) *shows = it->second.shows;
   return it->second.tex ? it->second.tex : it->second.solid;
 }
 
@@ -300,12 +301,6 @@ SDL_Texture* SpriteCache::solid_texture(const std::string& file, double w, doubl
 void SpriteCache::made(Raster& r, SDL_Surface* surf) {
   r.tex = make_texture(r_, surf);
   r.shows = visible_box(surf);
-}
-
-const SDL_Rect* SpriteCache::shows(const std::string& file) const {
-  if (next_s_ != 0) return nullptr;
-  auto it = rasters_.find(file);
-  return it != rasters_.end() && (it->second.tex || it->second.solid) ? &it->second.shows : nullptr;
 }
 
 SDL_Texture* SpriteCache::texture_of(const std::string& file, Raster& r, double s, int generation) {

@@ -75,10 +75,9 @@ class SpriteCache {
   // texture in the made format is let go, and made again from the packed pixels if the frame
   // is drawn otherwise. Only with the helper, which keeps the packed pixels.
   SDL_Texture* solid_texture(const std::string& file, double w, double h);
-  // The frame's texture as it is now, in either format, or null: nothing is made.
-  SDL_Texture* peek(const std::string& file) const;
-  // The box of the texture's pixels that are not fully transparent, while it has one.
-  const SDL_Rect* shows(const std::string& file) const;
+  // The frame's texture as it is now, in either format, or null: nothing is made. With
+  // `shows`, the box of its pixels that are not fully transparent too.
+  SDL_Texture* peek(const std::string& file, SDL_Rect* shows = nullptr) const;
 
   size_t textures() const;  // frames with a texture
   size_t solid_textures() const;  // frames kept in the output's pixel format
