@@ -1066,3 +1066,39 @@ test('at rest the page decodes only what is on the view, and a touch brings the 
     await context.close();
   }
 });
+
+test('at rest the page redraws only the part that changed, and the canvas is then what a whole redraw makes', { skip }, async () => {
+  const context = await browser.newContext(PHONE);
+  try {
+    await context.addInitScript(() => {
+      if (!localStorage.getItem('ironclick/Save.sav')) localStorage.setItem('ironclick/Save.sav', '[save1]\ntutorial=1\nofm=0\n');
+    });
+    const page = await open(context);
+    await ready(page, 60);
+    // The TV's next frame is drawn in its own part; then the same picture drawn whole (the canvas
+    // told it is stale) must leave every pixel as it was. A new TV frame in between spoils a
+    // try, so it is tried again.
+    const changed = () => page.evaluate(async () => {
+      const p = window.Module.page;
+      const next = () => new Promise((ok) => {
+        const d = p.draws;
+        (function f() { if (p.draws !== d) ok(); else requestAnimationFrame(f); })();
+      });
+      const pixels = () => p.ctx.getImageData(0, 0, p.canvas.width, p.canvas.height).data;
+      const parts = p.parts;
+      await next();
+      if (p.parts === parts) return undefined;  // that one was drawn whole
+      const inPart = pixels();
+      p.stale = true;
+      await next();
+      const whole = pixels();
+      let n = 0;
+      for (let i = 0; i < whole.length; i++) if (whole[i] !== inPart[i]) n++;
+      return n;
+    });
+    await until('a part redrawn as the whole is', async () => ((await changed()) === 0 ? true : undefined));
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await context.close();
+  }
+});

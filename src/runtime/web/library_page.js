@@ -15,6 +15,7 @@ mergeInto(LibraryManager.library, {
           scale: 0,         // canvas pixels per world pixel the rasters are made at
           wants: 0,         // pictures that asked for their images so far
           draws: 0,         // pictures drawn so far
+          parts: 0,         // of them, pictures drawn only where they changed
           stale: false,     // the canvas no longer shows the last picture as it should
           fonts: [],        // font index -> { family, ascent, height }
           fontsPending: 0,
@@ -90,6 +91,15 @@ mergeInto(LibraryManager.library, {
     // from the moment pictures come within kBusyGapMs of each other (a glide, taps) until
     // kBusyKeepMs after, so that a pause between taps keeps it.
     kBigRaster: 4 * 1024 * 1024,
+    // A picture begins: counted, and the page busy when it comes soon after the one before.
+    begun: function (p) {
+      p.draws++;
+      p.stale = false;
+      var now = performance.now();
+      if (now - p.begunAt < PAGE.kBusyGapMs) p.busyUntil = now + PAGE.kBusyKeepMs;
+      p.begunAt = now;
+      p.busy = now < p.busyUntil;
+    },
     kBusyGapMs: 50,
     kBusyKeepMs: 5000,
     big: function (p, f) { return f.w * f.h * p.scale * p.scale * 4 > PAGE.kBigRaster; },
@@ -471,12 +481,7 @@ mergeInto(LibraryManager.library, {
   page_begin: function (ox, oy, pw, ph, scale) {
     var p = PAGE.get();
     if (Module.onFirstFrame) { Module.onFirstFrame(); Module.onFirstFrame = null; }
-    p.draws++;
-    p.stale = false;
-    var now = performance.now();
-    if (now - p.begunAt < PAGE.kBusyGapMs) p.busyUntil = now + PAGE.kBusyKeepMs;
-    p.begunAt = now;
-    p.busy = now < p.busyUntil;
+    PAGE.begun(p);
     var c = p.ctx;
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.globalAlpha = 1;
@@ -489,6 +494,32 @@ mergeInto(LibraryManager.library, {
     if (scale !== p.scale) {
       p.scale = scale;
       for (var i = 0; i < p.files.length; i++) if (p.files[i]) PAGE.dropRaster(p.files[i]);
+    }
+  },
+
+  page_begin_part__deps: ['$PAGE'],
+  page_begin_part: function (x, y, w, h) {
+    var p = PAGE.get();
+    PAGE.begun(p);
+    p.parts++;
+    var c = p.ctx;
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.globalAlpha = 1;
+    c.save();
+    c.beginPath();
+    c.rect(x, y, w, h);
+    c.clip();
+    c.fillStyle = '#000';
+    c.fillRect(x, y, w, h);
+  },
+
+  page_sprite_shown__deps: ['$PAGE'],
+  page_sprite_shown: function (id) {
+    var p = PAGE.get();
+    var f = p.files[id];
+    if (f && f.raster && f.drawn === p.draws - 1) {
+      f.drawn = p.draws;
+      f.drawnAt = performance.now();
     }
   },
 

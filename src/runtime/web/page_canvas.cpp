@@ -1,5 +1,5 @@
-// The recorded drawing on the page's canvas, letterboxed; only a changed frame is drawn, and
-// only what it has on the view.
+// The recorded drawing on the page's canvas, letterboxed; only a changed frame is drawn, only
+// what it has on the view, and only the part that changed where that is small.
 #include "runtime/web/page_canvas.h"
 
 #include <emscripten.h>
@@ -160,10 +160,99 @@ void PageCanvas::draw(const DrawList& frame, int out_w, int out_h) {
     if (!painted_ || now - waiting_since_ < kWaitMs) return;
   }
   waiting_since_ = -1;
-  paint(next_, out_w, out_h);
+  Rect part;
+  if (!page_stale() && changed_part(fit, out_w, out_h, part)) paint_part(next_, part, out_w, out_h);
+  else paint(next_, out_w, out_h);
   painted_ = true;
   std::swap(shown_, next_);
   shown_w_ = out_w, shown_h_ = out_h;
+}
+
+Rect PageCanvas::extent(const DrawItem& item) const {
+  Rect none{0, 0, 0, 0};
+  return std::visit(
+      [&](const auto& d) {
+        using T = std::decay_t<decltype(d)>;
+        if constexpr (std::is_same_v<T, DrawSprite>) {
+          return drawable(d) ? sprite_extent(d) : none;
+        } else if constexpr (std::is_same_v<T, DrawText>) {
+          const int i = static_cast<int>(d.font) - 1;
+          if (i < 0 || i >= static_cast<int>(fonts_.size()) || !all_finite({d.x, d.y})) return none;
+          return text_reach(d, fonts_[static_cast<size_t>(i)].size * text_share(d));
+        } else {
+          Rect r = none;
+          bool any = false;
+          bar_rects(d, [&](double x1, double y1, double x2, double y2, Color) {
+            if (x2 <= x1 || y2 <= y1) return;
+            r = any ? Rect{std::min(r.left, x1), std::min(r.top, y1), std::max(r.right, x2), std::max(r.bottom, y2)}
+                    : Rect{x1, y1, x2, y2};
+            any = true;
+          });
+          return r;
+        }
+      },
+      item.cmd);
+}
+
+bool PageCanvas::changed_part(const Fit& fit, int out_w, int out_h, Rect& part) const {
+  const View &a = next_.view, &b = shown_.view;
+  const double eps = 0.01 / fit.scale;
+  if (!painted_ || out_w != shown_w_ || out_h != shown_h_ || a.w != b.w || a.h != b.h ||
+      std::fabs(a.x - b.x) >= eps || std::fabs(a.y - b.y) >= eps || next_.items.size() != shown_.items.size() ||
+      !same_items(next_.surround, shown_.surround, eps))
+    return false;
+  bool any = false;
+  auto grow = [&](const Rect& r) {
+    if (r.right <= r.left || r.bottom <= r.top) return;
+    part = any ? Rect{std::min(part.left, r.left), std::min(part.top, r.top), std::max(part.right, r.right),
+                      std::max(part.bottom, r.bottom)}
+               : r;
+    any = true;
+  };
+  for (size_t i = 0; i < next_.items.size(); ++i) {
+    if (same_item(next_.items[i], shown_.items[i], eps)) continue;
+    grow(extent(next_.items[i]));
+    grow(extent(shown_.items[i]));
+  }
+  if (!any || !all_finite({part.left, part.top, part.right, part.bottom})) return false;
+  return (part.right - part.left) * (part.bottom - part.top) < kPartShare * a.w * a.h;
+}
+
+// The part, widened to whole canvas pixels and two more for antialiasing, is cleared and every
+// item that can reach it drawn again in order, inside it: there it draws exactly what the whole
+// picture would. The sprites left as they are stay in use.
+void PageCanvas::paint_part(const DrawList& frame, const Rect& part, int out_w, int out_h) {
+  const View& v = frame.view;
+  Fit fit = fit_view(v, out_w, out_h);
+  const double k = fit.scale;
+  const double ox = std::round(fit.ox), oy = std::round(fit.oy);
+  const double pw = std::round(v.w * k), ph = std::round(v.h * k);
+  const double x1 = std::max(ox, std::floor(fit.ox + (part.left - v.left()) * k) - 2);
+  const double y1 = std::max(oy, std::floor(fit.oy + (part.top - v.top()) * k) - 2);
+  const double x2 = std::min(ox + pw, std::ceil(fit.ox + (part.right - v.left()) * k) + 2);
+  const double y2 = std::min(oy + ph, std::ceil(fit.oy + (part.bottom - v.top()) * k) + 2);
+  // The clip in world pixels, a canvas pixel wider again for the rounding of where sprites land.
+  const Rect clip{v.left() + (x1 - 1 - fit.ox) / k, v.top() + (y1 - 1 - fit.oy) / k,
+                  v.left() + (x2 + 1 - fit.ox) / k, v.top() + (y2 + 1 - fit.oy) / k};
+  page_begin_part(x1, y1, std::max(0.0, x2 - x1), std::max(0.0, y2 - y1));
+  for (const DrawItem& item : frame.items) {
+    const Rect e = extent(item);
+    const bool reaches = e.right > clip.left && e.left < clip.right && e.bottom > clip.top && e.top < clip.bottom;
+    std::visit(
+        [&](const auto& cmd) {
+          using T = std::decay_t<decltype(cmd)>;
+          if constexpr (std::is_same_v<T, DrawSprite>) {
+            if (reaches) sprite(cmd, v, v, k, fit.ox, fit.oy);
+            else if (const Files* f = files_of(cmd.sprite)) page_sprite_shown(f->by_frame[static_cast<size_t>(cmd.frame)]);
+          } else if constexpr (std::is_same_v<T, DrawText>) {
+            if (reaches) text(cmd, v, k, fit.ox, fit.oy);
+          } else {
+            if (reaches) bar(cmd, v, v, k, fit.ox, fit.oy);
+          }
+        },
+        item.cmd);
+  }
+  page_end();
 }
 
 bool PageCanvas::want(const DrawList& frame, const View& outside) {

@@ -29,6 +29,7 @@ class PageCanvas {
   static constexpr double kWaitMs = 1000;
   // A sprite with less than this share of its box on the view is drawn without a raster.
   static constexpr double kSliver = 0.1;
+  static constexpr double kPartShare = 0.5;
 
  private:
   struct Files {
@@ -44,6 +45,13 @@ class PageCanvas {
   // the view is not decoded yet.
   bool want(const DrawList& frame, const View& outside);
   void paint(const DrawList& frame, int out_w, int out_h);
+  // The world rectangle an item can cover; empty for one that draws nothing.
+  Rect extent(const DrawItem& item) const;
+  // Where the next picture differs from the one shown, when only a part does (the same size,
+  // view, surround and number of items, and the differing items' boxes, old and new, cover
+  // less than kPartShare of the view): that part is drawn again and the rest left as it is.
+  bool changed_part(const Fit& fit, int out_w, int out_h, Rect& part) const;
+  void paint_part(const DrawList& frame, const Rect& part, int out_w, int out_h);
   void sprite(const DrawSprite& d, const View& v, const View& on, double k, double ox, double oy);
   void text(const DrawText& d, const View& v, double k, double ox, double oy);
   void bar(const DrawBar& d, const View& v, const View& on, double k, double ox, double oy);

@@ -11,6 +11,10 @@ int page_stale();        // 1 when the canvas must be drawn again although the p
 int page_assets_ready();
 void page_begin(double ox, double oy, double pw, double ph, double scale);
 void page_end();
+// Starts a picture drawn only inside the canvas rectangle given (the rest stays as it is).
+void page_begin_part(double x, double y, double w, double h);
+// A sprite the picture shows, left as it is on the canvas: its raster is still in use.
+void page_sprite_shown(int id);
 // From here on the frame draws only outside the port: the bars beside the view.
 void page_surround(double ox, double oy, double pw, double ph);
 // `raster` 0: drawn from its image unless it has a raster already.
