@@ -234,6 +234,67 @@ TEST(SpriteBounds, EveryPixelASpriteChangesLiesInsideItsBoundsWhichHugItsVisible
   }
 }
 
+// Rooms beside the view show a sliver at its edges (the view is 405 wide over screens 400
+// apart): once they stand, each is kept as the strip that shows, its whole texture let go, and
+// every picture is the one drawn from the whole textures, also when the camera moves so that
+// more of a room shows (drawn whole again) and stands there, and in a part redrawn alone.
+TEST(OpaqueSprites, AScreenBesideTheViewShowingASliverIsKeptAsThatSliver) {
+  const Sprite& grocery = game_sprite("spr_bg_grocery");
+  const Sprite& room = game_sprite("spr_room_01");
+  const Sprite& gym = game_sprite("spr_bg_gym");
+  Canvas kept(405, 720, SDL_PIXELFORMAT_RGB888, true, SDL_PIXELFORMAT_RGB888);
+  Canvas made(405, 720, SDL_PIXELFORMAT_RGB888, true);
+  ASSERT_TRUE(kept.draw && made.draw);
+  kept.draw->prefetch_offscreen();
+  made.draw->prefetch_offscreen();
+  // The screens' top left corners at world x -400, 0 and 400.
+  auto frame = [&](double view_x) {
+    return DrawList{View{view_x, 360, 405, 720},
+                    {{"k", DrawSprite{&grocery, 0, grocery.xorig - 400, grocery.yorig, 1, 1, 0, 1}},
+                     {"k", DrawSprite{&room, 0, room.xorig, room.yorig, 1, 1, 0, 1}},
+                     {"k", DrawSprite{&gym, 0, gym.xorig + 400, gym.yorig, 1, 1, 0, 1}}}};
+  };
+  auto same = [&](const DrawList& f, const std::vector<SDL_Rect>& parts = {}) {
+    kept.draw->draw(f, parts);
+    made.draw->draw(f, parts);
+    SDL_RenderPresent(kept.renderer);
+    SDL_RenderPresent(made.renderer);
+    return kept.first_difference(made) == -1;
+  };
+  // Drawn standing long enough for the whole textures of the slivers to go, and until the
+  // slivers are kept so (the packed pixels come from the helper thread).
+  auto stand = [&](double view_x, size_t strips) {
+    for (long k = 0; k < SpriteCache::kShowDraws + 40; ++k) ASSERT_TRUE(same(frame(view_x)));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (kept.draw->sprite_strips() != strips && std::chrono::steady_clock::now() < deadline) {
+      ASSERT_TRUE(same(frame(view_x)));
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(kept.draw->sprite_strips(), strips);
+    EXPECT_EQ(kept.draw->sprite_textures(), 1u) << "the screen on the view only";
+  };
+  {
+    SCOPED_TRACE("standing at the room");
+    stand(200, 2);
+    EXPECT_EQ(made.draw->sprite_strips(), 0u);
+  }
+  {
+    SCOPED_TRACE("a part at the right edge, then one through the middle");
+    EXPECT_TRUE(same(frame(200), {SDL_Rect{395, 100, 10, 50}}));
+    EXPECT_TRUE(same(frame(200), {SDL_Rect{100, 100, 50, 50}}));
+  }
+  {
+    SCOPED_TRACE("gliding to the gym and standing there");
+    for (double x = 200; x <= 600; x += 25) ASSERT_TRUE(same(frame(x)));
+    stand(600, 1);  // the room
+  }
+  {
+    SCOPED_TRACE("the camera creeping back a pixel at a time");
+    for (double x = 600; x >= 590; --x) ASSERT_TRUE(same(frame(x)));
+    stand(590, 1);
+  }
+}
+
 // A part redrawn over what was there before (red) is the frame drawn whole, inside the part,
 // whether an opaque sprite covers it (no clearing needed) or only seems to, and where it cuts
 // through a scaled sprite drawn from its kept copy.

@@ -475,6 +475,7 @@ bool Renderer::covers(std::span<const DrawItem> items, const View& v, const Fit&
     if (!d || !inside(part, item_boxes_[k]) || !drawable(*d) || alpha_byte(d->alpha) != 255 || d->angle != 0 ||
         d->xscale != 1 || d->yscale != 1 || reach_of(*d, reach) != Reach::on)
       continue;
+    if (SDL_Rect at, shows; sliver_of(*d, v, fit, at, shows)) continue;  // its whole texture is not made for this
     SDL_Texture* tex = texture_for(*d, fit);
     if (!opaque_texture(tex)) continue;
     const Placed p = placed(*d, tex, v, fit);
@@ -485,9 +486,42 @@ bool Renderer::covers(std::span<const DrawItem> items, const View& v, const Fit&
   return false;
 }
 
+bool Renderer::sliver_of(const DrawSprite& d, const View& v, const Fit& fit, SDL_Rect& at, SDL_Rect& part) const {
+  if (!exact_ || alpha_byte(d.alpha) != 255 || d.angle != 0 || d.xscale != 1 || d.yscale != 1 || fit.scale != s_ ||
+      sprites_.next_scale() != 0)
+    return false;
+  const Sprite& sp = *d.sprite;
+  const SDL_Point size = sprites_.raster_size(sp.width, sp.height);
+  // Placed as a copy at its own size is.
+  at = SDL_Rect{static_cast<int>(std::round(static_cast<float>(fit.x(d.x - sp.xorig, v)))),
+                static_cast<int>(std::round(static_cast<float>(fit.y(d.y - sp.yorig, v)))), size.x, size.y};
+  const SDL_Rect out{0, 0, out_w_, out_h_};
+  SDL_Rect shows;
+  if (!SDL_IntersectRect(&at, &whole_clip_, &shows) || !SDL_IntersectRect(&shows, &out, &shows)) return false;
+  constexpr long kSliver = 8;  // shows an eighth of itself or less
+  if (long{shows.w} * shows.h * kSliver > long{at.w} * at.h) return false;
+  part = SDL_Rect{shows.x - at.x, shows.y - at.y, shows.w, shows.h};
+  return true;
+}
+
+bool Renderer::sliver(const DrawSprite& d, const View& v, const Fit& fit) {
+  SDL_Rect at, part;
+  if (!sliver_of(d, v, fit, at, part)) return false;
+  const Sprite& sp = *d.sprite;
+  SDL_Rect in;
+  SDL_Texture* tex = sprites_.strip(sp.files[static_cast<size_t>(d.frame)], sp.width, sp.height, part, in);
+  if (!tex) return true;
+  const SDL_Rect dst{at.x + in.x, at.y + in.y, in.w, in.h};
+  SDL_SetTextureAlphaMod(tex, 255);
+  SDL_SetTextureBlendMode(tex, opaque_texture(tex) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderCopy(r_, tex, nullptr, &dst);
+  return true;
+}
+
 void Renderer::sprite(const DrawSprite& d, const View& v, const Fit& fit, const View& reach) {
   // Off what is being drawn, not even rasterised here.
   if (!drawable(d) || !wanted_on_view(d, reach)) return;
+  if (sliver(d, v, fit)) return;  // a few pixels of it show: drawn from those alone
   const std::string& file = d.sprite->files[static_cast<size_t>(d.frame)];
   SDL_Texture* tex = texture_for(d, fit);
   if (!tex) return;

@@ -73,6 +73,7 @@ class Renderer {
   size_t sprite_textures() const { return sprites_.textures(); }
   size_t packed_sprites() const { return sprites_.packed(); }
   size_t solid_sprites() const { return sprites_.solid_textures(); }
+  size_t sprite_strips() const { return sprites_.strips(); }  // sprites kept as the sliver that shows
 
   // Outlined texts kept composed as textures, and their pixels.
   size_t outlined_textures() const { return outlined_.size(); }
@@ -162,6 +163,12 @@ class Renderer {
   bool covers(std::span<const DrawItem> items, const View& v, const Fit& fit, const View& reach, const SDL_Rect& port,
               const SDL_Rect& part);
   void sprite(const DrawSprite& d, const View& v, const Fit& fit, const View& reach);
+  // Whether a sprite is copied at its own size without blending with only a sliver of it
+  // showing in what is drawn (the edge of a screen beside the view): `at` is where the whole
+  // lands on the output, `part` the rectangle of its raster that shows.
+  bool sliver_of(const DrawSprite& d, const View& v, const Fit& fit, SDL_Rect& at, SDL_Rect& part) const;
+  // Draws such a sprite from the strip that shows (SpriteCache::strip); false if it is not one.
+  bool sliver(const DrawSprite& d, const View& v, const Fit& fit);
   void text(const DrawText& d, const View& v, const Fit& fit);
   // Draws the glyphs of a laid-out text with their pen at output (ax, ay).
   void glyphs(FontFace& ff, const TextLayout& lay, double ax, double ay, double k, Color c, Uint8 a);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <thread>
 
 namespace ic {
@@ -65,6 +66,39 @@ SDL_Texture* make_texture(SDL_Renderer* r, SDL_Surface* surf) {
   return t;
 }
 
+// The surface's pixels converted as SDL converts each pixel of a copy without blending into
+// the output, as a texture in the output's format copied without blending; the surface stays
+// the caller's. Null if it cannot be made.
+SDL_Texture* output_texture(SDL_Renderer* r, SDL_Surface* made, Uint32 output_format) {
+  SDL_Surface* out = made ? SDL_ConvertSurfaceFormat(made, output_format, 0) : nullptr;
+  SDL_Texture* t = nullptr;
+  if (out) {
+    t = SDL_CreateTexture(r, output_format, SDL_TEXTUREACCESS_STATIC, out->w, out->h);
+    if (t && SDL_UpdateTexture(t, nullptr, out->pixels, out->pitch) != 0) {
+      SDL_DestroyTexture(t);
+      t = nullptr;
+    }
+    SDL_FreeSurface(out);
+  }
+  if (t) {
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    SDL_SetTextureUserData(t, &opaque_mark);
+  }
+  return t;
+}
+
+// The rectangle `part` of the surface, in its format; null if it cannot be made.
+SDL_Surface* cut_surface(SDL_Surface* s, const SDL_Rect& part) {
+  SDL_Surface* cut = SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, s->format->BitsPerPixel, s->format->format);
+  if (!cut) return nullptr;
+  const int bpp = s->format->BytesPerPixel;
+  for (int y = 0; y < part.h; ++y)
+    std::memcpy(static_cast<Uint8*>(cut->pixels) + y * cut->pitch,
+                static_cast<const Uint8*>(s->pixels) + (part.y + y) * s->pitch + part.x * bpp,
+                static_cast<size_t>(part.w * bpp));
+  return cut;
+}
+
 }  // namespace
 
 bool opaque_texture(SDL_Texture* t) { return t && SDL_GetTextureUserData(t) == &opaque_mark; }
@@ -88,8 +122,8 @@ void SpriteCache::use_helper() {
 
 void SpriteCache::clear(Rasters& m) {
   for (auto& [file, r] : m) {
-    if (r.tex) SDL_DestroyTexture(r.tex);
-    if (r.solid) SDL_DestroyTexture(r.solid);
+    for (SDL_Texture* t : {r.tex, r.solid, r.strip})
+      if (t) SDL_DestroyTexture(t);
   }
   m.clear();
 }
@@ -194,18 +228,19 @@ void SpriteCache::end_draw() {
       ++it;
       continue;
     }
-    if (draws_ - r.shown > kShowDraws) {
-      for (SDL_Texture** t : {&r.tex, &r.solid})
-        if (*t) {
-          SDL_DestroyTexture(*t);
-          *t = nullptr;
-          trim_due_ = true;
-        }
-    }
-    bool nothing = !r.tex && !r.solid && r.pixels.empty() && !r.pending;
+    // A frame last drawn as a strip keeps its whole texture only while that is drawn.
+    const bool unseen = draws_ - r.shown > kShowDraws;
+    const bool whole_gone = unseen || (r.sliver && draws_ - r.whole_drawn > kShowDraws);
+    for (SDL_Texture** t : {&r.tex, &r.solid, &r.strip})
+      if (*t && (t == &r.strip ? unseen : whole_gone)) {
+        SDL_DestroyTexture(*t);
+        *t = nullptr;
+        trim_due_ = true;
+      }
+    bool nothing = !r.tex && !r.solid && !r.strip && r.pixels.empty() && !r.pending;
     if (nothing || draws_ - r.wanted > kKeepDraws) {
-      if (r.tex) SDL_DestroyTexture(r.tex);
-      if (r.solid) SDL_DestroyTexture(r.solid);
+      for (SDL_Texture* t : {r.tex, r.solid, r.strip})
+        if (t) SDL_DestroyTexture(t);
       it = rasters_.erase(it);
       trim_due_ = true;
       continue;
@@ -252,6 +287,7 @@ SDL_Texture* SpriteCache::texture(const std::string& file, double w, double h) {
   }
   Raster& r = rasters_[file];
   r.w = w, r.h = h;
+  r.sliver = false;
   return texture_of(file, r, s_, now_gen_);
 }
 
@@ -266,7 +302,8 @@ SDL_Texture* SpriteCache::peek(const std::string& file, SDL_Rect* shows) const {
 SDL_Texture* SpriteCache::solid_texture(const std::string& file, double w, double h) {
   if (output_format_ == SDL_PIXELFORMAT_UNKNOWN || next_s_ != 0) return texture(file, w, h);
   if (auto it = rasters_.find(file); it != rasters_.end() && it->second.solid) {
-    it->second.shown = it->second.wanted = draws_;
+    it->second.shown = it->second.wanted = it->second.whole_drawn = draws_;
+    it->second.sliver = false;
     return it->second.solid;
   }
   SDL_Texture* tex = texture(file, w, h);
@@ -275,22 +312,10 @@ SDL_Texture* SpriteCache::solid_texture(const std::string& file, double w, doubl
   if (!opaque_texture(tex) || r.pixels.empty() || SDL_QueryTexture(tex, &format, nullptr, nullptr, nullptr) != 0 ||
       format == output_format_)
     return tex;
-  // Converted as SDL converts each pixel of a copy without blending into the output.
   SDL_Surface* made = unpack_surface(r.pixels);
-  SDL_Surface* out = made ? SDL_ConvertSurfaceFormat(made, output_format_, 0) : nullptr;
+  SDL_Texture* solid = output_texture(r_, made, output_format_);
   SDL_FreeSurface(made);
-  SDL_Texture* solid = nullptr;
-  if (out) {
-    solid = SDL_CreateTexture(r_, output_format_, SDL_TEXTUREACCESS_STATIC, out->w, out->h);
-    if (solid && SDL_UpdateTexture(solid, nullptr, out->pixels, out->pitch) != 0) {
-      SDL_DestroyTexture(solid);
-      solid = nullptr;
-    }
-    SDL_FreeSurface(out);
-  }
   if (!solid) return tex;
-  SDL_SetTextureBlendMode(solid, SDL_BLENDMODE_NONE);
-  SDL_SetTextureUserData(solid, &opaque_mark);
   r.solid = solid;
   SDL_DestroyTexture(r.tex);
   r.tex = nullptr;
@@ -303,8 +328,69 @@ void SpriteCache::made(Raster& r, SDL_Surface* surf) {
   r.shows = visible_box(surf);
 }
 
-SDL_Texture* SpriteCache::texture_of(const std::string& file, Raster& r, double s, int generation) {
+SDL_Point SpriteCache::raster_size(double w, double h) const { return SDL_Point{raster_px(w, s_), raster_px(h, s_)}; }
+
+SDL_Texture* SpriteCache::strip(const std::string& file, double w, double h, const SDL_Rect& part, SDL_Rect& at) {
+  auto whole = [&] {
+    SDL_Texture* t = solid_texture(file, w, h);
+    at = SDL_Rect{0, 0, 0, 0};
+    if (t) SDL_QueryTexture(t, nullptr, nullptr, &at.w, &at.h);
+    return t;
+  };
+  if (output_format_ == SDL_PIXELFORMAT_UNKNOWN || next_s_ != 0 || !worker_) return whole();
+  Raster& r = rasters_[file];
+  if (!SDL_RectEquals(&part, &r.asked)) r.asked = part, r.asked_since = draws_;
+  r.w = w, r.h = h;
+  if (r.strip && part.x >= r.strip_at.x && part.y >= r.strip_at.y && part.x + part.w <= r.strip_at.x + r.strip_at.w &&
+      part.y + part.h <= r.strip_at.y + r.strip_at.h) {
+    r.shown = r.wanted = draws_;
+    r.sliver = true;
+    at = r.strip_at;
+    return r.strip;
+  }
+  // Drawn whole while the part moves; the whole texture goes once it has stood a while.
+  auto drawn_whole = [&] {
+    SDL_Texture* t = whole();
+    r.sliver = true;
+    return t;
+  };
+  const bool moved = r.strip != nullptr;
+  if (r.strip) {
+    SDL_DestroyTexture(r.strip);
+    r.strip = nullptr;
+    trim_due_ = true;
+  }
+  const bool whole_kept = r.tex || r.solid;
+  if (moved || r.no_strip || r.broken || r.pixels.empty() || (whole_kept && draws_ - r.asked_since < kSteadyDraws))
+    return drawn_whole();
+  SDL_Surface* made = unpack_surface(r.pixels);
+  SDL_Rect keep{};
+  const SDL_Rect all{0, 0, made ? made->w : 0, made ? made->h : 0};
+  SDL_Texture* t = nullptr;
+  if (made && !fully_opaque(made)) r.no_strip = true;
+  else if (made && SDL_IntersectRect(&part, &all, &keep)) {
+    SDL_Surface* cut = cut_surface(made, keep);
+    t = output_texture(r_, cut, output_format_);
+    SDL_FreeSurface(cut);
+  }
+  SDL_FreeSurface(made);
+  if (!t) return drawn_whole();
+  for (SDL_Texture** old : {&r.tex, &r.solid})
+    if (*old) {
+      SDL_DestroyTexture(*old);
+      *old = nullptr;
+    }
+  r.strip = t;
+  r.strip_at = keep;
+  r.sliver = true;
   r.shown = r.wanted = draws_;
+  trim_due_ = true;
+  at = keep;
+  return t;
+}
+
+SDL_Texture* SpriteCache::texture_of(const std::string& file, Raster& r, double s, int generation) {
+  r.shown = r.wanted = r.whole_drawn = draws_;
   if (r.tex || r.broken) return r.tex;
   if (SDL_Surface* back = unpack_surface(r.pixels)) {
     made(r, back);
@@ -375,6 +461,11 @@ size_t SpriteCache::solid_textures() const {
 size_t SpriteCache::packed() const {
   return static_cast<size_t>(
       std::count_if(rasters_.begin(), rasters_.end(), [](const auto& e) { return !e.second.pixels.empty(); }));
+}
+
+size_t SpriteCache::strips() const {
+  return static_cast<size_t>(
+      std::count_if(rasters_.begin(), rasters_.end(), [](const auto& e) { return e.second.strip; }));
 }
 
 std::string ScaledCopies::key_of(const std::string& file, int sw, int sh, int w, int h) {

@@ -75,6 +75,17 @@ class SpriteCache {
   // texture in the made format is let go, and made again from the packed pixels if the frame
   // is drawn otherwise. Only with the helper, which keeps the packed pixels.
   SDL_Texture* solid_texture(const std::string& file, double w, double h);
+  // A copy at its own size without blending of which only `part` (raster pixels) shows: the
+  // edge of a screen beside the view, a few pixels of a full-screen background. An opaque
+  // frame that shows so without moving for kSteadyDraws draws is kept as a texture of that
+  // part alone, in the output's pixel format, made from its packed pixels, and its whole
+  // texture is let go. Returns the texture to draw and, in `at`, where it lies in the frame's
+  // raster: the whole frame's (as solid_texture gives it) while the part moves or grows, or
+  // when the frame is not opaque; null if the file will not load.
+  SDL_Texture* strip(const std::string& file, double w, double h, const SDL_Rect& part, SDL_Rect& at);
+  static constexpr long kSteadyDraws = 10;
+  // The raster size of a frame of w x h world pixels at the present scale.
+  SDL_Point raster_size(double w, double h) const;
   // The frame's texture as it is now, in either format, or null: nothing is made. With
   // `shows`, the box of its pixels that are not fully transparent too.
   SDL_Texture* peek(const std::string& file, SDL_Rect* shows = nullptr) const;
@@ -82,6 +93,7 @@ class SpriteCache {
   size_t textures() const;  // frames with a texture
   size_t solid_textures() const;  // frames kept in the output's pixel format
   size_t packed() const;    // frames with packed pixels
+  size_t strips() const;    // frames kept as the strip that shows
 
  private:
   struct Raster {
@@ -90,6 +102,13 @@ class SpriteCache {
     SDL_Texture* solid = nullptr;  // the same in the output's format, while it shows so (opaque frames)
     SDL_Rect shows{};              // the box of its pixels that are not fully transparent
     PackedPixels pixels;         // while it is on or near the view, with the helper
+    SDL_Texture* strip = nullptr;  // the part alone that shows, while it shows so
+    SDL_Rect strip_at{};           // where that part lies in the raster
+    SDL_Rect asked{};              // the part last asked for as a strip
+    long asked_since = 0;          // the draw since which that part is asked for
+    bool sliver = false;           // last drawn as a strip: its whole texture goes once not drawn
+    bool no_strip = false;         // not opaque: always drawn whole
+    long whole_drawn = 0;          // the last draw that drew its whole texture
     bool broken = false;         // the file would not load: not tried again
     bool pending = false;        // the helper is making or packing it
     long shown = 0, wanted = 0;  // the last draw that drew it, and that had it on or near the view
