@@ -221,22 +221,29 @@ void SpriteCache::let_go_unseen() {
 
 void SpriteCache::end_draw() {
   constexpr long kSweepEvery = 30;
-  if (next_s_ != 0 || draws_ % kSweepEvery != 0) return;
+  static_assert(kSweepEvery % kSteadyDraws == 0);
+  if (next_s_ != 0 || draws_ % kSteadyDraws != 0) return;
+  const bool sweep = draws_ % kSweepEvery == 0;
   for (auto it = rasters_.begin(); it != rasters_.end();) {
     Raster& r = it->second;
     if (r.broken) {
       ++it;
       continue;
     }
-    // A frame last drawn as a strip keeps its whole texture only while that is drawn.
-    const bool unseen = draws_ - r.shown > kShowDraws;
-    const bool whole_gone = unseen || (r.sliver && draws_ - r.whole_drawn > kShowDraws);
+    // A frame standing as a sliver keeps no whole texture: its strip is made from the packed
+    // pixels when it is drawn next, though the sliver itself may not be drawn again for long.
+    const bool unseen = sweep && draws_ - r.shown > kShowDraws;
+    const bool whole_gone = unseen || (r.sliver && !r.pixels.empty() && draws_ - r.whole_drawn >= kSteadyDraws);
     for (SDL_Texture** t : {&r.tex, &r.solid, &r.strip})
       if (*t && (t == &r.strip ? unseen : whole_gone)) {
         SDL_DestroyTexture(*t);
         *t = nullptr;
         trim_due_ = true;
       }
+    if (!sweep) {
+      ++it;
+      continue;
+    }
     bool nothing = !r.tex && !r.solid && !r.strip && r.pixels.empty() && !r.pending;
     if (nothing || draws_ - r.wanted > kKeepDraws) {
       for (SDL_Texture* t : {r.tex, r.solid, r.strip})

@@ -79,7 +79,8 @@ class SpriteCache {
   // edge of a screen beside the view, a few pixels of a full-screen background. An opaque
   // frame that shows so without moving for kSteadyDraws draws is kept as a texture of that
   // part alone, in the output's pixel format, made from its packed pixels, and its whole
-  // texture is let go. Returns the texture to draw and, in `at`, where it lies in the frame's
+  // texture is let go (also when it is not drawn again: kSteadyDraws after it was last drawn
+  // whole). Returns the texture to draw and, in `at`, where it lies in the frame's
   // raster: the whole frame's (as solid_texture gives it) while the part moves or grows, or
   // when the frame is not opaque; null if the file will not load.
   SDL_Texture* strip(const std::string& file, double w, double h, const SDL_Rect& part, SDL_Rect& at);
