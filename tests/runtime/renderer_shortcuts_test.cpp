@@ -147,6 +147,43 @@ TEST(ScaledCopies, CopiesNotDrawnForAWhileAreLetGo) {
   EXPECT_EQ(c.draw->scaled_pixels(), 0u);
 }
 
+// Sprites drawn only from their kept scaled copies (the television at half size) let their
+// whole textures go a while after; each picture stays SDL's own, faded too, and a new size
+// brings the whole texture back from the packed pixels to make its copy.
+TEST(ScaledCopies, ASpriteDrawnOnlyFromItsCopiesLetsItsWholeTextureGo) {
+  const Sprite& room = game_sprite("spr_room_01");
+  const Sprite& spark = game_sprite("spr_spark");
+  const View v{200, 360, 405, 720};
+  Canvas kept(405, 720, SDL_PIXELFORMAT_RGB888, true, SDL_PIXELFORMAT_RGB888);
+  Canvas own(405, 720, SDL_PIXELFORMAT_RGB888, false);
+  ASSERT_TRUE(kept.draw && own.draw);
+  kept.draw->prefetch_offscreen();
+  auto frame = [&](double room_scale, double alpha) {
+    return DrawList{v,
+                    {{"k", DrawSprite{&room, 0, 100, 200, room_scale, room_scale, 0, 1}},
+                     {"k", DrawSprite{&spark, 0, 300, 500, 3, 3, 0, alpha}}}};
+  };
+  auto same = [&](const DrawList& f) {
+    kept.show(f);
+    own.show(f);
+    return kept.first_difference(own) == -1;
+  };
+  ASSERT_TRUE(same(frame(0.5, 1)));
+  ASSERT_EQ(kept.draw->sprite_textures(), 2u);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (kept.draw->sprite_textures() != 0 && std::chrono::steady_clock::now() < deadline) {
+    ASSERT_TRUE(same(frame(0.5, 1)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(kept.draw->sprite_textures(), 0u);
+  EXPECT_EQ(kept.draw->scaled_copies(), 2u);
+  for (auto [scale, alpha] : {std::pair{0.5, 0.4}, std::pair{0.6, 1.0}}) {
+    SCOPED_TRACE(scale);
+    EXPECT_TRUE(same(frame(scale, alpha)));
+  }
+  EXPECT_EQ(kept.draw->sprite_textures(), 1u) << "the room, made again for its new size";
+}
+
 // Opaque sprites copied at their own size are kept in the window's pixel format (RGB888, as
 // under X), made from their packed pixels once the helper has packed them; drawn so, faded, or
 // so again (the texture in the made format comes back from the packed pixels), each picture is

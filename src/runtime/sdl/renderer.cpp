@@ -382,11 +382,14 @@ bool Renderer::shows(const DrawSprite& d, const View& v, const Fit& fit, int out
   const std::string& file = d.sprite->files[static_cast<size_t>(d.frame)];
   SDL_Rect in{};
   SDL_Texture* tex = sprites_.peek(file, &in);
-  int tw = 0, th = 0;
-  if (!tex || SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0) return false;
+  // A scaled one may be drawn from its kept copies with its whole texture gone.
+  if (sprites_.next_scale() != 0 || s_ == 0) return false;
+  const SDL_Point size = sprites_.raster_size(d.sprite->width, d.sprite->height);
+  const int tw = size.x, th = size.y;
   const Placed p = placed(d, tex, v, fit);
   const SDL_Rect at{static_cast<int>(p.dst.x), static_cast<int>(p.dst.y), static_cast<int>(p.dst.w),
                     static_cast<int>(p.dst.h)};
+  if (p.own_size && !tex) return false;
   if (!p.own_size) {
     ScaledCopies::Piece piece;
     if (!keep_scaled_ || !drawn_from_kept(at, port_of(v, fit), out_w, out_h) ||
@@ -411,14 +414,14 @@ bool Renderer::copies_exactly(const DrawItem& item, const View& v, int out_w, in
     // A scaled copy drawn from its kept copy is cut as any copy at its own size is.
     if (!keep_scaled_ || !drawable(*d) || d->angle != 0 || d->xscale < 0 || d->yscale < 0) return false;
     const std::string& file = d->sprite->files[static_cast<size_t>(d->frame)];
-    SDL_Texture* tex = sprites_.peek(file);
-    int tw = 0, th = 0;
-    if (!tex || SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0) return false;
-    const Placed p = placed(*d, tex, v, fit);
+    // Its whole texture may be gone while its copies are kept: the size it is made at tells.
+    if (sprites_.next_scale() != 0 || s_ == 0) return false;
+    const SDL_Point size = sprites_.raster_size(d->sprite->width, d->sprite->height);
+    const Placed p = placed(*d, nullptr, v, fit);
     if (p.own_size) return true;
     const SDL_Rect at{static_cast<int>(p.dst.x), static_cast<int>(p.dst.y), static_cast<int>(p.dst.w),
                       static_cast<int>(p.dst.h)};
-    return drawn_from_kept(at, port_of(v, fit), out_w, out_h) && scaled_.kept(file, tw, th, at.w, at.h);
+    return drawn_from_kept(at, port_of(v, fit), out_w, out_h) && scaled_.kept(file, size.x, size.y, at.w, at.h);
   }
   if (std::holds_alternative<DrawText>(item.cmd)) return fit.scale == s_;
   return true;  // bars are filled rectangles
@@ -452,7 +455,10 @@ Renderer::Placed Renderer::placed(const DrawSprite& d, SDL_Texture* tex, const V
   if (exact_) {
     snap(p.dst);
     int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    if (!tex || SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0) {  // none kept: the size it is made at
+      const SDL_Point size = sprites_.raster_size(sp->width, sp->height);
+      tw = size.x, th = size.y;
+    }
     if (axs == 1 && ays == 1 && fit.scale == s_) {  // the texture's own size, to the pixel
       p.dst.w = static_cast<float>(tw);
       p.dst.h = static_cast<float>(th);
@@ -518,10 +524,35 @@ bool Renderer::sliver(const DrawSprite& d, const View& v, const Fit& fit) {
   return true;
 }
 
+bool Renderer::from_kept_copy(const DrawSprite& d, const View& v, const Fit& fit) {
+  if (!exact_ || !keep_scaled_ || d.angle != 0 || d.xscale < 0 || d.yscale < 0 || sprites_.next_scale() != 0 ||
+      s_ == 0)
+    return false;
+  const Sprite& sp = *d.sprite;
+  const std::string& file = sp.files[static_cast<size_t>(d.frame)];
+  const SDL_Point size = sprites_.raster_size(sp.width, sp.height);
+  const Placed p = placed(d, nullptr, v, fit);
+  if (p.own_size) return false;
+  const SDL_Rect at{static_cast<int>(p.dst.x), static_cast<int>(p.dst.y), static_cast<int>(p.dst.w),
+                    static_cast<int>(p.dst.h)};
+  ScaledCopies::Piece piece;
+  if (!drawn_from_kept(at, whole_clip_, out_w_, out_h_) || !scaled_.reuse(file, size.x, size.y, at.w, at.h, piece))
+    return false;
+  sprites_.drawn_from_copy(file);
+  if (!piece.tex) return true;  // nothing of it shows
+  const Uint8 a = alpha_byte(d.alpha);
+  SDL_SetTextureAlphaMod(piece.tex, a);
+  SDL_SetTextureBlendMode(piece.tex, a == 255 && piece.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  const SDL_Rect dst{at.x + piece.at.x, at.y + piece.at.y, piece.at.w, piece.at.h};
+  SDL_RenderCopy(r_, piece.tex, nullptr, &dst);
+  return true;
+}
+
 void Renderer::sprite(const DrawSprite& d, const View& v, const Fit& fit, const View& reach) {
   // Off what is being drawn, not even rasterised here.
   if (!drawable(d) || !wanted_on_view(d, reach)) return;
   if (sliver(d, v, fit)) return;  // a few pixels of it show: drawn from those alone
+  if (from_kept_copy(d, v, fit)) return;
   const std::string& file = d.sprite->files[static_cast<size_t>(d.frame)];
   SDL_Texture* tex = texture_for(d, fit);
   if (!tex) return;

@@ -169,6 +169,9 @@ class Renderer {
   bool sliver_of(const DrawSprite& d, const View& v, const Fit& fit, SDL_Rect& at, SDL_Rect& part) const;
   // Draws such a sprite from the strip that shows (SpriteCache::strip); false if it is not one.
   bool sliver(const DrawSprite& d, const View& v, const Fit& fit);
+  // Draws a scaled sprite from its kept scaled copy, without asking for its whole texture,
+  // which then goes (SpriteCache::drawn_from_copy); false if no copy is kept.
+  bool from_kept_copy(const DrawSprite& d, const View& v, const Fit& fit);
   void text(const DrawText& d, const View& v, const Fit& fit);
   // Draws the glyphs of a laid-out text with their pen at output (ax, ay).
   void glyphs(FontFace& ff, const TextLayout& lay, double ax, double ay, double k, Color c, Uint8 a);

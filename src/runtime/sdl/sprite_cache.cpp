@@ -233,7 +233,9 @@ void SpriteCache::end_draw() {
     // A frame standing as a sliver keeps no whole texture: its strip is made from the packed
     // pixels when it is drawn next, though the sliver itself may not be drawn again for long.
     const bool unseen = sweep && draws_ - r.shown > kShowDraws;
-    const bool whole_gone = unseen || (r.sliver && !r.pixels.empty() && draws_ - r.whole_drawn >= kSteadyDraws);
+    const bool steady = !r.pixels.empty() && draws_ - r.whole_drawn >= kSteadyDraws;
+    const bool whole_gone =
+        unseen || (steady && (r.sliver || (r.copied && SDL_GetTicks() - r.whole_at >= kCopiedMs)));
     for (SDL_Texture** t : {&r.tex, &r.solid, &r.strip})
       if (*t && (t == &r.strip ? unseen : whole_gone)) {
         SDL_DestroyTexture(*t);
@@ -294,7 +296,7 @@ SDL_Texture* SpriteCache::texture(const std::string& file, double w, double h) {
   }
   Raster& r = rasters_[file];
   r.w = w, r.h = h;
-  r.sliver = false;
+  r.sliver = r.copied = false;
   return texture_of(file, r, s_, now_gen_);
 }
 
@@ -310,7 +312,8 @@ SDL_Texture* SpriteCache::solid_texture(const std::string& file, double w, doubl
   if (output_format_ == SDL_PIXELFORMAT_UNKNOWN || next_s_ != 0) return texture(file, w, h);
   if (auto it = rasters_.find(file); it != rasters_.end() && it->second.solid) {
     it->second.shown = it->second.wanted = it->second.whole_drawn = draws_;
-    it->second.sliver = false;
+    it->second.whole_at = SDL_GetTicks();
+    it->second.sliver = it->second.copied = false;
     return it->second.solid;
   }
   SDL_Texture* tex = texture(file, w, h);
@@ -333,6 +336,13 @@ SDL_Texture* SpriteCache::solid_texture(const std::string& file, double w, doubl
 void SpriteCache::made(Raster& r, SDL_Surface* surf) {
   r.tex = make_texture(r_, surf);
   r.shows = visible_box(surf);
+}
+
+void SpriteCache::drawn_from_copy(const std::string& file) {
+  if (auto it = rasters_.find(file); it != rasters_.end()) {
+    it->second.copied = true;
+    it->second.shown = it->second.wanted = draws_;
+  }
 }
 
 SDL_Point SpriteCache::raster_size(double w, double h) const { return SDL_Point{raster_px(w, s_), raster_px(h, s_)}; }
@@ -398,6 +408,7 @@ SDL_Texture* SpriteCache::strip(const std::string& file, double w, double h, con
 
 SDL_Texture* SpriteCache::texture_of(const std::string& file, Raster& r, double s, int generation) {
   r.shown = r.wanted = r.whole_drawn = draws_;
+  r.whole_at = SDL_GetTicks();
   if (r.tex || r.broken) return r.tex;
   if (SDL_Surface* back = unpack_surface(r.pixels)) {
     made(r, back);
@@ -483,6 +494,14 @@ std::string ScaledCopies::key_of(const std::string& file, int sw, int sh, int w,
   return key;
 }
 
+bool ScaledCopies::reuse(const std::string& file, int sw, int sh, int w, int h, Piece& piece) {
+  auto it = copies_.find(key_of(file, sw, sh, w, h));
+  if (it == copies_.end() || it->second.refused) return false;
+  it->second.drawn = draws_;
+  piece = it->second.piece;
+  return true;
+}
+
 bool ScaledCopies::kept(const std::string& file, int sw, int sh, int w, int h, Piece* piece) const {
   auto it = copies_.find(key_of(file, sw, sh, w, h));
   if (it == copies_.end() || it->second.refused) return false;
@@ -543,6 +562,7 @@ bool ScaledCopies::copy(SDL_Texture* src, const std::string& file, int w, int h,
       if (row[x] & am) l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
   }
   Piece piece;
+  piece.opaque = opaque_texture(src);
   if (am == 0) {  // no alpha: all of it shows
     l = 0, t = 0, r = w - 1, b = h - 1;
   }

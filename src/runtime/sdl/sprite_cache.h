@@ -85,6 +85,11 @@ class SpriteCache {
   // when the frame is not opaque; null if the file will not load.
   SDL_Texture* strip(const std::string& file, double w, double h, const SDL_Rect& part, SDL_Rect& at);
   static constexpr long kSteadyDraws = 10;
+  // The frame was drawn from a kept scaled copy of its texture (ScaledCopies): its whole
+  // texture goes once it has not been drawn for kCopiedMs and kSteadyDraws draws (the
+  // television at half size needs it only to make its copies again).
+  void drawn_from_copy(const std::string& file);
+  static constexpr Uint32 kCopiedMs = 1000;
   // The raster size of a frame of w x h world pixels at the present scale.
   SDL_Point raster_size(double w, double h) const;
   // The frame's texture as it is now, in either format, or null: nothing is made. With
@@ -108,6 +113,8 @@ class SpriteCache {
     SDL_Rect asked{};              // the part last asked for as a strip
     long asked_since = 0;          // the draw since which that part is asked for
     bool sliver = false;           // last drawn as a strip: its whole texture goes once not drawn
+    bool copied = false;           // last drawn from a scaled copy: the same, though later
+    Uint32 whole_at = 0;           // SDL_GetTicks() when its whole texture was last drawn
     bool no_strip = false;         // not opaque: always drawn whole
     long whole_drawn = 0;          // the last draw that drew its whole texture
     bool broken = false;         // the file would not load: not tried again
@@ -165,6 +172,7 @@ class ScaledCopies {
   struct Piece {
     SDL_Texture* tex = nullptr;
     SDL_Rect at{};
+    bool opaque = false;  // stretched from an opaque texture
   };
 
   explicit ScaledCopies(SDL_Renderer* r) : r_(r) {}
@@ -182,6 +190,8 @@ class ScaledCopies {
 
   // Whether `file`'s raster of sw x sh, stretched to w x h, is kept; and if so, its piece.
   bool kept(const std::string& file, int sw, int sh, int w, int h, Piece* piece = nullptr) const;
+  // The same, marked as drawn: false if it is not kept.
+  bool reuse(const std::string& file, int sw, int sh, int w, int h, Piece& piece);
   size_t size() const { return copies_.size(); }  // refused ones too
   size_t pixels() const { return pixels_; }
 
