@@ -147,12 +147,14 @@ TEST(ScaledCopies, CopiesNotDrawnForAWhileAreLetGo) {
   EXPECT_EQ(c.draw->scaled_pixels(), 0u);
 }
 
-// Sprites drawn only from their kept scaled copies (the television at half size) let their
-// whole textures go a while after; each picture stays SDL's own, faded too, and a new size
-// brings the whole texture back from the packed pixels to make its copy.
+// Sprites drawn only from their kept scaled copies (the television at half size), or blended at
+// their own size from their visible box alone (the arm), let their whole textures go a while
+// after; each picture stays SDL's own, faded too, and a new size brings the whole texture back
+// from the packed pixels to make its copy.
 TEST(ScaledCopies, ASpriteDrawnOnlyFromItsCopiesLetsItsWholeTextureGo) {
   const Sprite& room = game_sprite("spr_room_01");
   const Sprite& spark = game_sprite("spr_spark");
+  const Sprite& arm = game_sprite("spr_white_01");
   const View v{200, 360, 405, 720};
   Canvas kept(405, 720, SDL_PIXELFORMAT_RGB888, true, SDL_PIXELFORMAT_RGB888);
   Canvas own(405, 720, SDL_PIXELFORMAT_RGB888, false);
@@ -161,7 +163,8 @@ TEST(ScaledCopies, ASpriteDrawnOnlyFromItsCopiesLetsItsWholeTextureGo) {
   auto frame = [&](double room_scale, double alpha) {
     return DrawList{v,
                     {{"k", DrawSprite{&room, 0, 100, 200, room_scale, room_scale, 0, 1}},
-                     {"k", DrawSprite{&spark, 0, 300, 500, 3, 3, 0, alpha}}}};
+                     {"k", DrawSprite{&spark, 0, 300, 500, 3, 3, 0, alpha}},
+                     {"k", DrawSprite{&arm, 0, 200, 330, 1, 1, 0, alpha}}}};
   };
   auto same = [&](const DrawList& f) {
     kept.show(f);
@@ -169,7 +172,7 @@ TEST(ScaledCopies, ASpriteDrawnOnlyFromItsCopiesLetsItsWholeTextureGo) {
     return kept.first_difference(own) == -1;
   };
   ASSERT_TRUE(same(frame(0.5, 1)));
-  ASSERT_EQ(kept.draw->sprite_textures(), 2u);
+  ASSERT_EQ(kept.draw->sprite_textures(), 3u);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (kept.draw->sprite_textures() != 0 && std::chrono::steady_clock::now() < deadline) {
     ASSERT_TRUE(same(frame(0.5, 1)));
@@ -177,6 +180,7 @@ TEST(ScaledCopies, ASpriteDrawnOnlyFromItsCopiesLetsItsWholeTextureGo) {
   }
   EXPECT_EQ(kept.draw->sprite_textures(), 0u);
   EXPECT_EQ(kept.draw->scaled_copies(), 2u);
+  EXPECT_EQ(kept.draw->sprite_boxes(), 1u) << "the arm";
   for (auto [scale, alpha] : {std::pair{0.5, 0.4}, std::pair{0.6, 1.0}}) {
     SCOPED_TRACE(scale);
     EXPECT_TRUE(same(frame(scale, alpha)));

@@ -389,7 +389,7 @@ bool Renderer::shows(const DrawSprite& d, const View& v, const Fit& fit, int out
   const Placed p = placed(d, tex, v, fit);
   const SDL_Rect at{static_cast<int>(p.dst.x), static_cast<int>(p.dst.y), static_cast<int>(p.dst.w),
                     static_cast<int>(p.dst.h)};
-  if (p.own_size && !tex) return false;
+  if (p.own_size && !tex && (in.w <= 0 || in.h <= 0)) return false;  // kept as its box alone: that box
   if (!p.own_size) {
     ScaledCopies::Piece piece;
     if (!keep_scaled_ || !drawn_from_kept(at, port_of(v, fit), out_w, out_h) ||
@@ -548,11 +548,28 @@ bool Renderer::from_kept_copy(const DrawSprite& d, const View& v, const Fit& fit
   return true;
 }
 
+bool Renderer::from_box(const DrawSprite& d, const View& v, const Fit& fit) {
+  if (!exact_ || !keep_scaled_ || d.angle != 0 || d.xscale < 0 || d.yscale < 0 || sprites_.next_scale() != 0 ||
+      s_ == 0)
+    return false;
+  const Placed p = placed(d, nullptr, v, fit);
+  SDL_Rect in;
+  SDL_Texture* tex = p.own_size ? sprites_.box(d.sprite->files[static_cast<size_t>(d.frame)], in) : nullptr;
+  if (!tex) return false;
+  // The box is most of a frame that is not opaque: blended, as the whole would be.
+  SDL_SetTextureAlphaMod(tex, alpha_byte(d.alpha));
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  const SDL_Rect at{static_cast<int>(p.dst.x) + in.x, static_cast<int>(p.dst.y) + in.y, in.w, in.h};
+  SDL_RenderCopy(r_, tex, nullptr, &at);
+  return true;
+}
+
 void Renderer::sprite(const DrawSprite& d, const View& v, const Fit& fit, const View& reach) {
   // Off what is being drawn, not even rasterised here.
   if (!drawable(d) || !wanted_on_view(d, reach)) return;
   if (sliver(d, v, fit)) return;  // a few pixels of it show: drawn from those alone
   if (from_kept_copy(d, v, fit)) return;
+  if (from_box(d, v, fit)) return;
   const std::string& file = d.sprite->files[static_cast<size_t>(d.frame)];
   SDL_Texture* tex = texture_for(d, fit);
   if (!tex) return;

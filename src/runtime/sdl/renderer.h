@@ -73,7 +73,8 @@ class Renderer {
   size_t sprite_textures() const { return sprites_.textures(); }
   size_t packed_sprites() const { return sprites_.packed(); }
   size_t solid_sprites() const { return sprites_.solid_textures(); }
-  size_t sprite_strips() const { return sprites_.strips(); }  // sprites kept as the sliver that shows
+  size_t sprite_strips() const { return sprites_.strips(); }
+  size_t sprite_boxes() const { return sprites_.boxes(); }  // sprites kept as the sliver that shows
 
   // Outlined texts kept composed as textures, and their pixels.
   size_t outlined_textures() const { return outlined_.size(); }
@@ -172,6 +173,9 @@ class Renderer {
   // Draws a scaled sprite from its kept scaled copy, without asking for its whole texture,
   // which then goes (SpriteCache::drawn_from_copy); false if no copy is kept.
   bool from_kept_copy(const DrawSprite& d, const View& v, const Fit& fit);
+  // Draws a sprite blended at its own size from its visible box alone (SpriteCache::box);
+  // false if none is kept.
+  bool from_box(const DrawSprite& d, const View& v, const Fit& fit);
   void text(const DrawText& d, const View& v, const Fit& fit);
   // Draws the glyphs of a laid-out text with their pen at output (ax, ay).
   void glyphs(FontFace& ff, const TextLayout& lay, double ax, double ay, double k, Color c, Uint8 a);

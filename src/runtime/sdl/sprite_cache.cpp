@@ -122,7 +122,7 @@ void SpriteCache::use_helper() {
 
 void SpriteCache::clear(Rasters& m) {
   for (auto& [file, r] : m) {
-    for (SDL_Texture* t : {r.tex, r.solid, r.strip})
+    for (SDL_Texture* t : {r.tex, r.solid, r.strip, r.box})
       if (t) SDL_DestroyTexture(t);
   }
   m.clear();
@@ -234,10 +234,13 @@ void SpriteCache::end_draw() {
     // pixels when it is drawn next, though the sliver itself may not be drawn again for long.
     const bool unseen = sweep && draws_ - r.shown > kShowDraws;
     const bool steady = !r.pixels.empty() && draws_ - r.whole_drawn >= kSteadyDraws;
+    // So does one drawn from its kept copies, or one that could be drawn from its box alone,
+    // once its whole texture has not been drawn for a while.
+    const bool boxed = !r.no_box && boxable(r);
     const bool whole_gone =
-        unseen || (steady && (r.sliver || (r.copied && SDL_GetTicks() - r.whole_at >= kCopiedMs)));
-    for (SDL_Texture** t : {&r.tex, &r.solid, &r.strip})
-      if (*t && (t == &r.strip ? unseen : whole_gone)) {
+        unseen || (steady && (r.sliver || ((r.copied || boxed) && SDL_GetTicks() - r.whole_at >= kCopiedMs)));
+    for (SDL_Texture** t : {&r.tex, &r.solid, &r.strip, &r.box})
+      if (*t && (t == &r.strip || t == &r.box ? unseen : whole_gone)) {
         SDL_DestroyTexture(*t);
         *t = nullptr;
         trim_due_ = true;
@@ -246,9 +249,9 @@ void SpriteCache::end_draw() {
       ++it;
       continue;
     }
-    bool nothing = !r.tex && !r.solid && !r.strip && r.pixels.empty() && !r.pending;
+    bool nothing = !r.tex && !r.solid && !r.strip && !r.box && r.pixels.empty() && !r.pending;
     if (nothing || draws_ - r.wanted > kKeepDraws) {
-      for (SDL_Texture* t : {r.tex, r.solid, r.strip})
+      for (SDL_Texture* t : {r.tex, r.solid, r.strip, r.box})
         if (t) SDL_DestroyTexture(t);
       it = rasters_.erase(it);
       trim_due_ = true;
@@ -343,6 +346,44 @@ void SpriteCache::drawn_from_copy(const std::string& file) {
     it->second.copied = true;
     it->second.shown = it->second.wanted = draws_;
   }
+}
+
+bool SpriteCache::boxable(const Raster& r) const {
+  const long whole = long{raster_px(r.w, s_)} * raster_px(r.h, s_);
+  return r.shows.w > 0 && r.shows.h > 0 && long{r.shows.w} * r.shows.h * 4 <= whole * 3;
+}
+
+SDL_Texture* SpriteCache::box(const std::string& file, SDL_Rect& at) {
+  if (next_s_ != 0 || !worker_) return nullptr;
+  auto it = rasters_.find(file);
+  if (it == rasters_.end()) return nullptr;
+  Raster& r = it->second;
+  if (!r.box) {
+    if (r.broken || r.no_box || r.pixels.empty() || !boxable(r)) return nullptr;
+    SDL_Surface* made = unpack_surface(r.pixels);
+    SDL_Rect keep{};
+    const SDL_Rect all{0, 0, made ? made->w : 0, made ? made->h : 0};
+    if (made && SDL_IntersectRect(&r.shows, &all, &keep) && SDL_RectEquals(&keep, &r.shows)) {
+      SDL_Surface* cut = cut_surface(made, keep);
+      // Made as the whole texture is, so that it blends the same.
+      if (cut) r.box = make_texture(r_, cut);
+      SDL_FreeSurface(cut);
+    }
+    SDL_FreeSurface(made);
+    if (!r.box) {
+      r.no_box = true;
+      return nullptr;
+    }
+    trim_due_ = true;
+  }
+  r.copied = true;
+  r.shown = r.wanted = draws_;
+  at = r.shows;
+  return r.box;
+}
+
+size_t SpriteCache::boxes() const {
+  return static_cast<size_t>(std::count_if(rasters_.begin(), rasters_.end(), [](const auto& e) { return e.second.box; }));
 }
 
 SDL_Point SpriteCache::raster_size(double w, double h) const { return SDL_Point{raster_px(w, s_), raster_px(h, s_)}; }

@@ -90,6 +90,11 @@ class SpriteCache {
   // television at half size needs it only to make its copies again).
   void drawn_from_copy(const std::string& file);
   static constexpr Uint32 kCopiedMs = 1000;
+  // For a blended copy at its own size: a texture of the frame's visible box alone (the arm
+  // fills a fifth of its frame), made from its packed pixels, and in `at` where that lies in
+  // its raster; its whole texture then goes as for drawn_from_copy. Null when the box is most
+  // of the frame, or nothing is packed yet.
+  SDL_Texture* box(const std::string& file, SDL_Rect& at);
   // The raster size of a frame of w x h world pixels at the present scale.
   SDL_Point raster_size(double w, double h) const;
   // The frame's texture as it is now, in either format, or null: nothing is made. With
@@ -100,6 +105,7 @@ class SpriteCache {
   size_t solid_textures() const;  // frames kept in the output's pixel format
   size_t packed() const;    // frames with packed pixels
   size_t strips() const;    // frames kept as the strip that shows
+  size_t boxes() const;     // frames kept as their visible box
 
  private:
   struct Raster {
@@ -113,7 +119,9 @@ class SpriteCache {
     SDL_Rect asked{};              // the part last asked for as a strip
     long asked_since = 0;          // the draw since which that part is asked for
     bool sliver = false;           // last drawn as a strip: its whole texture goes once not drawn
-    bool copied = false;           // last drawn from a scaled copy: the same, though later
+    bool copied = false;           // last drawn from a scaled copy or its box: the same, though later
+    SDL_Texture* box = nullptr;    // its visible box alone, for blended copies at its own size
+    bool no_box = false;           // that box could not be made: not tried again
     Uint32 whole_at = 0;           // SDL_GetTicks() when its whole texture was last drawn
     bool no_strip = false;         // not opaque: always drawn whole
     long whole_drawn = 0;          // the last draw that drew its whole texture
@@ -130,6 +138,8 @@ class SpriteCache {
   SDL_Texture* take_surface(const std::string& file, Raster& r, SDL_Surface* surf, int generation);
   void ask(const std::string& file, double w, double h);
   void take_done();
+  // Whether a frame's visible box spares a quarter of it or more.
+  bool boxable(const Raster& r) const;
   void finish_resize();
   void drop_next_size();
   static void clear(Rasters& m);
