@@ -43,6 +43,12 @@ struct Canvas {
     draw->draw(f);
     SDL_RenderPresent(renderer);
   }
+  // Shows the frame here and on `o`: whether the two pictures are the same.
+  bool shows_like(Canvas& o, const DrawList& f) {
+    show(f);
+    o.show(f);
+    return first_difference(o) == -1;
+  }
   // The first row whose colours differ from another canvas's, or -1. The window's format
   // has a byte nobody shows; it is left out.
   int first_difference(const Canvas& o) const {
@@ -166,11 +172,7 @@ TEST(ScaledCopies, ASpriteDrawnOnlyFromItsCopiesLetsItsWholeTextureGo) {
                      {"k", DrawSprite{&spark, 0, 300, 500, 3, 3, 0, alpha}},
                      {"k", DrawSprite{&arm, 0, 200, 330, 1, 1, 0, alpha}}}};
   };
-  auto same = [&](const DrawList& f) {
-    kept.show(f);
-    own.show(f);
-    return kept.first_difference(own) == -1;
-  };
+  auto same = [&](const DrawList& f) { return kept.shows_like(own, f); };
   ASSERT_TRUE(same(frame(0.5, 1)));
   ASSERT_EQ(kept.draw->sprite_textures(), 3u);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -206,11 +208,7 @@ TEST(OpaqueSprites, KeptInTheWindowsPixelFormatTheyShowAsBefore) {
                     {{"k", DrawSprite{&room, 0, room.xorig, room.yorig, 1, 1, 0, alpha}},
                      {"k", DrawSprite{&spark, 0, 200, 300, 1, 1, 0, 1}}}};
   };
-  auto same = [&](const DrawList& f) {
-    kept.show(f);
-    made.show(f);
-    return kept.first_difference(made) == -1;
-  };
+  auto same = [&](const DrawList& f) { return kept.shows_like(made, f); };
   // The packed pixels come from the helper thread: drawn until the room is kept so.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (kept.draw->solid_sprites() == 0 && std::chrono::steady_clock::now() < deadline) {

@@ -86,6 +86,13 @@ async function ready(page, frames = 2) {
   });
 }
 
+// A save the page finds in its storage when it first opens (kept over reloads).
+async function seedSave(context, save) {
+  await context.addInitScript((text) => {
+    if (!localStorage.getItem('ironclick/Save.sav')) localStorage.setItem('ironclick/Save.sav', text);
+  }, save);
+}
+
 async function open(context) {
   const page = await context.newPage();
   const errors = [];
@@ -380,9 +387,7 @@ test('time with the page hidden is paid once, as time away', { skip }, async () 
   const context = await browser.newContext(PHONE);
   try {
     // OFG 5 and no other income: the start pays the hour away, then only hidden time pays.
-    await context.addInitScript(() => {
-      if (!localStorage.getItem('ironclick/Save.sav')) localStorage.setItem('ironclick/Save.sav', '[save1]\ntutorial=1\nofm=5\n');
-    });
+    await seedSave(context, '[save1]\ntutorial=1\nofm=5\n');
     const page = await open(context);
     let d = await ready(page, 5);
     assert.equal(d.globals.mps, 0);
@@ -879,9 +884,7 @@ test('on a phone the save goes out as a file and comes back by the paste box or 
 test('the page is played by keys alone and its live region says what happened', { skip }, async () => {
   const context = await browser.newContext({ viewport: { width: 405, height: 720 } });
   try {
-    await context.addInitScript(() => {
-      if (!localStorage.getItem('ironclick/Save.sav')) localStorage.setItem('ironclick/Save.sav', '[save1]\ntutorial=0\nmoney=300\nofm=0\n');
-    });
+    await seedSave(context, '[save1]\ntutorial=0\nmoney=300\nofm=0\n');
     const page = await open(context);
     const canvas = await page.evaluate(() => {
       const c = document.getElementById('canvas');
@@ -947,9 +950,7 @@ const canvasKeeps = (page) => page.evaluate(() => {
 test('the page redraws only a changed picture and keeps the sprites of the screens near the view', { skip }, async () => {
   const context = await browser.newContext(PHONE);
   try {
-    await context.addInitScript(() => {
-      if (!localStorage.getItem('ironclick/Save.sav')) localStorage.setItem('ironclick/Save.sav', '[save1]\ntutorial=1\nofm=0\n');
-    });
+    await seedSave(context, '[save1]\ntutorial=1\nofm=0\n');
     const page = await open(context);
     const at = (x) => (d) => Math.abs(d.camera.x - x) < 0.5 && Math.abs(d.camera.xTo - x) < 0.5;
     const go = async (key, x) => {
@@ -1006,9 +1007,7 @@ test('the page redraws only a changed picture and keeps the sprites of the scree
 test('the page makes its sound at the first touch, each buffer as its sound first plays, the music first', { skip }, async () => {
   const context = await browser.newContext(PHONE);
   try {
-    await context.addInitScript(() => {
-      if (!localStorage.getItem('ironclick/Save.sav')) localStorage.setItem('ironclick/Save.sav', '[save1]\ntutorial=1\nofm=0\n');
-    });
+    await seedSave(context, '[save1]\ntutorial=1\nofm=0\n');
     const page = await open(context);
     const audio = () => page.evaluate(() => {
       const p = window.Module.page;
@@ -1040,9 +1039,7 @@ test('the page makes its sound at the first touch, each buffer as its sound firs
 test('at rest the page decodes only what is on the view, and a touch brings the screens around', { skip }, async () => {
   const context = await browser.newContext(PHONE);
   try {
-    await context.addInitScript(() => {
-      if (!localStorage.getItem('ironclick/Save.sav')) localStorage.setItem('ironclick/Save.sav', '[save1]\ntutorial=1\nofm=0\n');
-    });
+    await seedSave(context, '[save1]\ntutorial=1\nofm=0\n');
     const page = await open(context);
     await ready(page, 60);
     // The screens above and below (those beside it show a sliver under the view's frame).
@@ -1070,9 +1067,7 @@ test('at rest the page decodes only what is on the view, and a touch brings the 
 test('at rest the page redraws only the part that changed, and the canvas is then what a whole redraw makes', { skip }, async () => {
   const context = await browser.newContext(PHONE);
   try {
-    await context.addInitScript(() => {
-      if (!localStorage.getItem('ironclick/Save.sav')) localStorage.setItem('ironclick/Save.sav', '[save1]\ntutorial=1\nofm=0\n');
-    });
+    await seedSave(context, '[save1]\ntutorial=1\nofm=0\n');
     const page = await open(context);
     await ready(page, 60);
     // The TV's next frame is drawn in its own part; then the same picture drawn whole (the canvas

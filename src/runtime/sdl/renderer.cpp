@@ -378,17 +378,15 @@ SDL_Rect Renderer::bounds(const DrawItem& item, const View& v, const Fit& fit, i
 }
 
 bool Renderer::shows(const DrawSprite& d, const View& v, const Fit& fit, int out_w, int out_h, SDL_Rect& box) {
-  if (!exact_ || !drawable(d) || d.angle != 0 || d.xscale < 0 || d.yscale < 0) return false;
+  // A scaled one may be drawn from its kept copies with its whole texture gone.
+  if (!exact_ || !drawable(d) || !upright_settled(d)) return false;
   const std::string& file = d.sprite->files[static_cast<size_t>(d.frame)];
   SDL_Rect in{};
   SDL_Texture* tex = sprites_.peek(file, &in);
-  // A scaled one may be drawn from its kept copies with its whole texture gone.
-  if (sprites_.next_scale() != 0 || s_ == 0) return false;
   const SDL_Point size = sprites_.raster_size(d.sprite->width, d.sprite->height);
   const int tw = size.x, th = size.y;
   const Placed p = placed(d, tex, v, fit);
-  const SDL_Rect at{static_cast<int>(p.dst.x), static_cast<int>(p.dst.y), static_cast<int>(p.dst.w),
-                    static_cast<int>(p.dst.h)};
+  const SDL_Rect at = p.rect();
   if (p.own_size && !tex && (in.w <= 0 || in.h <= 0)) return false;  // kept as its box alone: that box
   if (!p.own_size) {
     ScaledCopies::Piece piece;
@@ -412,15 +410,13 @@ bool Renderer::copies_exactly(const DrawItem& item, const View& v, int out_w, in
   if (const auto* d = std::get_if<DrawSprite>(&item.cmd)) {
     if (d->angle == 0 && d->xscale == 1 && d->yscale == 1 && fit.scale == s_) return true;
     // A scaled copy drawn from its kept copy is cut as any copy at its own size is.
-    if (!keep_scaled_ || !drawable(*d) || d->angle != 0 || d->xscale < 0 || d->yscale < 0) return false;
+    if (!keep_scaled_ || !drawable(*d) || !upright_settled(*d)) return false;
     const std::string& file = d->sprite->files[static_cast<size_t>(d->frame)];
     // Its whole texture may be gone while its copies are kept: the size it is made at tells.
-    if (sprites_.next_scale() != 0 || s_ == 0) return false;
     const SDL_Point size = sprites_.raster_size(d->sprite->width, d->sprite->height);
     const Placed p = placed(*d, nullptr, v, fit);
     if (p.own_size) return true;
-    const SDL_Rect at{static_cast<int>(p.dst.x), static_cast<int>(p.dst.y), static_cast<int>(p.dst.w),
-                      static_cast<int>(p.dst.h)};
+    const SDL_Rect at = p.rect();
     return drawn_from_kept(at, port_of(v, fit), out_w, out_h) && scaled_.kept(file, size.x, size.y, at.w, at.h);
   }
   if (std::holds_alternative<DrawText>(item.cmd)) return fit.scale == s_;
@@ -485,8 +481,7 @@ bool Renderer::covers(std::span<const DrawItem> items, const View& v, const Fit&
     SDL_Texture* tex = texture_for(*d, fit);
     if (!opaque_texture(tex)) continue;
     const Placed p = placed(*d, tex, v, fit);
-    const SDL_Rect at{static_cast<int>(p.dst.x), static_cast<int>(p.dst.y), static_cast<int>(p.dst.w),
-                      static_cast<int>(p.dst.h)};
+    const SDL_Rect at = p.rect();
     if (p.own_size && inside(part, at)) return true;
   }
   return false;
@@ -525,16 +520,13 @@ bool Renderer::sliver(const DrawSprite& d, const View& v, const Fit& fit) {
 }
 
 bool Renderer::from_kept_copy(const DrawSprite& d, const View& v, const Fit& fit) {
-  if (!exact_ || !keep_scaled_ || d.angle != 0 || d.xscale < 0 || d.yscale < 0 || sprites_.next_scale() != 0 ||
-      s_ == 0)
-    return false;
+  if (!exact_ || !keep_scaled_ || !upright_settled(d)) return false;
   const Sprite& sp = *d.sprite;
   const std::string& file = sp.files[static_cast<size_t>(d.frame)];
   const SDL_Point size = sprites_.raster_size(sp.width, sp.height);
   const Placed p = placed(d, nullptr, v, fit);
   if (p.own_size) return false;
-  const SDL_Rect at{static_cast<int>(p.dst.x), static_cast<int>(p.dst.y), static_cast<int>(p.dst.w),
-                    static_cast<int>(p.dst.h)};
+  const SDL_Rect at = p.rect();
   ScaledCopies::Piece piece;
   if (!drawn_from_kept(at, whole_clip_, out_w_, out_h_) || !scaled_.reuse(file, size.x, size.y, at.w, at.h, piece))
     return false;
@@ -549,9 +541,7 @@ bool Renderer::from_kept_copy(const DrawSprite& d, const View& v, const Fit& fit
 }
 
 bool Renderer::from_box(const DrawSprite& d, const View& v, const Fit& fit) {
-  if (!exact_ || !keep_scaled_ || d.angle != 0 || d.xscale < 0 || d.yscale < 0 || sprites_.next_scale() != 0 ||
-      s_ == 0)
-    return false;
+  if (!exact_ || !keep_scaled_ || !upright_settled(d)) return false;
   const Placed p = placed(d, nullptr, v, fit);
   SDL_Rect in;
   SDL_Texture* tex = p.own_size ? sprites_.box(d.sprite->files[static_cast<size_t>(d.frame)], in) : nullptr;
@@ -559,7 +549,8 @@ bool Renderer::from_box(const DrawSprite& d, const View& v, const Fit& fit) {
   // The box is most of a frame that is not opaque: blended, as the whole would be.
   SDL_SetTextureAlphaMod(tex, alpha_byte(d.alpha));
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  const SDL_Rect at{static_cast<int>(p.dst.x) + in.x, static_cast<int>(p.dst.y) + in.y, in.w, in.h};
+  const SDL_Rect whole = p.rect();
+  const SDL_Rect at{whole.x + in.x, whole.y + in.y, in.w, in.h};
   SDL_RenderCopy(r_, tex, nullptr, &at);
   return true;
 }

@@ -156,7 +156,16 @@ class Renderer {
     SDL_FRect dst;
     SDL_FPoint centre;
     bool own_size = false;  // copied at the texture's own size, pixel for pixel
+    // The destination in whole output pixels, as SDL takes it.
+    SDL_Rect rect() const {
+      return SDL_Rect{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    }
   };
+  // Drawn upright and unmirrored while the raster scale stands: what kept scaled copies and
+  // visible boxes serve.
+  bool upright_settled(const DrawSprite& d) const {
+    return !(d.angle != 0 || d.xscale < 0 || d.yscale < 0 || sprites_.next_scale() != 0 || s_ == 0);
+  }
   Placed placed(const DrawSprite& d, SDL_Texture* tex, const View& v, const Fit& fit) const;
   // Whether an opaque sprite of `items` in `reach`, copied at its own size without blending,
   // covers all of `part` (inside the port, where the items are drawn): every pixel of the part

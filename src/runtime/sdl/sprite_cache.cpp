@@ -99,6 +99,22 @@ SDL_Surface* cut_surface(SDL_Surface* s, const SDL_Rect& part) {
   return cut;
 }
 
+// The part of a packed frame that lies in its raster (`keep`), cut out and given to
+// make(whole, cut) for its texture; null if nothing of it can be made.
+template <class Make>
+SDL_Texture* cut_texture(const PackedPixels& pixels, const SDL_Rect& part, SDL_Rect& keep, Make make) {
+  SDL_Surface* made = unpack_surface(pixels);
+  const SDL_Rect all{0, 0, made ? made->w : 0, made ? made->h : 0};
+  SDL_Texture* t = nullptr;
+  if (made && SDL_IntersectRect(&part, &all, &keep)) {
+    SDL_Surface* cut = cut_surface(made, keep);
+    if (cut) t = make(made, cut);
+    SDL_FreeSurface(cut);
+  }
+  SDL_FreeSurface(made);
+  return t;
+}
+
 }  // namespace
 
 bool opaque_texture(SDL_Texture* t) { return t && SDL_GetTextureUserData(t) == &opaque_mark; }
@@ -360,16 +376,11 @@ SDL_Texture* SpriteCache::box(const std::string& file, SDL_Rect& at) {
   Raster& r = it->second;
   if (!r.box) {
     if (r.broken || r.no_box || r.pixels.empty() || !boxable(r)) return nullptr;
-    SDL_Surface* made = unpack_surface(r.pixels);
     SDL_Rect keep{};
-    const SDL_Rect all{0, 0, made ? made->w : 0, made ? made->h : 0};
-    if (made && SDL_IntersectRect(&r.shows, &all, &keep) && SDL_RectEquals(&keep, &r.shows)) {
-      SDL_Surface* cut = cut_surface(made, keep);
-      // Made as the whole texture is, so that it blends the same.
-      if (cut) r.box = make_texture(r_, cut);
-      SDL_FreeSurface(cut);
-    }
-    SDL_FreeSurface(made);
+    // Made as the whole texture is, so that it blends the same; only a box wholly in the raster.
+    r.box = cut_texture(r.pixels, r.shows, keep, [&](SDL_Surface*, SDL_Surface* cut) {
+      return SDL_RectEquals(&keep, &r.shows) ? make_texture(r_, cut) : nullptr;
+    });
     if (!r.box) {
       r.no_box = true;
       return nullptr;
@@ -383,7 +394,7 @@ SDL_Texture* SpriteCache::box(const std::string& file, SDL_Rect& at) {
 }
 
 size_t SpriteCache::boxes() const {
-  return static_cast<size_t>(std::count_if(rasters_.begin(), rasters_.end(), [](const auto& e) { return e.second.box; }));
+  return count([](const Raster& r) { return r.box; });
 }
 
 SDL_Point SpriteCache::raster_size(double w, double h) const { return SDL_Point{raster_px(w, s_), raster_px(h, s_)}; }
@@ -421,17 +432,12 @@ SDL_Texture* SpriteCache::strip(const std::string& file, double w, double h, con
   const bool whole_kept = r.tex || r.solid;
   if (moved || r.no_strip || r.broken || r.pixels.empty() || (whole_kept && draws_ - r.asked_since < kSteadyDraws))
     return drawn_whole();
-  SDL_Surface* made = unpack_surface(r.pixels);
   SDL_Rect keep{};
-  const SDL_Rect all{0, 0, made ? made->w : 0, made ? made->h : 0};
-  SDL_Texture* t = nullptr;
-  if (made && !fully_opaque(made)) r.no_strip = true;
-  else if (made && SDL_IntersectRect(&part, &all, &keep)) {
-    SDL_Surface* cut = cut_surface(made, keep);
-    t = output_texture(r_, cut, output_format_);
-    SDL_FreeSurface(cut);
-  }
-  SDL_FreeSurface(made);
+  SDL_Texture* t = cut_texture(r.pixels, part, keep, [&](SDL_Surface* made, SDL_Surface* cut) -> SDL_Texture* {
+    if (fully_opaque(made)) return output_texture(r_, cut, output_format_);
+    r.no_strip = true;
+    return nullptr;
+  });
   if (!t) return drawn_whole();
   for (SDL_Texture** old : {&r.tex, &r.solid})
     if (*old) {
@@ -508,23 +514,19 @@ void SpriteCache::make_now(const std::vector<Wanted>& frames) {
 }
 
 size_t SpriteCache::textures() const {
-  return static_cast<size_t>(
-      std::count_if(rasters_.begin(), rasters_.end(), [](const auto& e) { return e.second.tex || e.second.solid; }));
+  return count([](const Raster& r) { return r.tex || r.solid; });
 }
 
 size_t SpriteCache::solid_textures() const {
-  return static_cast<size_t>(
-      std::count_if(rasters_.begin(), rasters_.end(), [](const auto& e) { return e.second.solid; }));
+  return count([](const Raster& r) { return r.solid; });
 }
 
 size_t SpriteCache::packed() const {
-  return static_cast<size_t>(
-      std::count_if(rasters_.begin(), rasters_.end(), [](const auto& e) { return !e.second.pixels.empty(); }));
+  return count([](const Raster& r) { return !r.pixels.empty(); });
 }
 
 size_t SpriteCache::strips() const {
-  return static_cast<size_t>(
-      std::count_if(rasters_.begin(), rasters_.end(), [](const auto& e) { return e.second.strip; }));
+  return count([](const Raster& r) { return r.strip; });
 }
 
 std::string ScaledCopies::key_of(const std::string& file, int sw, int sh, int w, int h) {

@@ -6,6 +6,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -143,6 +145,11 @@ class SpriteCache {
   void finish_resize();
   void drop_next_size();
   static void clear(Rasters& m);
+  // Frames for which `has` holds.
+  template <class Has>
+  size_t count(Has has) const {
+    return static_cast<size_t>(std::count_if(rasters_.begin(), rasters_.end(), [&](const auto& e) { return has(e.second); }));
+  }
 
   SDL_Renderer* r_;
   Uint32 output_format_;
